@@ -1,0 +1,1 @@
+#include "constansVelkore/VelkorKColor.h"

@@ -1,0 +1,58 @@
+#include "utilsVelkor/EventBusUtilsVelkor.h"
+
+#include <QMetaObject>
+
+EventBusUtilsVelkor::EventBusUtilsVelkor(QObject *parent) : QObject(parent) {}
+
+EventBusUtilsVelkor &EventBusUtilsVelkor::instance()
+{
+    static EventBusUtilsVelkor *bus = new EventBusUtilsVelkor();
+    return *bus;
+}
+
+void EventBusUtilsVelkor::sendEmit(EventPtr event)
+{
+    if (!event)
+        return;
+    Pending p{std::move(event), {}};
+    p.receivers.reserve(mListeners.size());
+    for (const auto &[id, l] : mListeners)
+        p.receivers.push_back(id);
+    if (p.receivers.empty())
+        return;
+    mPending.push_back(std::move(p));
+    QMetaObject::invokeMethod(this, &EventBusUtilsVelkor::_deliverNext, Qt::QueuedConnection);
+}
+
+void EventBusUtilsVelkor::remove(Subscription subscription)
+{
+    mListeners.erase(subscription);
+}
+
+EventBusUtilsVelkor::Subscription EventBusUtilsVelkor::_subscribe(QObject *context,
+                                                                 std::function<void(const BusEvent &)> callback)
+{
+    const Subscription id = mNextId++;
+    mListeners.emplace(id, Listener{QPointer<QObject>(context), context != nullptr, std::move(callback)});
+    if (context)
+        connect(context, &QObject::destroyed, this, [this, id] { remove(id); });
+    return id;
+}
+
+void EventBusUtilsVelkor::_deliverNext()
+{
+    if (mPending.empty())
+        return;
+    Pending p = std::move(mPending.front());
+    mPending.pop_front();
+    for (Subscription id : p.receivers) {
+        auto it = mListeners.find(id);
+        if (it == mListeners.end())
+            continue;
+        if (it->second.hasContext && !it->second.context)
+            continue;
+        // Copy: the callback may cancel its own subscription.
+        auto cb = it->second.callback;
+        cb(*p.event);
+    }
+}
