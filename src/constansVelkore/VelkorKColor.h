@@ -2,9 +2,17 @@
 
 #include <QColor>
 
-// The shared palette.
+// The shared palette. Every getter makes a new colour, so a caller may change its copy.
 class VelkorKColor
 {
 public:
-    static QColor funBgColor() { return QColor::fromRgba(0xFFCBD1D6); }
+    VelkorKColor() = delete;
+
+    static QColor itemTitleColors();
+    static QColor itemSelColors();
+    static QColor itemTwoColors();
+    static QColor funBgColor();
+    static QColor progressGreenColor();
+    static QColor progressOrangeColor();
+    static QColor selBorderColor();
 };
