@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 // The translation table: one text map per locale, in the order the lookup relies on.
 class LanguageMessageVelkor
@@ -14,4 +15,6 @@ public:
 
     // Builds the whole table: "zh_TW", "zh_HK", "zh_MO", "en_US", "zh_CN", in this order.
     static Table keys();
+    // The keys in table order (the maps themselves are unordered).
+    static QStringList keyOrder();
 };

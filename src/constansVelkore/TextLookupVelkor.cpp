@@ -25,11 +25,16 @@ void TextLookupVelkor::install(const LanguageMessageVelkor::Table &translations,
         // The map added last stands for its language.
         mByLanguage.insert(name.section(QLatin1Char('_'), 0, 0), i);
     }
-    mCurrent = currentLocale;
+    setCurrentLocale(currentLocale);
     mFallback = fallbackLocale;
 }
 
-void TextLookupVelkor::setCurrentLocale(const QString &locale) { mCurrent = locale; }
+void TextLookupVelkor::setCurrentLocale(const QString &locale)
+{
+    // Some platforms report "en-US"; the maps are named with "_".
+    mCurrent = locale;
+    mCurrent.replace(QLatin1Char('-'), QLatin1Char('_'));
+}
 
 const LanguageMessageVelkor::TextMap *TextLookupVelkor::_map(const QString &name) const
 {
