@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 
+#include <array>
+#include <cstddef>
+
 // refreshAllData / getAllData of a fixed-size block, from the one layout the block describes:
 // D provides DATA_LENGHT, BLOCK_NAME and `template <class Self, class V> static void
 // _layout(Self &, V &)` listing its fields in wire order. A list shorter than DATA_LENGHT is
@@ -24,5 +27,15 @@ public:
         ByteWriterVelkor writer(D::DATA_LENGHT);
         D::_layout(static_cast<const D &>(*this), writer);
         return writer.result();
+    }
+
+protected:
+    // A list field with every entry `value`, for defaults other than zero.
+    template <std::size_t N>
+    static constexpr std::array<int, N> filled(int value)
+    {
+        std::array<int, N> a{};
+        a.fill(value);
+        return a;
     }
 };

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "modelsVelkor/ChKindVelkor.h"
+#include "utilsVelkor/LayoutBlockVelkor.h"
+
+#include <array>
+
+// Balance (pan) of the channels that have one (module 3), 29 bytes: 0..100, 50 centre. The
+// leading byte and the spare bytes are kept as received.
+class BalanceModelVelkor : public LayoutBlockVelkor<BalanceModelVelkor>
+{
+public:
+    static constexpr int DATA_LENGHT = 29;
+    static constexpr const char *BLOCK_NAME = "BalanceModelVelkor";
+
+    int mHead = 0;
+    std::array<int, 16> mChList = filled<16>(50);
+    std::array<int, 3> mStinList = filled<3>(50);
+    std::array<int, 6> mAuxList = filled<6>(50);
+    int mSpare26 = 50;
+    int mMain = 50;
+    int mSpare28 = 50;
+
+    // The balance of CH, STIN, AUX and MAIN; 0 for any other id.
+    int getBalanceState(int chId) const;
+    // Stores for CH, STIN, AUX and MAIN; any other id logs an error and stores nothing.
+    void setValueByChId(int chId, int value);
+
+    template <class Self, class V>
+    static void _layout(Self &s, V &v)
+    {
+        v.u8(s.mHead);
+        v.list(s.mChList);
+        v.list(s.mStinList);
+        v.list(s.mAuxList);
+        v.u8(s.mSpare26);
+        v.u8(s.mMain);
+        v.u8(s.mSpare28);
+    }
+
+private:
+    template <class Self>
+    static auto _byteOf(Self &s, int chId) -> decltype(&s.mHead)
+    {
+        const ChKindVelkor k = ChKindVelkor::of(chId);
+        switch (k.type) {
+        case 1: return &s.mChList.at(k.index);
+        case 2: return &s.mStinList.at(k.index);
+        case 3: return &s.mAuxList.at(k.index);
+        case 5: return &s.mMain;
+        default: return nullptr;
+        }
+    }
+};

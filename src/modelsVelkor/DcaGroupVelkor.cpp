@@ -1,0 +1,22 @@
+#include "modelsVelkor/DcaGroupVelkor.h"
+
+#include "utilsVelkor/LogUtils16.h"
+
+int DcaGroupVelkor::getDcaGroupState(int chId) const
+{
+    const int *b = _byteOf(*this, chId);
+    return b ? *b : 0;
+}
+
+void DcaGroupVelkor::setValueByChId(int chId, int value)
+{
+    int *b = _byteOf(*this, chId);
+    if (b) {
+        *b = value;
+        return;
+    }
+    if (ChKindVelkor::of(chId).type == 5)
+        LogUtils16::i(QStringLiteral("DcaGroupVelkor: MAIN is not assigned to a DCA"));
+    else
+        LogUtils16::e(QStringLiteral("DcaGroupVelkor: channel %1 cannot join a DCA").arg(chId));
+}
