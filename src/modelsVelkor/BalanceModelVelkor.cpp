@@ -4,16 +4,11 @@
 
 int BalanceModelVelkor::getBalanceState(int chId) const
 {
-    const int *b = _byteOf(*this, chId);
-    return b ? *b : 0;
+    return _stateOf(chId);
 }
 
 void BalanceModelVelkor::setValueByChId(int chId, int value)
 {
-    int *b = _byteOf(*this, chId);
-    if (!b) {
+    if (!_store(chId, value))
         LogUtils16::e(QStringLiteral("BalanceModelVelkor: channel %1 has no balance").arg(chId));
-        return;
-    }
-    *b = value;
 }

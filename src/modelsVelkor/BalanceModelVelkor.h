@@ -1,13 +1,12 @@
 #pragma once
 
-#include "modelsVelkor/ChKindVelkor.h"
-#include "utilsVelkor/LayoutBlockVelkor.h"
+#include "modelsVelkor/ChSwitchBlockVelkor.h"
 
 #include <array>
 
 // Balance (pan) of the channels that have one (module 3), 29 bytes: 0..100, 50 centre. The
 // leading byte and the spare bytes are kept as received.
-class BalanceModelVelkor : public LayoutBlockVelkor<BalanceModelVelkor>
+class BalanceModelVelkor : public ChSwitchBlockVelkor<BalanceModelVelkor>
 {
 public:
     static constexpr int DATA_LENGHT = 29;
@@ -36,19 +35,5 @@ public:
         v.u8(s.mSpare26);
         v.u8(s.mMain);
         v.u8(s.mSpare28);
-    }
-
-private:
-    template <class Self>
-    static auto _byteOf(Self &s, int chId) -> decltype(&s.mHead)
-    {
-        const ChKindVelkor k = ChKindVelkor::of(chId);
-        switch (k.type) {
-        case 1: return &s.mChList.at(k.index);
-        case 2: return &s.mStinList.at(k.index);
-        case 3: return &s.mAuxList.at(k.index);
-        case 5: return &s.mMain;
-        default: return nullptr;
-        }
     }
 };

@@ -4,17 +4,13 @@
 
 int DcaGroupVelkor::getDcaGroupState(int chId) const
 {
-    const int *b = _byteOf(*this, chId);
-    return b ? *b : 0;
+    return _stateOf(chId);
 }
 
 void DcaGroupVelkor::setValueByChId(int chId, int value)
 {
-    int *b = _byteOf(*this, chId);
-    if (b) {
-        *b = value;
+    if (_store(chId, value))
         return;
-    }
     if (ChKindVelkor::of(chId).type == 5)
         LogUtils16::i(QStringLiteral("DcaGroupVelkor: MAIN is not assigned to a DCA"));
     else

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "modelsVelkor/ChKindVelkor.h"
-#include "utilsVelkor/LayoutBlockVelkor.h"
+#include "modelsVelkor/ChSwitchBlockVelkor.h"
 
 #include <array>
 
 // Membership of the channels in one DCA group (module 12, offset = DCA 0..3), 32 bytes: 1 member,
 // 0 not. The leading and spare bytes are kept as received.
-class DcaGroupVelkor : public LayoutBlockVelkor<DcaGroupVelkor>
+class DcaGroupVelkor : public ChSwitchBlockVelkor<DcaGroupVelkor>
 {
 public:
     static constexpr int DATA_LENGHT = 32;
@@ -41,19 +40,5 @@ public:
         v.list(s.mFxList);
         v.u8(s.mSpare30);
         v.u8(s.mSpare31);
-    }
-
-private:
-    template <class Self>
-    static auto _byteOf(Self &s, int chId) -> decltype(&s.mHead)
-    {
-        const ChKindVelkor k = ChKindVelkor::of(chId);
-        switch (k.type) {
-        case 1: return &s.mChList.at(k.index);
-        case 2: return &s.mStinList.at(k.index);
-        case 3: return &s.mAuxList.at(k.index);
-        case 6: return &s.mFxList.at(k.index);
-        default: return nullptr;
-        }
     }
 };

@@ -4,16 +4,11 @@
 
 int MuteGroupVelkor::getMuteGroupState(int chId) const
 {
-    const int *b = _byteOf(*this, chId);
-    return b ? *b : 0;
+    return _stateOf(chId);
 }
 
 void MuteGroupVelkor::setValueByChId(int chId, int value)
 {
-    int *b = _byteOf(*this, chId);
-    if (!b) {
+    if (!_store(chId, value))
         LogUtils16::e(QStringLiteral("MuteGroupVelkor: channel %1 cannot join a mute group").arg(chId));
-        return;
-    }
-    *b = value;
 }

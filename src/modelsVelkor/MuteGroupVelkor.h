@@ -1,13 +1,12 @@
 #pragma once
 
-#include "modelsVelkor/ChKindVelkor.h"
-#include "utilsVelkor/LayoutBlockVelkor.h"
+#include "modelsVelkor/ChSwitchBlockVelkor.h"
 
 #include <array>
 
 // Membership of the channels in one mute group (module 10, offset = group 0..5), 31 bytes:
 // 1 member, 0 not. The leading byte is kept as received.
-class MuteGroupVelkor : public LayoutBlockVelkor<MuteGroupVelkor>
+class MuteGroupVelkor : public ChSwitchBlockVelkor<MuteGroupVelkor>
 {
 public:
     static constexpr int DATA_LENGHT = 31;
@@ -37,21 +36,5 @@ public:
         v.list(s.mMtrxList);
         v.u8(s.mMain);
         v.list(s.mFxList);
-    }
-
-private:
-    template <class Self>
-    static auto _byteOf(Self &s, int chId) -> decltype(&s.mHead)
-    {
-        const ChKindVelkor k = ChKindVelkor::of(chId);
-        switch (k.type) {
-        case 1: return &s.mChList.at(k.index);
-        case 2: return &s.mStinList.at(k.index);
-        case 3: return &s.mAuxList.at(k.index);
-        case 4: return &s.mMtrxList.at(k.index);
-        case 5: return &s.mMain;
-        case 6: return &s.mFxList.at(k.index);
-        default: return nullptr;
-        }
     }
 };

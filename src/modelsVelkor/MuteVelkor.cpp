@@ -4,16 +4,11 @@
 
 int MuteVelkor::getMuteState(int chId) const
 {
-    const int *b = _byteOf(*this, chId);
-    return b ? *b : 0;
+    return _stateOf(chId);
 }
 
 void MuteVelkor::setValueByChId(int chId, int value)
 {
-    int *b = _byteOf(*this, chId);
-    if (!b) {
+    if (!_store(chId, value))
         LogUtils16::e(QStringLiteral("MuteVelkor: channel %1 has no mute").arg(chId));
-        return;
-    }
-    *b = value;
 }

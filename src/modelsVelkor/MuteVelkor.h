@@ -1,13 +1,12 @@
 #pragma once
 
-#include "modelsVelkor/ChKindVelkor.h"
-#include "utilsVelkor/LayoutBlockVelkor.h"
+#include "modelsVelkor/ChSwitchBlockVelkor.h"
 
 #include <array>
 
 // Mute of every console channel (module 0), 36 bytes: a leading byte kept as received, then
 // one byte per channel of each kind; the two halves of a stereo pair share one byte.
-class MuteVelkor : public LayoutBlockVelkor<MuteVelkor>
+class MuteVelkor : public ChSwitchBlockVelkor<MuteVelkor>
 {
 public:
     static constexpr int DATA_LENGHT = 36;
@@ -42,23 +41,5 @@ public:
         v.list(s.mFxList);
         v.u8(s.mMonitor);
         v.list(s.mDcaList);
-    }
-
-private:
-    template <class Self>
-    static auto _byteOf(Self &s, int chId) -> decltype(&s.mHead)
-    {
-        const ChKindVelkor k = ChKindVelkor::of(chId);
-        switch (k.type) {
-        case 1: return &s.mChList.at(k.index);
-        case 2: return &s.mStinList.at(k.index);
-        case 3: return &s.mAuxList.at(k.index);
-        case 4: return &s.mMtrxList.at(k.index);
-        case 5: return &s.mMain;
-        case 6: return &s.mFxList.at(k.index);
-        case 7: return &s.mMonitor;
-        case 8: return &s.mDcaList.at(k.index);
-        default: return nullptr;
-        }
     }
 };

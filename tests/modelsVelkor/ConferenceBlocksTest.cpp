@@ -4,17 +4,11 @@
 #include "modelsVelkor/MixerModelVelkor.h"
 #include "utilsVelkor/ParseErrorVelkor.h"
 
+#include "TestBytesVelkor.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray bytes(std::initializer_list<int> v)
-{
-    QByteArray out;
-    for (int b : v)
-        out.append(char(b));
-    return out;
-}
-
 template <class T>
 class ConferenceBlocks : public ::testing::Test
 {
@@ -29,7 +23,7 @@ TYPED_TEST(ConferenceBlocks, RoundTripKeepsBytesShortIsRejected)
     for (int i = 0; i < TypeParam::DATA_LENGHT; ++i)
         image.append(char(0x3C + 29 * i));
     TypeParam block;
-    block.refreshAllData(image + bytes({7}));
+    block.refreshAllData(image + bytesOf({7}));
     EXPECT_EQ(block.getAllData(), image);
 
     TypeParam fresh;
@@ -41,16 +35,16 @@ TYPED_TEST(ConferenceBlocks, RoundTripKeepsBytesShortIsRejected)
 
 TEST(ConferenceBlocks, FreshImages)
 {
-    EXPECT_EQ(MixerModelVelkor().getAllData(), bytes({0, 0, 0}));
-    EXPECT_EQ(AutoGainModelVelkor().getAllData(), bytes({0, 0, 0, 0, 10, 5, 0, 5, 0}));
+    EXPECT_EQ(MixerModelVelkor().getAllData(), bytesOf({0, 0, 0}));
+    EXPECT_EQ(AutoGainModelVelkor().getAllData(), bytesOf({0, 0, 0, 0, 10, 5, 0, 5, 0}));
     EXPECT_EQ(AutoMixerModelVelkor().getAllData(), QByteArray(37, '\0'));
-    EXPECT_EQ(FbaModelVelkor().getAllData(), bytes({0, 0, 1}));
+    EXPECT_EQ(FbaModelVelkor().getAllData(), bytesOf({0, 0, 1}));
 }
 
 TEST(MixerModelVelkor, CellFields)
 {
     MixerModelVelkor cell;
-    cell.refreshAllData(bytes({1, 1, 80}));
+    cell.refreshAllData(bytesOf({1, 1, 80}));
     EXPECT_EQ(cell.mOn, 1);
     EXPECT_EQ(cell.mTap, 1);
     EXPECT_EQ(cell.mLevel, 80); // 0 dB
@@ -59,7 +53,7 @@ TEST(MixerModelVelkor, CellFields)
 TEST(AutoGainModelVelkor, FieldsAndStartOf500)
 {
     AutoGainModelVelkor agc;
-    agc.refreshAllData(bytes({1, 25, 22, 0x99, 60, 0x0A, 0, 0xF4, 0x01}));
+    agc.refreshAllData(bytesOf({1, 25, 22, 0x99, 60, 0x0A, 0, 0xF4, 0x01}));
     EXPECT_EQ(agc.mOn, 1);
     EXPECT_EQ(agc.mTarget, 25);
     EXPECT_EQ(agc.mThreshold, 22);
@@ -69,12 +63,12 @@ TEST(AutoGainModelVelkor, FieldsAndStartOf500)
     EXPECT_EQ(agc.mRelease, 500);
 
     agc.mStart = 500;
-    EXPECT_EQ(agc.getAllData().mid(5, 2), bytes({0xF4, 0x01}));
+    EXPECT_EQ(agc.getAllData().mid(5, 2), bytesOf({0xF4, 0x01}));
 }
 
 TEST(AutoMixerModelVelkor, FieldsAndReset)
 {
-    QByteArray image = bytes({1, 0xE8, 0x03, 0x64, 0x00});
+    QByteArray image = bytesOf({1, 0xE8, 0x03, 0x64, 0x00});
     for (int i = 0; i < 16; ++i)
         image.append(char(i % 2));
     for (int i = 0; i < 16; ++i)
@@ -89,13 +83,13 @@ TEST(AutoMixerModelVelkor, FieldsAndReset)
     EXPECT_EQ(mixer.mWeightList[15], 4);
 
     mixer.resetData();
-    EXPECT_EQ(mixer.getAllData(), bytes({0, 10, 0, 10, 0}) + QByteArray(32, '\0'));
+    EXPECT_EQ(mixer.getAllData(), bytesOf({0, 10, 0, 10, 0}) + QByteArray(32, '\0'));
 }
 
 TEST(FbaModelVelkor, Fields)
 {
     FbaModelVelkor fba;
-    fba.refreshAllData(bytes({1, 2, 0}));
+    fba.refreshAllData(bytesOf({1, 2, 0}));
     EXPECT_EQ(fba.mOn, 1);
     EXPECT_EQ(fba.mSpeed, 2);
     EXPECT_EQ(fba.mClear, 0);

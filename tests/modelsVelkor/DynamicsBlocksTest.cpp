@@ -4,17 +4,11 @@
 #include "modelsVelkor/NoiseGateModelVelkor.h"
 #include "utilsVelkor/ParseErrorVelkor.h"
 
+#include "TestBytesVelkor.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray bytes(std::initializer_list<int> v)
-{
-    QByteArray out;
-    for (int b : v)
-        out.append(char(b));
-    return out;
-}
-
 template <class T>
 class DynamicsBlocks : public ::testing::Test
 {
@@ -31,7 +25,7 @@ TYPED_TEST(DynamicsBlocks, FreshIsZeroRoundTripKeepsBytesShortIsRejected)
     QByteArray image;
     for (int i = 0; i < TypeParam::DATA_LENGHT; ++i)
         image.append(char(0xF0 - 11 * i));
-    block.refreshAllData(image + bytes({1, 2}));
+    block.refreshAllData(image + bytesOf({1, 2}));
     EXPECT_EQ(block.getAllData(), image);
 
     EXPECT_THROW(block.refreshAllData(image.left(TypeParam::DATA_LENGHT - 1)), ParseErrorVelkor);
@@ -44,10 +38,10 @@ TEST(CompressorModelVelkor, FieldsAtTheirBytes)
     c.mHold = 1500;
     c.mAttack = 30;
     const QByteArray data = c.getAllData();
-    EXPECT_EQ(data.mid(4, 2), bytes({0xDC, 0x05}));
-    EXPECT_EQ(data.mid(8, 2), bytes({0x1E, 0x00}));
+    EXPECT_EQ(data.mid(4, 2), bytesOf({0xDC, 0x05}));
+    EXPECT_EQ(data.mid(8, 2), bytesOf({0x1E, 0x00}));
 
-    c.refreshAllData(bytes({1, 1, 3, 5, 0xD0, 0x07, 54, 16, 100, 0, 5, 18, 20}));
+    c.refreshAllData(bytesOf({1, 1, 3, 5, 0xD0, 0x07, 54, 16, 100, 0, 5, 18, 20}));
     EXPECT_EQ(c.mOn, 1);
     EXPECT_EQ(c.mKeyOn, 1);
     EXPECT_EQ(c.mKeyKind, 3);
@@ -64,7 +58,7 @@ TEST(CompressorModelVelkor, FieldsAtTheirBytes)
 TEST(NoiseGateModelVelkor, FieldsAtTheirBytes)
 {
     NoiseGateModelVelkor g;
-    g.refreshAllData(bytes({1, 1, 6, 1, 0xDC, 0x05, 80, 3, 0, 4, 73}));
+    g.refreshAllData(bytesOf({1, 1, 6, 1, 0xDC, 0x05, 80, 3, 0, 4, 73}));
     EXPECT_EQ(g.mMode, 1);
     EXPECT_EQ(g.mKeyKind, 6);
     EXPECT_EQ(g.mKeyIndex, 1);
@@ -82,7 +76,7 @@ TEST(DelayModelVelkor, OneSecondIsSentAs80BB)
     d.mRight = 480;
     d.mLink = 1;
     d.mOn = 1;
-    EXPECT_EQ(d.getAllData(), bytes({0x80, 0xBB, 0xE0, 0x01, 1, 1}));
+    EXPECT_EQ(d.getAllData(), bytesOf({0x80, 0xBB, 0xE0, 0x01, 1, 1}));
 }
 
 TEST(CompressorModelVelkor, TitleTables)

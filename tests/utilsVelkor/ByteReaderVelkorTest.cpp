@@ -2,19 +2,13 @@
 #include "utilsVelkor/ByteWriterVelkor.h"
 #include "utilsVelkor/ParseErrorVelkor.h"
 
+#include "TestBytesVelkor.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
 namespace {
-QByteArray bytes(std::initializer_list<int> v)
-{
-    QByteArray out;
-    for (int b : v)
-        out.append(char(b));
-    return out;
-}
-
 // A small layout in the form the blocks use: one description for parse and build.
 struct Sample
 {
@@ -36,14 +30,14 @@ struct Sample
 
 TEST(ByteReaderVelkor, LayoutReadsAndWritesTheSameBytes)
 {
-    const QByteArray image = bytes({0x07, 0xDC, 0x05, 1, 2, 3, 'A', 0, 'z', 0});
+    const QByteArray image = bytesOf({0x07, 0xDC, 0x05, 1, 2, 3, 'A', 0, 'z', 0});
     Sample s;
     ByteReaderVelkor r(image, 10, "Sample");
     Sample::_layout(s, r);
     EXPECT_EQ(s.a, 7);
     EXPECT_EQ(s.b, 1500);
     EXPECT_EQ(s.list, (std::array<int, 3>{1, 2, 3}));
-    EXPECT_EQ(s.name, bytes({'A', 0, 'z', 0}));
+    EXPECT_EQ(s.name, bytesOf({'A', 0, 'z', 0}));
     EXPECT_EQ(r.remaining(), 0);
 
     ByteWriterVelkor w;
@@ -53,14 +47,14 @@ TEST(ByteReaderVelkor, LayoutReadsAndWritesTheSameBytes)
 
 TEST(ByteReaderVelkor, ShortInputFailsBeforeAnyRead)
 {
-    EXPECT_THROW(ByteReaderVelkor(bytes({1, 2}), 3, "Short"), ParseErrorVelkor);
+    EXPECT_THROW(ByteReaderVelkor(bytesOf({1, 2}), 3, "Short"), ParseErrorVelkor);
     try {
-        ByteReaderVelkor(bytes({1, 2}), 3, "Short");
+        ByteReaderVelkor(bytesOf({1, 2}), 3, "Short");
     } catch (const ParseErrorVelkor &e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("Short")));
     }
     // Reading past the list fails even when the declared length was too small.
-    ByteReaderVelkor r(bytes({1}), 0, "Past");
+    ByteReaderVelkor r(bytesOf({1}), 0, "Past");
     int v = 0;
     r.u8(v);
     EXPECT_THROW(r.u8(v), ParseErrorVelkor);
@@ -73,17 +67,17 @@ TEST(ByteReaderVelkor, WriterKeepsWidths)
     ByteWriterVelkor w;
     w.u8(0x1FF);
     w.u16(-1);
-    w.bytes(bytes({1, 2, 3}), 2);
-    w.bytes(bytes({9}), 3);
-    EXPECT_EQ(w.result(), bytes({0xFF, 0xFF, 0xFF, 1, 2, 9, 0, 0}));
+    w.bytes(bytesOf({1, 2, 3}), 2);
+    w.bytes(bytesOf({9}), 3);
+    EXPECT_EQ(w.result(), bytesOf({0xFF, 0xFF, 0xFF, 1, 2, 9, 0, 0}));
 }
 
 TEST(ByteReaderVelkor, BigEndianDoubles)
 {
-    ByteReaderVelkor r(bytes({0x40, 0x8F, 0x40, 0, 0, 0, 0, 0, 0x7F, 0xF8, 0, 0, 0, 0, 0, 0}), 16, "F64");
+    ByteReaderVelkor r(bytesOf({0x40, 0x8F, 0x40, 0, 0, 0, 0, 0, 0x7F, 0xF8, 0, 0, 0, 0, 0, 0}), 16, "F64");
     EXPECT_DOUBLE_EQ(r.finiteF64BigEndian(), 1000.0);
     EXPECT_THROW(r.finiteF64BigEndian(), ParseErrorVelkor); // NaN
-    ByteReaderVelkor inf(bytes({0x7F, 0xF0, 0, 0, 0, 0, 0, 0}), 8, "F64");
+    ByteReaderVelkor inf(bytesOf({0x7F, 0xF0, 0, 0, 0, 0, 0, 0}), 8, "F64");
     EXPECT_THROW(inf.finiteF64BigEndian(), ParseErrorVelkor);
 }
 
