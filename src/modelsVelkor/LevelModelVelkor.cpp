@@ -1,0 +1,65 @@
+#include "modelsVelkor/LevelModelVelkor.h"
+
+#include "utilsVelkor/EventBusUtilsVelkor.h"
+#include "velkorManger/DataMangerVelkor.h"
+
+#include <stdexcept>
+
+namespace {
+template <size_t N>
+void fill(std::array<int, N> &list, const char *&p)
+{
+    for (auto &v : list)
+        v = qint8(*p++);
+}
+} // namespace
+
+LevelModelVelkor::LevelModelVelkor()
+{
+    _resetPerformanceLayout();
+    mAutoMixerLevelList.fill(kNoLevel);
+    mAutoGainLevelList.fill(kNoLevel);
+}
+
+void LevelModelVelkor::_resetPerformanceLayout()
+{
+    mChLevelList.fill(kNoLevel);
+    for (auto &g : mGateLevelList)
+        g.fill(kNoLevel);
+    for (auto &c : mCompressorLevelList)
+        c.fill(kNoLevel);
+    mDGainLevelList.fill(kNoLevel);
+    mSourceLevelList.fill(kNoLevel);
+    mReserveLevelList.fill(kNoLevel);
+}
+
+void LevelModelVelkor::refreshAllData(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    const bool meet = velkorDataManger().getDeviceIsMeet();
+    const int needed = meet ? kConferenceSize : kPerformanceSize;
+    if (bytes.size() < needed)
+        throw std::out_of_range("meter frame of " + std::to_string(bytes.size()) + " bytes, layout needs "
+                                + std::to_string(needed));
+    const char *p = bytes.constData();
+    fill(mChLevelList, p);
+    for (auto &g : mGateLevelList)
+        fill(g, p);
+    for (auto &c : mCompressorLevelList)
+        fill(c, p);
+    fill(mDGainLevelList, p);
+    fill(mSourceLevelList, p);
+    fill(mReserveLevelList, p);
+    if (!meet)
+        return;
+    fill(mAutoMixerLevelList, p);
+    fill(mAutoGainLevelList, p);
+    velkorDataManger().updateFbaViewFre(bytes.mid(kPerformanceSize + kConferenceMeters, kNotchBytes));
+}
+
+void LevelModelVelkor::resetAllLevel()
+{
+    _resetPerformanceLayout();
+    eventBusVelkor().emitNew<LevelModelVelkor>();
+}

@@ -1,0 +1,532 @@
+#include "velkorManger/SocketVelkorManger.h"
+
+#include "constansVelkore/TextLookupVelkor.h"
+#include "modelsVelkor/even/TcpStateEvent.h"
+#include "utilsVelkor/EventBusUtilsVelkor.h"
+#include "utilsVelkor/HexUtils16.h"
+#include "utilsVelkor/LogUtils16.h"
+#include "velkorManger/DataMangerVelkor.h"
+
+#include <QDateTime>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <cstring>
+#include <exception>
+
+namespace {
+QString nowText()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+}
+
+QString hex2(int v)
+{
+    return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// Writes of block state that a newer write to the same address may replace while waiting.
+// Reads, scene operations, channel copies, library operations and USB player commands are
+// always sent, in order.
+bool isCoalescible(const QByteArray &f)
+{
+    if (quint8(f.at(4)) != MessagePack::kFrameWrite)
+        return false;
+    const int dataType = quint8(f.at(5));
+    const int module = quint8(f.at(6));
+    switch (dataType) {
+    case MessagePack::kMusicPlayer:
+        return module < 1 || module > 3;
+    case MessagePack::kBlePlayer:
+    case MessagePack::kSignalGenerator:
+    case MessagePack::kScene:
+    case MessagePack::kSystem:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Operations that change mixer state beyond their own address: a waiting write never moves
+// ahead of one, so a change made after it is not undone by it.
+bool isBarrier(const QByteArray &f)
+{
+    const int dataType = quint8(f.at(5));
+    return dataType == MessagePack::kSceneOperation || dataType == MessagePack::kChannelCopy
+           || (dataType >= MessagePack::kEffectLib && dataType <= MessagePack::kGeqLib);
+}
+
+// Bytes 5..11: data type, module, source type and index, destination type and index, offset.
+bool sameAddress(const QByteArray &a, const QByteArray &b)
+{
+    return std::memcmp(a.constData() + 5, b.constData() + 5, 7) == 0;
+}
+
+class ParseError : public std::exception
+{
+public:
+    explicit ParseError(QByteArray what) : mWhat(std::move(what)) {}
+    const char *what() const noexcept override { return mWhat.constData(); }
+
+private:
+    QByteArray mWhat;
+};
+} // namespace
+
+SocketVelkorManger &SocketVelkorManger::instance()
+{
+    static SocketVelkorManger *manager = new SocketVelkorManger();
+    return *manager;
+}
+
+SocketVelkorManger::SocketVelkorManger(QObject *parent) : QObject(parent)
+{
+    mClock.start();
+    mMessagePackTimer.setTimerType(Qt::PreciseTimer);
+    mMessagePackTimer.setInterval(kSendIntervalMs);
+    connect(&mMessagePackTimer, &QTimer::timeout, this, &SocketVelkorManger::checkMessageAndSend);
+    mDeadlineTimer.setInterval(kSupervisionIntervalMs);
+    connect(&mDeadlineTimer, &QTimer::timeout, this, &SocketVelkorManger::checkDeadlines);
+}
+
+qint64 SocketVelkorManger::_now() const
+{
+    return mNow ? mNow() : mClock.elapsed();
+}
+
+void SocketVelkorManger::setClock(std::function<qint64()> nowMs) { mNow = std::move(nowMs); }
+void SocketVelkorManger::setSendIntervalMs(int ms) { mMessagePackTimer.setInterval(ms); }
+void SocketVelkorManger::setSupervisionIntervalMs(int ms) { mDeadlineTimer.setInterval(ms); }
+
+void SocketVelkorManger::setTimeouts(int connectMs, int startupMs, int answerMs)
+{
+    mConnectTimeoutMs = connectMs;
+    mStartupTimeoutMs = startupMs;
+    mAnswerTimeoutMs = answerMs;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connecting and closing
+
+SocketVelkorManger::ConnectResult SocketVelkorManger::connectSocketByDevice(const DeviceDataVelkor &device)
+{
+    QHostAddress address;
+    if (!address.setAddress(device.address)) {
+        LogUtils16::e(QStringLiteral("not a numeric address: ") + device.address);
+        return ConnectResult::BadAddress;
+    }
+    if (mLinkState == LinkState::Connecting) {
+        LogUtils16::w(QStringLiteral("connect ignored: a connection is being made"));
+        return ConnectResult::Ignored;
+    }
+    if (mLinkState == LinkState::Linked)
+        closeVlkSocket(QString(), false);
+
+    mDevice = device;
+    const quint64 generation = ++mGeneration;
+    mLinkState = LinkState::Connecting;
+    mConnectStartedAt = _now();
+    mDeadlineTimer.start();
+
+    auto *socket = new QTcpSocket(this);
+    mSocket = socket;
+    connect(socket, &QTcpSocket::connected, this, [this, socket, generation] {
+        if (generation == mGeneration)
+            _beginLink(socket);
+    });
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket, generation] {
+        if (generation == mGeneration)
+            onData16(socket->readAll());
+    });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket, generation](QAbstractSocket::SocketError error) {
+        if (generation != mGeneration)
+            return;
+        // The mixer closing its end is reported by the done callback; the watchdog notices it.
+        if (error == QAbstractSocket::RemoteHostClosedError)
+            return;
+        if (mLinkState == LinkState::Connecting) {
+            LogUtils16::e(QStringLiteral("Unable to connect: ") + socket->errorString());
+            onVlkError(QStringLiteral("Error"));
+        } else {
+            onVlkError(socket->errorString());
+        }
+    });
+    connect(socket, &QTcpSocket::disconnected, this, [this, generation] {
+        if (generation == mGeneration)
+            onDoneCall();
+    });
+    socket->connectToHost(address, quint16(device.port));
+    return ConnectResult::Started;
+}
+
+void SocketVelkorManger::beginLinkOn(QIODevice *device)
+{
+    if (mLinkState == LinkState::Connecting || mLinkState == LinkState::Linked)
+        closeVlkSocket(QString(), false);
+    ++mGeneration;
+    mConnectStartedAt = _now();
+    mDeadlineTimer.start();
+    _beginLink(device);
+}
+
+void SocketVelkorManger::_beginLink(QIODevice *device)
+{
+    mWriteDevice = device;
+    mHasWriteDevice = device != nullptr;
+    mLinkState = LinkState::Linked;
+    mModelByteKnown = false;
+    mStartupDone = false;
+    _receiveResetData();
+    _startVlkMsgTimer();
+    LogUtils16::console(QStringLiteral("-----连接开始--") + nowText());
+    velkorDataManger().mMessagePack.getSystemModeVlklData();
+}
+
+void SocketVelkorManger::closeVlkSocket(const QString &message, bool connected)
+{
+    _stopMessagePackTimer();
+    mDeadlineTimer.stop();
+    _receiveResetData();
+    // Nothing more from this connection is processed, whatever is still on its way.
+    ++mGeneration;
+    if (mSocket) {
+        QTcpSocket *socket = mSocket;
+        disconnect(socket, nullptr, this, nullptr);
+        socket->abort();
+        socket->deleteLater();
+        mSocket = nullptr;
+    }
+    mWriteDevice = nullptr;
+    mHasWriteDevice = false;
+    mHeadInFlight = false;
+    if (mLinkState != LinkState::NoLink)
+        mLinkState = LinkState::Closed;
+    velkorDataManger().mIsConnect = connected;
+    LogUtils16::console(QStringLiteral("tcp关闭:----") + message + QStringLiteral("----")
+                        + (connected ? QStringLiteral("true") : QStringLiteral("false")));
+    velkorDataManger().mLevelModel.resetAllLevel();
+    if (!message.isEmpty())
+        eventBusVelkor().emitNew<TcpStateEvent>(false, message);
+}
+
+void SocketVelkorManger::onVlkError(const QString &error)
+{
+    LogUtils16::e(QStringLiteral("tcp error: ") + error);
+    closeVlkSocket(trVelkor(QStringLiteral("connectFailedStr")), false);
+}
+
+void SocketVelkorManger::onDoneCall()
+{
+    LogUtils16::console(QStringLiteral("tcp断开回调:") + (velkorDataManger().mIsConnect ? QStringLiteral("true")
+                                                                                       : QStringLiteral("false")));
+}
+
+void SocketVelkorManger::checkDeadlines()
+{
+    const qint64 now = _now();
+    if (mLinkState == LinkState::Connecting) {
+        if (now - mConnectStartedAt >= mConnectTimeoutMs) {
+            LogUtils16::e(QStringLiteral("Unable to connect: timed out"));
+            onVlkError(QStringLiteral("Error"));
+        }
+        return;
+    }
+    if (mLinkState != LinkState::Linked)
+        return;
+    if (!mStartupDone && now - mConnectStartedAt >= mStartupTimeoutMs) {
+        LogUtils16::e(QStringLiteral("start-up reads not answered in time"));
+        closeVlkSocket(trVelkor(QStringLiteral("connectFailedStr")), false);
+        return;
+    }
+    if (mHeadInFlight && now - mHeadWrittenAt >= mAnswerTimeoutMs) {
+        LogUtils16::e(QStringLiteral("no answer to the frame in flight: ")
+                      + MessagePack::frameToLogHex(mMessagePackList.value(0)));
+        closeVlkSocket(trVelkor(QStringLiteral("disconnectStr")), false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Send queue
+
+void SocketVelkorManger::socketWriteData(const QByteArray &frame)
+{
+    if (frame.size() < MessagePack::kFrameOverhead)
+        return;
+    LogUtils16::console(QStringLiteral("添加发送-----------") + MessagePack::frameToLogHex(frame)
+                        + QStringLiteral("-----------------"));
+    if (mMessagePackList.size() <= 1 || !isCoalescible(frame)) {
+        mMessagePackList.append(frame);
+        return;
+    }
+    for (qsizetype i = mMessagePackList.size() - 1; i >= 1; --i) {
+        const QByteArray &queued = mMessagePackList.at(i);
+        if (isBarrier(queued))
+            break;
+        if (isCoalescible(queued) && sameAddress(queued, frame)) {
+            mMessagePackList[i] = frame;
+            return;
+        }
+    }
+    mMessagePackList.append(frame);
+}
+
+void SocketVelkorManger::_startVlkMsgTimer()
+{
+    LogUtils16::console(QStringLiteral("发送线程开启"));
+    _stopMessagePackTimer();
+    mMessagePackList.clear();
+    mIsCanSend = true;
+    mHeadInFlight = false;
+    mMessagePackTimer.start();
+}
+
+void SocketVelkorManger::_stopMessagePackTimer()
+{
+    mMessagePackTimer.stop();
+}
+
+void SocketVelkorManger::checkMessageAndSend()
+{
+    if (mMessagePackList.isEmpty() || !mIsCanSend || mLinkState != LinkState::Linked)
+        return;
+    const QByteArray head = mMessagePackList.first();
+    if (quint8(head.at(5)) != MessagePack::kDataMeter)
+        _logSend(head);
+    if (mHasWriteDevice && mWriteDevice)
+        mWriteDevice->write(head);
+    mIsCanSend = false;
+    mHeadInFlight = true;
+    mHeadWrittenAt = _now();
+}
+
+void SocketVelkorManger::checkHeadListIsRemove(int frameType, int dataType, int module, int srcType, int srcIndex,
+                                               int dstType, int dstIndex, int offset)
+{
+    // Only a frame that was written can be answered: a push that happens to carry the header of
+    // a frame still waiting must not take that frame off unsent.
+    if (mHeadInFlight && !mMessagePackList.isEmpty()) {
+        const auto *h = reinterpret_cast<const quint8 *>(mMessagePackList.first().constData());
+        if (h[4] == frameType && h[5] == dataType && h[6] == module && h[7] == srcType && h[8] == srcIndex
+            && h[9] == dstType && h[10] == dstIndex && h[11] == offset)
+            msgVlkPackRemoveHead();
+    }
+    velkorDataManger().mNoReplyCount = 0;
+}
+
+void SocketVelkorManger::msgVlkPackRemoveHead()
+{
+    if (!mMessagePackList.isEmpty())
+        mMessagePackList.removeFirst();
+    mIsCanSend = true;
+    mHeadInFlight = false;
+    velkorDataManger().mNoReplyCount = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Receive path
+
+void SocketVelkorManger::_receiveResetData()
+{
+    mReceiveList.clear();
+    mPackageCount = 0;
+}
+
+void SocketVelkorManger::onData16(const QByteArray &chunk)
+{
+    if (mLinkState != LinkState::Linked)
+        return;
+    const quint64 generation = mGeneration;
+    mReceiveList.append(chunk);
+    try {
+        VlkFrameVelkor frame;
+        for (;;) {
+            switch (mReceiveList.next(frame)) {
+            case FrameReaderVelkor::Result::NeedMore:
+                if (mReceiveList.buffered() > 0) {
+                    ++mPackageCount;
+                    const QString prefix = mReceiveList.buffered() < MessagePack::kHeaderSize
+                                               ? QStringLiteral("A---接收第 ")
+                                               : QStringLiteral("----------------------接收第 ");
+                    LogUtils16::console(prefix + QString::number(mPackageCount) + QStringLiteral(" 包"));
+                }
+                return;
+            case FrameReaderVelkor::Result::BadHead:
+                throw ParseError("frame does not start with 5A 5A 5A");
+            case FrameReaderVelkor::Result::BadEnd:
+                throw ParseError("frame length does not match its end byte");
+            case FrameReaderVelkor::Result::Frame:
+                break;
+            }
+            mPackageCount = 0;
+            if (frame.frameType != MessagePack::kFrameMeter && LogUtils16::enabled())
+                _logReceive(frame);
+            _pareSocketData(frame);
+            if (generation != mGeneration)
+                return;  // the frame closed the link: the rest of the stream is dropped
+        }
+    } catch (const std::exception &e) {
+        if (generation == mGeneration)
+            _onParseError(QString::fromUtf8(e.what()));
+    }
+}
+
+void SocketVelkorManger::_onParseError(const QString &what)
+{
+    const QByteArray buffered = mReceiveList.bufferedBytes();
+    LogUtils16::e(QStringLiteral("数据解析出错") + what + QStringLiteral("   ")
+                  + MessagePack::frameToLogHex(buffered.left(MessagePack::kHeaderSize)));
+    emit messageRequested(MessageKind::Error, what, kMessageDurationMs);
+    onVlkError(trVelkor(QStringLiteral("dataErrorStr")));
+}
+
+void SocketVelkorManger::_pareSocketData(const VlkFrameVelkor &f)
+{
+    if (f.frameType == MessagePack::kFrameRefuse) {
+        const QString text = trVelkor(QStringLiteral("existsStr"));
+        closeVlkSocket(text, false);
+        QTimer::singleShot(mRefusalInfoDelayMs, this,
+                           [this, text] { emit messageRequested(MessageKind::Info, text, kMessageDurationMs); });
+        return;
+    }
+    checkHeadListIsRemove(f.frameType, f.dataType, f.module, f.srcType, f.srcIndex, f.dstType, f.dstIndex, f.offset);
+    switch (f.frameType) {
+    case MessagePack::kFrameWrite:
+        _updateVlkData(f);
+        break;
+    case MessagePack::kFrameRead:
+        _getVlkData(f);
+        break;
+    case MessagePack::kFrameMeter:
+        _onMeterFrame(f);
+        break;
+    default:
+        break;
+    }
+}
+
+void SocketVelkorManger::_onMeterFrame(const VlkFrameVelkor &f)
+{
+    // Until the system block has told the model byte the meter layout is unknown: answer only.
+    if (mModelByteKnown) {
+        velkorDataManger().mLevelModel.refreshAllData(f.buf);
+        eventBusVelkor().emitNew<LevelModelVelkor>();
+    }
+    const QByteArray answer = velkorDataManger().mMessagePack.sendHeartbeat();
+    if (mHasWriteDevice && mWriteDevice)
+        mWriteDevice->write(answer);
+}
+
+void SocketVelkorManger::_getVlkData(const VlkFrameVelkor &f)
+{
+    DataMangerVelkor &data = velkorDataManger();
+    const bool whole = f.module == MessagePack::kWholeBlock && !f.buf.isEmpty();
+    switch (f.dataType) {
+    case MessagePack::kSystem:
+        if (f.deviceId != DataMangerVelkor::kPerformanceModel && f.deviceId != DataMangerVelkor::kConferenceModel)
+            throw ParseError("unknown model byte " + QByteArray::number(f.deviceId));
+        if (f.deviceId != data.mDeviceId) {
+            data.mDeviceId = f.deviceId;
+            LogUtils16::console(QStringLiteral("设备ID:") + hex2(f.deviceId));
+        }
+        mModelByteKnown = true;
+        data.applyReadReply(f.dataType, f.module, f.buf);
+        if (whole)
+            _queueStartupReads();
+        break;
+    case MessagePack::kScene:
+        data.applyReadReply(f.dataType, f.module, f.buf);
+        if (whole) {
+            LogUtils16::console(QStringLiteral("-----连接完成--") + nowText());
+            mStartupDone = true;
+            eventBusVelkor().emitNew<TcpStateEvent>(true, trVelkor(QStringLiteral("successStr")));
+        }
+        break;
+    case MessagePack::kMusicPlayer:
+    case MessagePack::kBlePlayer:
+    case MessagePack::kSignalGenerator:
+    case MessagePack::kSceneList:
+    case MessagePack::kEffectLib:
+    case MessagePack::kEqLib:
+    case MessagePack::kCompressorLib:
+    case MessagePack::kNoiseGateLib:
+    case MessagePack::kGeqLib:
+        data.applyReadReply(f.dataType, f.module, f.buf);
+        break;
+    default:
+        break;
+    }
+}
+
+void SocketVelkorManger::_updateVlkData(const VlkFrameVelkor &f)
+{
+    DataMangerVelkor &data = velkorDataManger();
+    switch (f.dataType) {
+    case MessagePack::kScenePush:
+        data.applyPush(f.dataType, f.module, f.srcIndex, f.offset, f.buf);
+        eventBusVelkor().emitNew<TcpStateEvent>(true, QString());
+        break;
+    case MessagePack::kMusicPlayer:
+    case MessagePack::kBlePlayer:
+    case MessagePack::kSignalGenerator:
+    case MessagePack::kScene:
+    case MessagePack::kSystem:
+    case MessagePack::kSceneList:
+    case MessagePack::kSceneOperation:
+    case MessagePack::kEffectLib:
+    case MessagePack::kEqLib:
+    case MessagePack::kCompressorLib:
+    case MessagePack::kNoiseGateLib:
+    case MessagePack::kGeqLib:
+        data.applyPush(f.dataType, f.module, f.srcIndex, f.offset, f.buf);
+        break;
+    default:
+        break;
+    }
+}
+
+void SocketVelkorManger::_queueStartupReads()
+{
+    MessagePack &pack = velkorDataManger().mMessagePack;
+    pack.getMusicPlayModelData();
+    pack.getBlePlayModelData();
+    pack.getSignaGeneratorModelData();
+    pack.getVlkEffectLibModelData();
+    if (velkorDataManger().getHaveEqLib()) {
+        pack.getEqLibModelData();
+        pack.getCompressorLibModelData();
+        pack.getNoiseGateLibModelData();
+        pack.getGeqLibModelData();
+    }
+    pack.getScenesInfoModelData();
+    pack.getVlkScenesModelData();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Diagnostics
+
+void SocketVelkorManger::_logSend(const QByteArray &frame) const
+{
+    if (!LogUtils16::enabled())
+        return;
+    const auto b = [&frame](int i) { return quint8(frame.at(i)); };
+    LogUtils16::i(nowText() + QStringLiteral(" 发送数据Hex:") + MessagePack::frameToLogHex(frame)
+                  + QStringLiteral(" 数据总长度：") + QString::number(frame.size())
+                  + QStringLiteral(" frameType操作类型:") + hex2(b(4)) + QStringLiteral(" dataType结构类型:") + hex2(b(5))
+                  + QStringLiteral(" module模块类型:") + hex2(b(6)) + QStringLiteral(" srcType源类型:") + hex2(b(7))
+                  + QStringLiteral(";srcIndex源下标:") + hex2(b(8)) + QStringLiteral(" dstType:") + hex2(b(9))
+                  + QStringLiteral(";dstIndex:") + hex2(b(10)) + QStringLiteral(" offset---") + hex2(b(11))
+                  + QStringLiteral(" bufLen---") + HexUtils16::uint8ListToHex(frame.mid(12, 2))
+                  + QStringLiteral(" 长度：") + QString::number(HexUtils16::listInt2Num(frame.mid(12, 2))));
+}
+
+void SocketVelkorManger::_logReceive(const VlkFrameVelkor &f) const
+{
+    const QByteArray lenBytes = HexUtils16::numTo2ListInt(qint64(f.bufLen));
+    LogUtils16::w(nowText() + QStringLiteral(" 头部---5A 5A 5A deviceId设备:") + hex2(f.deviceId)
+                  + QStringLiteral(" frameType操作类型:") + hex2(f.frameType) + QStringLiteral(" dataType结构类型:")
+                  + hex2(f.dataType) + QStringLiteral(" module模块类型:") + hex2(f.module)
+                  + QStringLiteral(" srcType源类型:") + hex2(f.srcType) + QStringLiteral(";srcIndex源下标:")
+                  + hex2(f.srcIndex) + QStringLiteral(" dstType:") + hex2(f.dstType) + QStringLiteral(";dstIndex:")
+                  + hex2(f.dstIndex) + QStringLiteral(" offset---") + hex2(f.offset) + QStringLiteral(" bufLen---")
+                  + HexUtils16::uint8ListToHex(lenBytes) + QStringLiteral(" 长度：") + QString::number(f.bufLen)
+                  + QStringLiteral(" buf---") + MessagePack::payloadToLogHex(f.dataType, f.module, f.buf));
+}
