@@ -1,9 +1,9 @@
 #include "modelsVelkor/LevelModelVelkor.h"
 
 #include "utilsVelkor/EventBusUtilsVelkor.h"
+#include "utilsVelkor/ParseErrorVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
-#include <stdexcept>
 
 namespace {
 template <size_t N>
@@ -39,9 +39,7 @@ void LevelModelVelkor::refreshAllData(const QByteArray &bytes)
         return;
     const bool meet = velkorDataManger().getDeviceIsMeet();
     const int needed = meet ? kConferenceSize : kPerformanceSize;
-    if (bytes.size() < needed)
-        throw std::out_of_range("meter frame of " + std::to_string(bytes.size()) + " bytes, layout needs "
-                                + std::to_string(needed));
+    ParseErrorVelkor::checkLength(bytes.size(), needed, "meter frame");
     const char *p = bytes.constData();
     fill(mChLevelList, p);
     for (auto &g : mGateLevelList)

@@ -1,20 +1,18 @@
 #include "velkorManger/DataMangerVelkor.h"
 
 #include "utilsVelkor/HexUtils16.h"
+#include "utilsVelkor/ParseErrorVelkor.h"
 
 #include <QStringList>
 #include <QtEndian>
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <stdexcept>
 
 namespace {
 void requireSize(const QByteArray &buf, qsizetype needed, const char *what)
 {
-    if (buf.size() < needed)
-        throw std::out_of_range(std::string(what) + ": " + std::to_string(buf.size()) + " bytes, needs "
-                                + std::to_string(needed));
+    ParseErrorVelkor::checkLength(buf.size(), needed, what);
 }
 } // namespace
 
@@ -84,6 +82,6 @@ void DataMangerVelkor::updateFbaViewFre(const QByteArray &bytes)
         std::memcpy(&raw, bytes.constData() + 8 * i, 8);
         const double hz = std::bit_cast<double>(qFromBigEndian(raw));
         if (!std::isfinite(hz))
-            throw std::range_error("notch frequency is not a finite number");
+            throw ParseErrorVelkor(QStringLiteral("notch frequency is not a finite number"));
     }
 }

@@ -5,6 +5,7 @@
 #include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "utilsVelkor/HexUtils16.h"
 #include "utilsVelkor/LogUtils16.h"
+#include "utilsVelkor/ParseErrorVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
 #include <QDateTime>
@@ -60,16 +61,6 @@ bool sameAddress(const QByteArray &a, const QByteArray &b)
 {
     return std::memcmp(a.constData() + 5, b.constData() + 5, 7) == 0;
 }
-
-class ParseError : public std::exception
-{
-public:
-    explicit ParseError(QByteArray what) : mWhat(std::move(what)) {}
-    const char *what() const noexcept override { return mWhat.constData(); }
-
-private:
-    QByteArray mWhat;
-};
 } // namespace
 
 SocketVelkorManger &SocketVelkorManger::instance()
@@ -350,9 +341,9 @@ void SocketVelkorManger::onData16(const QByteArray &chunk)
                 }
                 return;
             case FrameReaderVelkor::Result::BadHead:
-                throw ParseError("frame does not start with 5A 5A 5A");
+                throw ParseErrorVelkor(QStringLiteral("frame does not start with 5A 5A 5A"));
             case FrameReaderVelkor::Result::BadEnd:
-                throw ParseError("frame length does not match its end byte");
+                throw ParseErrorVelkor(QStringLiteral("frame length does not match its end byte"));
             case FrameReaderVelkor::Result::Frame:
                 break;
             }
@@ -422,7 +413,7 @@ void SocketVelkorManger::_getVlkData(const VlkFrameVelkor &f)
     switch (f.dataType) {
     case MessagePack::kSystem:
         if (f.deviceId != DataMangerVelkor::kPerformanceModel && f.deviceId != DataMangerVelkor::kConferenceModel)
-            throw ParseError("unknown model byte " + QByteArray::number(f.deviceId));
+            throw ParseErrorVelkor(QStringLiteral("unknown model byte %1").arg(f.deviceId));
         if (f.deviceId != data.mDeviceId) {
             data.mDeviceId = f.deviceId;
             LogUtils16::console(QStringLiteral("设备ID:") + hex2(f.deviceId));
