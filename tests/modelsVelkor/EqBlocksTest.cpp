@@ -1,3 +1,4 @@
+#include "BytesVelkor.h"
 #include "modelsVelkor/EqModelSingle.h"
 #include "modelsVelkor/EqModelVelkor.h"
 #include "modelsVelkor/GeqModelSingle.h"
@@ -14,14 +15,6 @@
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> v)
-{
-    QByteArray out;
-    for (int b : v)
-        out.append(char(b));
-    return out;
-}
-
 QByteArray repeat(const QByteArray &part, int times)
 {
     QByteArray out;
@@ -30,18 +23,9 @@ QByteArray repeat(const QByteArray &part, int times)
     return out;
 }
 
-// A recognisable image: every byte differs from its neighbours and none is zero.
-QByteArray pattern(int length)
-{
-    QByteArray out;
-    for (int i = 0; i < length; ++i)
-        out.append(char(0xF1 - (7 * i) % 0xE0));
-    return out;
-}
-
-const QByteArray kFreshBand = bytes({0, 0, 0, 0, 0xC8, 0, 20, 0, 0, 0});
-const QByteArray kFreshXover = bytes({0, 0, 0, 0, 0, 1, 0, 1});
-const QByteArray kFreshGeq = bytes({0}) + repeat(bytes({150, 0}), 31);
+const QByteArray kFreshBand = bytesOf({0, 0, 0, 0, 0xC8, 0, 20, 0, 0, 0});
+const QByteArray kFreshXover = bytesOf({0, 0, 0, 0, 0, 1, 0, 1});
+const QByteArray kFreshGeq = bytesOf({0}) + repeat(bytesOf({150, 0}), 31);
 
 struct BlockCase
 {
@@ -79,10 +63,10 @@ TEST(EqBlocks, FreshImagesRoundTripsAndShortPayloads)
 {
     const BlockCase cases[] = {
         blockCase<EqModelSingle>("EqModelSingle", kFreshBand),
-        blockCase<EqModelVelkor>("EqModelVelkor", repeat(kFreshBand, 4) + bytes({0})),
+        blockCase<EqModelVelkor>("EqModelVelkor", repeat(kFreshBand, 4) + bytesOf({0})),
         blockCase<XoverModelVelkor>("XoverModelVelkor", kFreshXover),
         blockCase<GeqModelSingle>("GeqModelSingle", kFreshGeq),
-        blockCase<GeqModelVelkor>("GeqModelVelkor", repeat(kFreshGeq, 8) + bytes({0, 0})),
+        blockCase<GeqModelVelkor>("GeqModelVelkor", repeat(kFreshGeq, 8) + bytesOf({0, 0})),
     };
     for (const BlockCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,8 +74,8 @@ TEST(EqBlocks, FreshImagesRoundTripsAndShortPayloads)
         ASSERT_EQ(c.fresh.size(), c.length);
         // Every byte, those the program never interprets included, comes back as received;
         // bytes past the layout are ignored.
-        const QByteArray image = pattern(c.length);
-        EXPECT_EQ(c.roundTrip(image + bytes({9, 9})), image);
+        const QByteArray image = patternBytes(c.length);
+        EXPECT_EQ(c.roundTrip(image + bytesOf({9, 9})), image);
         EXPECT_THROW(c.parse(image.left(c.length - 1)), ParseErrorVelkor);
         EXPECT_THROW(c.parse(QByteArray()), ParseErrorVelkor);
     }
@@ -102,15 +86,15 @@ TEST(EqBlocks, ShortPayloadChangesNothing)
 {
     EqModelVelkor eq;
     const QByteArray before = eq.getAllData();
-    EXPECT_THROW(eq.refreshAllData(pattern(40)), ParseErrorVelkor);
+    EXPECT_THROW(eq.refreshAllData(patternBytes(40)), ParseErrorVelkor);
     EXPECT_EQ(eq.getAllData(), before);
 }
 
 TEST(EqModelSingle, FieldsAtTheirBytes)
 {
     EqModelSingle band;
-    band.refreshAllData(bytes({0xA1, 0xA2, 1, 12, 180, 0, 68, 2, 1, 100}));
-    EXPECT_EQ(band.mLeadBytes, bytes({0xA1, 0xA2}));
+    band.refreshAllData(bytesOf({0xA1, 0xA2, 1, 12, 180, 0, 68, 2, 1, 100}));
+    EXPECT_EQ(band.mLeadBytes, bytesOf({0xA1, 0xA2}));
     EXPECT_EQ(band.mBypass, 1);
     EXPECT_EQ(band.q(), 12);
     EXPECT_EQ(band.gain(), 200.0);
@@ -120,8 +104,8 @@ TEST(EqModelSingle, FieldsAtTheirBytes)
     EXPECT_EQ(band.mType3Fre, 100);
 
     band.setGain(320.0);
-    EXPECT_EQ(band.mGainBytes, bytes({0x2C, 0x01}));
-    EXPECT_EQ(band.getAllData().mid(4, 2), bytes({0x2C, 0x01}));
+    EXPECT_EQ(band.mGainBytes, bytesOf({0x2C, 0x01}));
+    EXPECT_EQ(band.getAllData().mid(4, 2), bytesOf({0x2C, 0x01}));
     EXPECT_EQ(band.gain(), 320.0);
 }
 
@@ -129,12 +113,12 @@ TEST(EqModelSingle, GainConversion)
 {
     struct Case { double in; QByteArray stored; };
     const Case cases[] = {
-        {200.0, bytes({180, 0})},
-        {320.9, bytes({0x2C, 0x01})},          // cut toward zero
-        {319.9999999999, bytes({0x2C, 0x01})}, // a slider's rounding error keeps the value
-        {20.0, bytes({0, 0})},
-        {5.0, bytes({0, 0})},                  // held at what two bytes carry
-        {1e12, bytes({0xFF, 0xFF})},
+        {200.0, bytesOf({180, 0})},
+        {320.9, bytesOf({0x2C, 0x01})},          // cut toward zero
+        {319.9999999999, bytesOf({0x2C, 0x01})}, // a slider's rounding error keeps the value
+        {20.0, bytesOf({0, 0})},
+        {5.0, bytesOf({0, 0})},                  // held at what two bytes carry
+        {1e12, bytesOf({0xFF, 0xFF})},
     };
     for (const Case &c : cases) {
         EqModelSingle band;
@@ -143,13 +127,13 @@ TEST(EqModelSingle, GainConversion)
     }
     EqModelSingle band;
     band.setGain(std::numeric_limits<double>::quiet_NaN());
-    EXPECT_EQ(band.mGainBytes, bytes({200, 0}));
+    EXPECT_EQ(band.mGainBytes, bytesOf({200, 0}));
 }
 
 TEST(EqModelSingle, TypeThreeKeepsItsOwnFrequencyAndFlatGain)
 {
     EqModelSingle band;
-    band.refreshAllData(bytes({0, 0, 0, 5, 0x2C, 0x01, 40, 3, 1, 90}));
+    band.refreshAllData(bytesOf({0, 0, 0, 5, 0x2C, 0x01, 40, 3, 1, 90}));
     EXPECT_EQ(band.gain(), 200.0);
     EXPECT_EQ(band.fre(), 90);
     band.setFre(100);
@@ -180,10 +164,10 @@ TEST(EqModelSingle, NotchFrequencyFromTheMeterFrame)
 {
     struct Case { QByteArray raw; int hz; };
     const Case cases[] = {
-        {bytes({0x40, 0x8F, 0x40, 0, 0, 0, 0, 0}), 1000},
-        {bytes({0x40, 0x8F, 0x43, 0x33, 0x33, 0x33, 0x33, 0x33}), 1000}, // 1000.4
-        {bytes({0, 0, 0, 0, 0, 0, 0, 0}), 0},
-        {bytes({0xC0, 0x59, 0, 0, 0, 0, 0, 0}), -100},
+        {bytesOf({0x40, 0x8F, 0x40, 0, 0, 0, 0, 0}), 1000},
+        {bytesOf({0x40, 0x8F, 0x43, 0x33, 0x33, 0x33, 0x33, 0x33}), 1000}, // 1000.4
+        {bytesOf({0, 0, 0, 0, 0, 0, 0, 0}), 0},
+        {bytesOf({0xC0, 0x59, 0, 0, 0, 0, 0, 0}), -100},
     };
     for (const Case &c : cases) {
         EqModelSingle notch(true);
@@ -192,9 +176,9 @@ TEST(EqModelSingle, NotchFrequencyFromTheMeterFrame)
         EXPECT_EQ(notch.mFre, c.hz);
     }
     const QByteArray unusable[] = {
-        bytes({0x7F, 0xF8, 0, 0, 0, 0, 0, 0}),           // NaN
-        bytes({0x7F, 0xF0, 0, 0, 0, 0, 0, 0}),           // infinity
-        bytes({0x42, 0x00, 0, 0, 0, 0, 0, 0}),           // 2^33: no int holds it
+        bytesOf({0x7F, 0xF8, 0, 0, 0, 0, 0, 0}),           // NaN
+        bytesOf({0x7F, 0xF0, 0, 0, 0, 0, 0, 0}),           // infinity
+        bytesOf({0x42, 0x00, 0, 0, 0, 0, 0, 0}),           // 2^33: no int holds it
     };
     for (const QByteArray &raw : unusable) {
         EqModelSingle notch(true);
@@ -207,7 +191,7 @@ TEST(EqModelSingle, NotchFrequencyFromTheMeterFrame)
 TEST(XoverModelVelkor, FieldsAndTypes)
 {
     XoverModelVelkor x;
-    x.refreshAllData(bytes({0x34, 0x12, 120, 0, 0x55, 3, 1, 0}));
+    x.refreshAllData(bytesOf({0x34, 0x12, 120, 0, 0x55, 3, 1, 0}));
     EXPECT_EQ(x.mLeadWord, 0x1234);
     EXPECT_EQ(x.fre(), 120);
     EXPECT_EQ(x.mSpare4, 0x55);
@@ -232,11 +216,11 @@ TEST(GeqModels, GainsResetAndSynchronisation)
     GeqModelSingle geq;
     geq.mOn = 1;
     geq.mGainList[0] = 300;
-    EXPECT_EQ(geq.getAllData().mid(1, 2), bytes({44, 1}));
+    EXPECT_EQ(geq.getAllData().mid(1, 2), bytesOf({44, 1}));
     geq.resetGeqData();
-    EXPECT_EQ(geq.getAllData(), bytes({1}) + repeat(bytes({150, 0}), 31));
+    EXPECT_EQ(geq.getAllData(), bytesOf({1}) + repeat(bytesOf({150, 0}), 31));
 
-    QByteArray image = repeat(kFreshGeq, 8) + bytes({1, 0x77});
+    QByteArray image = repeat(kFreshGeq, 8) + bytesOf({1, 0x77});
     image[1 + 63 * 6 + 2 * 18] = char(44); // MAIN L, 1.25 kHz band: 300
     image[1 + 63 * 6 + 2 * 18 + 1] = char(1);
     GeqModelVelkor all;
@@ -303,7 +287,7 @@ TEST(EqBandCurves, BandObjectsDrawThroughTheirAccessors)
 
     // Indexes straight from the wire are never read past a table.
     EqModelSingle wild;
-    wild.refreshAllData(bytes({0, 0, 0, 255, 0x2C, 0x01, 255, 0, 0, 255}));
+    wild.refreshAllData(bytesOf({0, 0, 0, 255, 0x2C, 0x01, 255, 0, 0, 255}));
     wild.upDateRefreshByType();
     EXPECT_EQ(wild.mDbList, std::vector<double>(121, 0.0));
 }
