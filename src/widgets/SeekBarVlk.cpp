@@ -1,0 +1,118 @@
+#include "widgets/SeekBarVlk.h"
+
+#include "widgets/SeekBarPainterVelkor.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+double clampUnit(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; }
+}
+
+SeekBarVlk::SeekBarVlk(QImage thumbImage, double barRadius, double barHeight, double thumbRadius, double value,
+                       ValueCall onStopTrackingCall, Options options, QWidget *parent)
+    : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    rebuild(std::move(thumbImage), barRadius, barHeight, thumbRadius, value, std::move(onStopTrackingCall),
+            std::move(options));
+}
+
+void SeekBarVlk::rebuild(QImage thumbImage, double barRadius, double barHeight, double thumbRadius, double value,
+                         ValueCall onStopTrackingCall, Options options)
+{
+    mThumbImage = std::move(thumbImage);
+    mBarRadius = barRadius;
+    mBarHeight = barHeight;
+    mThumbRadius = thumbRadius;
+    mStopCall = std::move(onStopTrackingCall);
+    mOptions = std::move(options);
+    mValue = clampUnit(value);
+    setFixedHeight(qMax(0, qRound(2 * mThumbRadius)));
+    update();
+}
+
+void SeekBarVlk::setValue(double value)
+{
+    mValue = clampUnit(value);
+    update();
+}
+
+void SeekBarVlk::setEnable(bool enable) { mOptions.mIsEnable = enable; }
+
+void SeekBarVlk::_checkVlkTouchPoint()
+{
+    const double w = width() > 0 ? width() : 1;
+    if (mTouchPoint.x() <= 0)
+        mTouchPoint.setX(0);
+    if (mTouchPoint.x() >= w)
+        mTouchPoint.setX(w);
+}
+
+void SeekBarVlk::_changeNewValue(double value)
+{
+    mValue = value;
+    update();
+}
+
+void SeekBarVlk::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const SeekBarPainterVelkor painter(mOptions.mBarColor.value_or(QColor::fromRgba(0xFF838998)), mBarRadius,
+                                       mBarHeight, mThumbRadius, mThumbImage, mDragging, mValue);
+    painter.paint(p, QSizeF(size()));
+}
+
+void SeekBarVlk::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || mPressed)
+        return;
+    mPressed = true;
+    if (!mOptions.mIsEnable)
+        return;
+    mTouchPoint = event->position();
+    mDragging = true;
+    _checkVlkTouchPoint();
+    if (auto call = mOptions.onStartTrackingCall)
+        call();
+}
+
+void SeekBarVlk::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!mPressed || !mOptions.mIsEnable || width() <= 0)
+        return; // a bar without width has no positions to map to
+    mTouchPoint = event->position();
+    _checkVlkTouchPoint();
+    _changeNewValue(mTouchPoint.x() / width());
+    if (auto call = mOptions.onProgressChangedCall; call && mDragging)
+        call(mValue);
+}
+
+void SeekBarVlk::_end()
+{
+    mPressed = false;
+    if (!mOptions.mIsEnable)
+        return;
+    mDragging = false;
+    update();
+    if (auto call = mStopCall)
+        call(mValue);
+}
+
+void SeekBarVlk::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && mPressed)
+        _end();
+}
+
+bool SeekBarVlk::event(QEvent *event)
+{
+    // A drag taken away ends like a release, so the host always learns the final value.
+    if (event->type() == QEvent::UngrabMouse && mPressed)
+        _end();
+    return QWidget::event(event);
+}

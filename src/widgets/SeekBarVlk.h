@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+// Named options of SeekBarVlk.
+struct SeekBarVlkOptions
+{
+    std::optional<QColor> mBarColor = {}; // track colour, grey 0xFF838998 when absent
+    bool mIsEnable = true;
+    std::function<void(double)> onProgressChangedCall = {};
+    std::function<void()> onStartTrackingCall = {};
+};
+
+// The horizontal seek bar of the editors: the pointer's x sets the value (x / width, clamped to
+// 0..1). Reports start on pointer down, progress on each move and finish on release or a lost
+// mouse grab. With mIsEnable false every input is ignored. The bar is 2 × mThumbRadius high.
+class SeekBarVlk : public QWidget
+{
+    Q_OBJECT
+public:
+    using ValueCall = std::function<void(double)>;
+
+    using Options = SeekBarVlkOptions;
+
+    SeekBarVlk(QImage mThumbImage, double mBarRadius, double mBarHeight, double mThumbRadius, double mValue,
+               ValueCall onStopTrackingCall, Options options = {}, QWidget *parent = nullptr);
+
+    // Rebuild: the value is replaced by the host's (clamped), also during a drag.
+    void rebuild(QImage mThumbImage, double mBarRadius, double mBarHeight, double mThumbRadius, double mValue,
+                 ValueCall onStopTrackingCall, Options options = {});
+    void setValue(double value);
+    void setEnable(bool enable);
+
+    double value() const { return mValue; }
+    bool isDragging() const { return mDragging; }
+    double touchX() const { return mTouchPoint.x(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void _checkVlkTouchPoint();
+    void _changeNewValue(double value);
+    void _end();
+
+    QImage mThumbImage;
+    double mBarRadius;
+    double mBarHeight;
+    double mThumbRadius;
+    ValueCall mStopCall;
+    Options mOptions;
+
+    QPointF mTouchPoint;
+    bool mDragging = false;
+    bool mPressed = false;
+    double mValue = 0;
+};
