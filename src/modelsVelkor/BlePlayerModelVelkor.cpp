@@ -1,6 +1,7 @@
 #include "modelsVelkor/BlePlayerModelVelkor.h"
 
 #include "utilsVelkor/LogUtils16.h"
+#include "velkorManger/DataMangerVelkor.h"
 
 namespace {
 constexpr const char *kWhat = "BlePlayerModelVelkor";
@@ -19,5 +20,6 @@ void BlePlayerModelVelkor::setSystemDataByModule(int module, const QByteArray &b
     if (bytes.isEmpty())
         return;
     storeModule(module, bytes, kWhat);
-    (void)isSend;
+    if (isSend)
+        velkorDataManger().mMessagePack.sendBlePlayData(module, getSystemDataByModule(module));
 }

@@ -23,6 +23,8 @@ public:
     void refreshAllData(const QByteArray &bytes);
     QByteArray getAllData() const { return serialiseModules(kModuleCount); }
 
+    // An empty list changes nothing; the name takes exactly 24 bytes (fewer throw
+    // ParseErrorVelkor). With isSend the module is written to the mixer (A1/2/module).
     void setSystemDataByModule(int module, const QByteArray &bytes, bool isSend = false);
     QByteArray getSystemDataByModule(int module) const { return moduleBytes(module); }
 

@@ -2,6 +2,7 @@
 
 #include "utilsVelkor/HexUtils16.h"
 #include "utilsVelkor/LogUtils16.h"
+#include "velkorManger/DataMangerVelkor.h"
 
 namespace {
 constexpr int kFixedModules = 13; // modules 0 .. 12
@@ -37,7 +38,8 @@ void MusicPlayerModelVelkor::setSystemDataByModule(int module, const QByteArray 
         refreshAllData(bytes);
     else if (module != Previous && module != Next && module != ParentFolder)
         storeModule(module, bytes, kWhat);
-    (void)isSend;
+    if (isSend)
+        velkorDataManger().mMessagePack.sendMusicPlayData(module, getSystemDataByModule(module));
 }
 
 QByteArray MusicPlayerModelVelkor::getSystemDataByModule(int module) const

@@ -39,6 +39,8 @@ public:
 
     // Commands (modules 1 .. 3) store nothing: their write carries the byte held from the last
     // whole block. Module 13 takes an empty list (empties the file list); 255 is the whole block.
+    // List modules take exactly their width (fewer bytes throw ParseErrorVelkor). With isSend the
+    // module is written to the mixer (A1/1/module).
     void setSystemDataByModule(int module, const QByteArray &bytes, bool isSend = false);
     QByteArray getSystemDataByModule(int module) const;
 

@@ -1,6 +1,7 @@
 #include "modelsVelkor/SignalGeneratorModelVelkor.h"
 
 #include "utilsVelkor/LogUtils16.h"
+#include "velkorManger/DataMangerVelkor.h"
 
 namespace {
 constexpr const char *kWhat = "SignalGeneratorModelVelkor";
@@ -19,7 +20,8 @@ void SignalGeneratorModelVelkor::setSystemDataByModule(int module, const QByteAr
     if (bytes.isEmpty())
         return;
     storeModule(module, bytes, kWhat);
-    (void)isSend;
+    if (isSend)
+        velkorDataManger().mMessagePack.sendSignaGeneratorData(module, getSystemDataByModule(module));
 }
 
 bool SignalGeneratorModelVelkor::isDistributionOn(int index) const
@@ -38,4 +40,5 @@ void SignalGeneratorModelVelkor::setDistributionByIndex(int index)
     QByteArray bits = moduleBytes(Distribution);
     bits[index / 8] = char(quint8(bits.at(index / 8)) ^ (1u << (index % 8)));
     storeModule(Distribution, bits, kWhat);
+    velkorDataManger().mMessagePack.sendSignaGeneratorData(Distribution, bits);
 }

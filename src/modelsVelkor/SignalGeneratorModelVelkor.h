@@ -25,12 +25,15 @@ public:
     void refreshAllData(const QByteArray &bytes);
     QByteArray getAllData() const { return serialiseModules(kModuleCount); }
 
+    // An empty list changes nothing; modules 3 and 4 take exactly 2 bytes (fewer throw
+    // ParseErrorVelkor). With isSend the module is written to the mixer (A1/3/module).
     void setSystemDataByModule(int module, const QByteArray &bytes, bool isSend = false);
     QByteArray getSystemDataByModule(int module) const { return moduleBytes(module); }
 
     // Whether destination `index` receives the signal; false outside 0 .. 8.
     bool isDistributionOn(int index) const;
-    // Toggles destination `index` and sends module 4; an index outside 0 .. 8 is ignored.
+    // Toggles destination `index` and writes module 4 to the mixer; an index outside 0 .. 8
+    // changes and sends nothing.
     void setDistributionByIndex(int index);
 
 private:

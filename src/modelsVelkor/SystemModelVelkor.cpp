@@ -1,6 +1,7 @@
 #include "modelsVelkor/SystemModelVelkor.h"
 
 #include "utilsVelkor/LogUtils16.h"
+#include "velkorManger/DataMangerVelkor.h"
 
 #include <QStringList>
 
@@ -49,8 +50,20 @@ void SystemModelVelkor::setSystemDataByModule(int module, const QByteArray &byte
 {
     if (bytes.isEmpty())
         return;
+    // A module the block does not have stores nothing, yet its write still goes out (empty).
     storeModule(module, bytes, kWhat);
-    (void)isSend;
+    if (isSend)
+        velkorDataManger().mMessagePack.sendVlkSystemData(module, getSystemDataByModule(module));
+}
+
+void SystemModelVelkor::refreshAllData(const QByteArray &bytes)
+{
+    refreshAllData(bytes, velkorDataManger().getDeviceIsMeet());
+}
+
+QByteArray SystemModelVelkor::getAllData() const
+{
+    return getAllData(velkorDataManger().getDeviceIsMeet());
 }
 
 bool SystemModelVelkor::getHaveEqLib() const

@@ -42,6 +42,9 @@ public:
 
     SystemModelVelkor();
 
+    // The whole block for the model byte the mixer state holds now.
+    void refreshAllData(const QByteArray &bytes);
+    QByteArray getAllData() const;
     // Parses the whole block; module 44 is read only for the conference model and otherwise
     // keeps its value. Throws ParseErrorVelkor, changing nothing, when the block is too short.
     void refreshAllData(const QByteArray &bytes, bool isMeet);
@@ -49,8 +52,8 @@ public:
     QByteArray getAllData(bool isMeet) const;
 
     // Stores one module (an empty list changes nothing); list modules take exactly their width
-    // and throw ParseErrorVelkor when given fewer bytes. Mute-group switches are applied to
-    // the channels.
+    // and throw ParseErrorVelkor when given fewer bytes. With isSend the module is written to
+    // the mixer (A1/5/module).
     void setSystemDataByModule(int module, const QByteArray &bytes, bool isSend = false);
     // The module's bytes: the payload of its write request; empty for a module not in the block.
     QByteArray getSystemDataByModule(int module) const { return moduleBytes(module); }

@@ -1,16 +1,8 @@
 #pragma once
 
-#include <QByteArray>
-#include <initializer_list>
+#include "TestBytesVelkor.h"
 
-// Byte lists written the way the protocol tables show them.
-inline QByteArray bytesOf(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(char(v));
-    return out;
-}
+#include <QByteArray>
 
 // `count` bytes that differ from their neighbours and from zero, so a field read from the
 // wrong place or dropped on the way back shows up.
