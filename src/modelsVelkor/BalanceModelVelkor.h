@@ -11,6 +11,7 @@ class BalanceModelVelkor : public ChSwitchBlockVelkor<BalanceModelVelkor>
 public:
     static constexpr int DATA_LENGHT = 29;
     static constexpr const char *BLOCK_NAME = "BalanceModelVelkor";
+    static constexpr int MODULE = 3;
 
     int mHead = 0;
     std::array<int, 16> mChList = filled<16>(50);
@@ -22,8 +23,9 @@ public:
 
     // The balance of CH, STIN, AUX and MAIN; 0 for any other id.
     int getBalanceState(int chId) const;
-    // Stores for CH, STIN, AUX and MAIN; any other id logs an error and stores nothing.
-    void setValueByChId(int chId, int value);
+    // Stores for CH, STIN, AUX and MAIN; with `isSend`, then writes module 3 for chId with that
+    // byte. Any other id logs an error and neither stores nor sends.
+    void setValueByChId(int chId, int value, bool isSend = false);
 
     template <class Self, class V>
     static void _layout(Self &s, V &v)

@@ -11,6 +11,7 @@ class DcaGroupVelkor : public ChSwitchBlockVelkor<DcaGroupVelkor>
 public:
     static constexpr int DATA_LENGHT = 32;
     static constexpr const char *BLOCK_NAME = "DcaGroupVelkor";
+    static constexpr int MODULE = 12;
 
     int mHead = 0;
     std::array<int, 16> mChList{};
@@ -27,6 +28,9 @@ public:
     // Stores for those kinds; MAIN logs an information line, other ids an error, and neither
     // stores anything. Sends nothing: the caller sends module 12 with the DCA index as offset.
     void setValueByChId(int chId, int value);
+    // Every byte of the group becomes 0, leading and spare bytes too; then the group is written
+    // as module 12, source index 0, offset dcaIndex (the group's own index 0..3).
+    void clearData(int dcaIndex);
 
     template <class Self, class V>
     static void _layout(Self &s, V &v)

@@ -11,6 +11,7 @@ class MuteVelkor : public ChSwitchBlockVelkor<MuteVelkor>
 public:
     static constexpr int DATA_LENGHT = 36;
     static constexpr const char *BLOCK_NAME = "MuteVelkor";
+    static constexpr int MODULE = 0;
 
     // Until the mixer's state arrives every channel is muted.
     int mHead = 1;
@@ -25,9 +26,10 @@ public:
 
     // 1 muted, 0 sounding; 0 for an id of no kind.
     int getMuteState(int chId) const;
-    // Stores the byte of the channel (both ids of a pair share it); an id of no kind logs an
-    // error and stores nothing.
-    void setValueByChId(int chId, int value);
+    // Stores the byte of the channel (both ids of a pair share it); with `send`, then writes
+    // module 0 for chId with that byte. An id of no kind logs an error and neither stores nor
+    // sends.
+    void setValueByChId(int chId, int value, bool send = false);
 
     template <class Self, class V>
     static void _layout(Self &s, V &v)
