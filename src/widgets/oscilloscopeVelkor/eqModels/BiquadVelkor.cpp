@@ -5,16 +5,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace {
 
-// e^{-j theta} at every point of a grid, computed once: the grids never change, and the
-// trigonometry would otherwise dominate each curve.
+// e^{-j theta} and e^{-2j theta} at every point of a grid, computed once: the grids never
+// change, and the trigonometry would otherwise dominate each curve.
 template<std::size_t N>
 struct UnitCircle
 {
     std::array<double, N> re{};
     std::array<double, N> im{};
+    std::array<double, N> re2{};
+    std::array<double, N> im2{};
     explicit UnitCircle(const std::array<double, N> &fre)
     {
         const double pi = 4.0 * std::atan(1.0);
@@ -22,6 +25,8 @@ struct UnitCircle
             const double theta = -2.0 * pi * fre[i] / BiquadVelkor::kFs;
             re[i] = std::cos(theta);
             im[i] = std::sin(theta);
+            re2[i] = re[i] * re[i] - im[i] * im[i];
+            im2[i] = 2.0 * re[i] * im[i];
         }
     }
 };
@@ -30,6 +35,8 @@ struct GridPoints
 {
     const double *re;
     const double *im;
+    const double *re2;
+    const double *im2;
     int size;
 };
 
@@ -37,28 +44,153 @@ GridPoints gridPoints(BiquadVelkor::Grid grid)
 {
     if (grid == BiquadVelkor::Grid::Display) {
         static const UnitCircle<EqGridVelkor::kDisplayPoints> c(EqGridVelkor::DISPLAY_FRE);
-        return {c.re.data(), c.im.data(), EqGridVelkor::kDisplayPoints};
+        return {c.re.data(), c.im.data(), c.re2.data(), c.im2.data(), EqGridVelkor::kDisplayPoints};
     }
     static const UnitCircle<EqGridVelkor::kFinePoints> c(EqGridVelkor::FINE_FRE);
-    return {c.re.data(), c.im.data(), EqGridVelkor::kFinePoints};
+    return {c.re.data(), c.im.data(), c.re2.data(), c.im2.data(), EqGridVelkor::kFinePoints};
 }
 
-// lead + c1 z + ... + cn z^n, evaluated from the highest power down (add, then multiply).
-inline void polynomial(const double *c, double lead, int order, double zr, double zi, double &outR, double &outI)
+struct SectionRef
 {
-    double r = 0.0;
-    double i = 0.0;
-    for (int m = order; m >= 1; --m) {
-        r += c[m];
-        const double t = r * zr - i * zi;
-        i = r * zi + i * zr;
-        r = t;
+    int order;
+    const double *b;
+    const double *a; // a[0] is read as 1 whatever it holds
+};
+
+// Running numerator and denominator products at every point of a grid.
+struct Products
+{
+    std::array<double, EqGridVelkor::kFinePoints> nr, ni, dr, di;
+};
+
+// Multiplies section values N = sr + j si and D = tr + j ti into the products at point i.
+inline void multiplyAt(Products &p, int i, double sr, double si, double tr, double ti)
+{
+    const double nr = p.nr[i] * sr - p.ni[i] * si;
+    p.ni[i] = p.nr[i] * si + p.ni[i] * sr;
+    p.nr[i] = nr;
+    const double dr = p.dr[i] * tr - p.di[i] * ti;
+    p.di[i] = p.dr[i] * ti + p.di[i] * tr;
+    p.dr[i] = dr;
+}
+
+// Multiplies one section into the products at points [0, n).
+void multiplySection(const GridPoints &g, int n, const SectionRef &s, Products &p)
+{
+    const double b0 = s.b[0];
+    // A section whose numerator equals its denominator is exactly 1 at every point (a
+    // graphic-EQ band at 0 dB, a flat shelf): multiplying it in would change nothing.
+    if (b0 == 1.0 && std::equal(s.b + 1, s.b + s.order + 1, s.a + 1))
+        return;
+    if (s.order == 2) {
+        const double b1 = s.b[1], b2 = s.b[2], a1 = s.a[1], a2 = s.a[2];
+        for (int i = 0; i < n; ++i) {
+            const double sr = b0 + b1 * g.re[i] + b2 * g.re2[i];
+            const double si = b1 * g.im[i] + b2 * g.im2[i];
+            const double tr = 1.0 + a1 * g.re[i] + a2 * g.re2[i];
+            const double ti = a1 * g.im[i] + a2 * g.im2[i];
+            multiplyAt(p, i, sr, si, tr, ti);
+        }
+        return;
     }
-    outR = lead + r;
-    outI = i;
+    for (int i = 0; i < n; ++i) {
+        // lead + c1 z + ... + cm z^m, from the highest power down.
+        const auto poly = [&](const double *c, double lead, double &outR, double &outI) {
+            double r = 0.0, im = 0.0;
+            for (int m = s.order; m >= 1; --m) {
+                r += c[m];
+                const double t = r * g.re[i] - im * g.im[i];
+                im = r * g.im[i] + im * g.re[i];
+                r = t;
+            }
+            outR = lead + r;
+            outI = im;
+        };
+        double sr, si, tr, ti;
+        poly(s.b, b0, sr, si);
+        poly(s.a, 1.0, tr, ti);
+        multiplyAt(p, i, sr, si, tr, ti);
+    }
 }
 
 constexpr double kLn10 = 2.302585092994046;
+
+void evaluateSections(BiquadVelkor::Grid grid, int n, const SectionRef *sections, int count,
+                      std::span<double> dbOut, std::span<double> phaseOut)
+{
+    const GridPoints g = gridPoints(grid);
+    n = std::max(0, std::min({n, g.size, int(dbOut.size()), int(phaseOut.size())}));
+    Products p;
+    std::fill_n(p.nr.begin(), n, 1.0);
+    std::fill_n(p.ni.begin(), n, 0.0);
+    std::fill_n(p.dr.begin(), n, 1.0);
+    std::fill_n(p.di.begin(), n, 0.0);
+    for (int k = 0; k < count; ++k)
+        multiplySection(g, n, sections[k], p);
+
+    // Three simple passes rather than one: each keeps the processor's pipeline full.
+    std::array<double, EqGridVelkor::kFinePoints> power;
+    for (int i = 0; i < n; ++i) {
+        power[i] = (p.nr[i] * p.nr[i] + p.ni[i] * p.ni[i]) / (p.dr[i] * p.dr[i] + p.di[i] * p.di[i]);
+    }
+    for (int i = 0; i < n; ++i) {
+        const double pw = power[i];
+        double db;
+        if (pw == 0.0)
+            db = 10.0 * std::log(BiquadVelkor::kZeroPower) / kLn10;
+        else if (std::isnan(pw))
+            db = 0.0;
+        else
+            db = std::log(std::isinf(pw) ? 1.0 / BiquadVelkor::kZeroPower : pw) * (10.0 / kLn10);
+        dbOut[std::size_t(i)] = db;
+    }
+    for (int i = 0; i < n; ++i) {
+        double phase = 0.0;
+        if (power[i] > 0.0) { // neither zero nor NaN
+            const double nr = p.nr[i], ni = p.ni[i], dr = p.dr[i], di = p.di[i];
+            // arg(N / D) = arg(N * conj(D)), without the division.
+            phase = BiquadVelkor::phaseAngle(ni * dr - nr * di, nr * dr + ni * di);
+            if (!std::isfinite(phase))
+                phase = 0.0;
+        }
+        phaseOut[std::size_t(i)] = phase;
+    }
+}
+
+// atan(num / den) for 0 <= num <= den, den > 0: shifted by k * pi/8 to |t| <= tan(pi/16),
+// then the alternating series t - t^3/3 + ...; its terms past t^21/21 lie below 1e-17. The
+// shift is folded into the one division.
+double atanUnit(double num, double den)
+{
+    constexpr double kTanPi16 = 0.19891236737965800691;
+    constexpr double kTan3Pi16 = 0.66817863791929891999;
+    constexpr double kTanPi8 = 0.41421356237309504880;
+    constexpr double kPi8 = 0.39269908169872415481;
+    double base = 0.0;
+    double t;
+    if (num > kTan3Pi16 * den) {
+        base = 2.0 * kPi8;
+        t = (num - den) / (den + num);
+    } else if (num > kTanPi16 * den) {
+        base = kPi8;
+        t = (num - kTanPi8 * den) / (den + kTanPi8 * num);
+    } else {
+        t = num / den;
+    }
+    const double t2 = t * t;
+    const double t4 = t2 * t2;
+    // Pairs of terms evaluated side by side (Estrin), which shortens the dependency chain.
+    constexpr double c[11] = {1.0,        -1.0 / 3.0,  1.0 / 5.0,  -1.0 / 7.0,  1.0 / 9.0, -1.0 / 11.0,
+                              1.0 / 13.0, -1.0 / 15.0, 1.0 / 17.0, -1.0 / 19.0, 1.0 / 21.0};
+    const double p01 = c[0] + c[1] * t2;
+    const double p23 = c[2] + c[3] * t2;
+    const double p45 = c[4] + c[5] * t2;
+    const double p67 = c[6] + c[7] * t2;
+    const double p89 = c[8] + c[9] * t2;
+    const double t8 = t4 * t4;
+    const double sum = (p01 + p23 * t4) + t8 * ((p45 + p67 * t4) + t8 * (p89 + c[10] * t4));
+    return base + t * sum;
+}
 
 } // namespace
 
@@ -181,82 +313,52 @@ BiquadVelkor::Section BiquadVelkor::lowPass1(double w0)
     return out;
 }
 
+double BiquadVelkor::phaseAngle(double y, double x)
+{
+    constexpr double kHalfPi = 1.57079632679489661923;
+    constexpr double kPiExact = 3.14159265358979323846;
+    const double ax = std::abs(x);
+    const double ay = std::abs(y);
+    if (std::isnan(x) || std::isnan(y))
+        return std::numeric_limits<double>::quiet_NaN();
+    double angle;
+    if (ay == 0.0 && ax == 0.0)
+        angle = 0.0;
+    else if (ay <= ax)
+        angle = atanUnit(ay, ax);
+    else
+        angle = kHalfPi - atanUnit(ax, ay);
+    if (std::signbit(x))
+        angle = kPiExact - angle;
+    return std::copysign(angle, y);
+}
+
 void BiquadVelkor::evaluate(Grid grid, int n, std::span<const double> b, std::span<const double> a,
                             std::span<const int> orders, int count, std::span<double> dbOut,
                             std::span<double> phaseOut)
 {
-    const GridPoints points = gridPoints(grid);
-    n = std::min({n, points.size, int(dbOut.size()), int(phaseOut.size())});
-
-    // Section offsets, as far as the orders list and both coefficient lists reach.
-    std::array<std::size_t, kMaxSections + 1> offset{};
-    int sections = 0;
+    // Sections as far as the orders list says and both coefficient lists reach.
+    std::array<SectionRef, kMaxSections> sections{};
+    int found = 0;
+    std::size_t offset = 0;
     for (int k = 0; k < kMaxSections && k < count && std::size_t(k) < orders.size() && orders[k] >= 1; ++k) {
         const auto order = std::size_t(orders[k]);
-        if (offset[k] + order + 1 > std::min(b.size(), a.size()))
+        if (offset + order + 1 > std::min(b.size(), a.size()))
             break;
-        offset[k + 1] = offset[k] + order + 1;
-        sections = k + 1;
+        sections[std::size_t(k)] = SectionRef{orders[k], b.data() + offset, a.data() + offset};
+        offset += order + 1;
+        found = k + 1;
     }
-
-    for (int i = 0; i < n; ++i) {
-        const double zr = points.re[i];
-        const double zi = points.im[i];
-        // Numerator and denominator products are kept apart; H is their quotient.
-        double nr = 1.0, ni = 0.0, dr = 1.0, di = 0.0;
-        for (int k = 0; k < sections; ++k) {
-            const int order = orders[k];
-            const double *bk = b.data() + offset[k];
-            const double *ak = a.data() + offset[k];
-            double sr, si, tr, ti;
-            polynomial(bk, bk[0], order, zr, zi, sr, si);
-            polynomial(ak, 1.0, order, zr, zi, tr, ti); // the leading denominator entry counts as 1
-            double t = nr * sr - ni * si;
-            ni = nr * si + ni * sr;
-            nr = t;
-            t = dr * tr - di * ti;
-            di = dr * ti + di * tr;
-            dr = t;
-        }
-        const double numPower = nr * nr + ni * ni;
-        const double denPower = dr * dr + di * di;
-        double p = numPower / denPower;
-        double phase = 0.0;
-        double db;
-        if (p == 0.0) {
-            db = 10.0 * std::log(kZeroPower) / kLn10;
-        } else if (std::isnan(p)) {
-            db = 0.0;
-        } else {
-            if (std::isinf(p))
-                p = 1.0 / kZeroPower;
-            db = 10.0 * std::log(p) / kLn10;
-            // arg(N / D) = arg(N * conj(D)), without the division.
-            phase = std::atan2(ni * dr - nr * di, nr * dr + ni * di);
-            if (!std::isfinite(phase))
-                phase = 0.0;
-        }
-        dbOut[i] = db;
-        phaseOut[i] = phase;
-    }
+    evaluateSections(grid, n, sections.data(), found, dbOut, phaseOut);
 }
 
 void BiquadVelkor::evaluate(Grid grid, int n, const Cascade &cascade, std::span<double> dbOut,
                             std::span<double> phaseOut)
 {
-    std::array<double, 12> b{};
-    std::array<double, 12> a{};
-    std::array<int, 4> orders{};
-    std::size_t o = 0;
+    std::array<SectionRef, 4> sections{};
     for (int k = 0; k < cascade.count; ++k) {
-        const Section &s = cascade.sections[k];
-        orders[k] = s.order;
-        for (int m = 0; m <= s.order; ++m) {
-            b[o + m] = s.b[m];
-            a[o + m] = s.a[m];
-        }
-        o += s.order + 1;
+        const Section &s = cascade.sections[std::size_t(k)];
+        sections[std::size_t(k)] = SectionRef{s.order, s.b.data(), s.a.data()};
     }
-    evaluate(grid, n, std::span<const double>(b.data(), o), std::span<const double>(a.data(), o),
-             std::span<const int>(orders.data(), cascade.count), cascade.count, dbOut, phaseOut);
+    evaluateSections(grid, n, sections.data(), cascade.count, dbOut, phaseOut);
 }

@@ -60,6 +60,9 @@ public:
     static void evaluate(Grid grid, int n, std::span<const double> b, std::span<const double> a,
                          std::span<const int> orders, int count, std::span<double> dbOut,
                          std::span<double> phaseOut);
+    // arg(x + jy) in (-pi, pi], as std::atan2 gives it to within a few units in the last
+    // place, at a fraction of its cost: every curve point needs one.
+    static double phaseAngle(double y, double x);
     // The same for a cascade held by value.
     static void evaluate(Grid grid, int n, const Cascade &cascade, std::span<double> dbOut,
                          std::span<double> phaseOut);
