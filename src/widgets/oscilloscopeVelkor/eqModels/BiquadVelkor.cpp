@@ -231,7 +231,8 @@ BiquadVelkor::Section BiquadVelkor::peaking(double w0, double dB, double q)
     return out;
 }
 
-BiquadVelkor::Section BiquadVelkor::lowShelf(double w, double dB, double slope)
+// The cookbook's low shelf (sigma +1) and high shelf (sigma -1) differ only in signs.
+BiquadVelkor::Section BiquadVelkor::_shelf(double w, double dB, double slope, double sigma)
 {
     if (dB == 0.0)
         return Section{};
@@ -240,29 +241,24 @@ BiquadVelkor::Section BiquadVelkor::lowShelf(double w, double dB, double slope)
     const double A = std::pow(10.0, dB / 40.0);
     const double alpha = s / 2.0 * std::sqrt((A + 1.0 / A) * (1.0 / slope - 1.0) + 2.0);
     const double beta = 2.0 * std::sqrt(A) * alpha;
-    const double a0 = (A + 1.0) + (A - 1.0) * c + beta;
+    const double a0 = (A + 1.0) + sigma * (A - 1.0) * c + beta;
     Section out;
-    out.b = {A * ((A + 1.0) - (A - 1.0) * c + beta) / a0, 2.0 * A * ((A - 1.0) - (A + 1.0) * c) / a0,
-             A * ((A + 1.0) - (A - 1.0) * c - beta) / a0};
-    out.a = {1.0, -2.0 * ((A - 1.0) + (A + 1.0) * c) / a0, ((A + 1.0) + (A - 1.0) * c - beta) / a0};
+    out.b = {A * ((A + 1.0) - sigma * (A - 1.0) * c + beta) / a0,
+             2.0 * sigma * A * ((A - 1.0) - sigma * (A + 1.0) * c) / a0,
+             A * ((A + 1.0) - sigma * (A - 1.0) * c - beta) / a0};
+    out.a = {1.0, -2.0 * sigma * ((A - 1.0) + sigma * (A + 1.0) * c) / a0,
+             ((A + 1.0) + sigma * (A - 1.0) * c - beta) / a0};
     return out;
+}
+
+BiquadVelkor::Section BiquadVelkor::lowShelf(double w, double dB, double slope)
+{
+    return _shelf(w, dB, slope, 1.0);
 }
 
 BiquadVelkor::Section BiquadVelkor::highShelf(double w, double dB, double slope)
 {
-    if (dB == 0.0)
-        return Section{};
-    const double s = std::sin(w);
-    const double c = std::cos(w);
-    const double A = std::pow(10.0, dB / 40.0);
-    const double alpha = s / 2.0 * std::sqrt((A + 1.0 / A) * (1.0 / slope - 1.0) + 2.0);
-    const double beta = 2.0 * std::sqrt(A) * alpha;
-    const double a0 = (A + 1.0) - (A - 1.0) * c + beta;
-    Section out;
-    out.b = {A * ((A + 1.0) + (A - 1.0) * c + beta) / a0, -2.0 * A * ((A - 1.0) + (A + 1.0) * c) / a0,
-             A * ((A + 1.0) + (A - 1.0) * c - beta) / a0};
-    out.a = {1.0, 2.0 * ((A - 1.0) - (A + 1.0) * c) / a0, ((A + 1.0) - (A - 1.0) * c - beta) / a0};
-    return out;
+    return _shelf(w, dB, slope, -1.0);
 }
 
 BiquadVelkor::Section BiquadVelkor::highPass2(double w0, double alphaFactor)

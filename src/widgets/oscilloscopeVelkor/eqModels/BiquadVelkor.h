@@ -66,4 +66,7 @@ public:
     // The same for a cascade held by value.
     static void evaluate(Grid grid, int n, const Cascade &cascade, std::span<double> dbOut,
                          std::span<double> phaseOut);
+
+private:
+    static Section _shelf(double w, double dB, double slope, double sigma);
 };
