@@ -1,0 +1,85 @@
+#include "platformVelkor/BaseLogicVelkor.h"
+
+#include <QMetaObject>
+#include <QWidget>
+#include <algorithm>
+#include <utility>
+
+BaseLogicVelkor::BaseLogicVelkor(QObject *parent) : QObject(parent) {}
+
+BaseLogicVelkor::~BaseLogicVelkor() = default;
+
+void BaseLogicVelkor::bindRegion(const QString &id, QWidget *view, std::function<void()> rebuild)
+{
+    if (!view)
+        return;
+    mRegions.push_back({id, view, std::move(rebuild)});
+}
+
+void BaseLogicVelkor::unbindView(QWidget *view)
+{
+    mRegions.erase(std::remove_if(mRegions.begin(), mRegions.end(),
+                                  [view](const Region &r) { return !r.view || r.view == view; }),
+                   mRegions.end());
+}
+
+void BaseLogicVelkor::update(const QStringList &ids)
+{
+    if (mClosed)
+        return;
+    if (ids.isEmpty())
+        mPendingWhole = true;
+    for (const QString &id : ids)
+        mPendingIds.insert(id);
+    if (mFlushQueued)
+        return;
+    mFlushQueued = true;
+    QMetaObject::invokeMethod(this, &BaseLogicVelkor::_flush, Qt::QueuedConnection);
+}
+
+void BaseLogicVelkor::_flush()
+{
+    mFlushQueued = false;
+    if (mClosed)
+        return;
+    const bool whole = mPendingWhole;
+    const QSet<QString> ids = std::exchange(mPendingIds, {});
+    mPendingWhole = false;
+
+    // A rebuild may bind or unbind regions; work on a copy and skip views gone meanwhile.
+    const std::vector<Region> regions = mRegions;
+    for (const Region &r : regions) {
+        if (!r.view || !(whole || ids.contains(r.id)))
+            continue;
+        if (r.rebuild)
+            r.rebuild();
+        if (r.view)
+            r.view->update();
+    }
+    unbindView(nullptr);
+
+    QStringList done;
+    if (!whole) {
+        done = QStringList(ids.begin(), ids.end());
+        done.sort();
+    }
+    emit updated(done);
+}
+
+void BaseLogicVelkor::_markReady()
+{
+    if (mClosed || mReady)
+        return;
+    mReady = true;
+    onReady();
+}
+
+void BaseLogicVelkor::_markClosed()
+{
+    if (mClosed)
+        return;
+    mClosed = true;
+    mPendingIds.clear();
+    mPendingWhole = false;
+    onClose();
+}

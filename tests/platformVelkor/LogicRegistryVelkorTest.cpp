@@ -1,0 +1,189 @@
+#include "platformVelkor/LogicBindingVelkor.h"
+#include "platformVelkor/LogicRegistryVelkor.h"
+#include "SpinEventLoop.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+struct Calls
+{
+    int init = 0, ready = 0, close = 0, destroyed = 0;
+};
+
+class CountingLogic : public BaseLogicVelkor
+{
+public:
+    explicit CountingLogic(Calls *calls, int tag = 0) : mCalls(calls), mTag(tag) {}
+    ~CountingLogic() override { ++mCalls->destroyed; }
+    void onInit() override { ++mCalls->init; }
+    void onReady() override { ++mCalls->ready; }
+    void onClose() override { ++mCalls->close; }
+    int tag() const { return mTag; }
+
+private:
+    Calls *mCalls;
+    int mTag;
+};
+
+class OtherLogic : public BaseLogicVelkor
+{
+};
+} // namespace
+
+TEST(LogicRegistry, CreateOrFetchKeepsTheRegisteredController)
+{
+    LogicRegistryVelkor registry;
+    Calls calls;
+    auto *first = registry.findOrPut<CountingLogic>(&calls, 1);
+    EXPECT_EQ(registry.findOrPut<CountingLogic>(&calls, 2), first);
+    // A put of a type already registered returns the registered one and discards the new object
+    // without running any hook on it.
+    EXPECT_EQ(registry.put(std::make_unique<CountingLogic>(&calls, 3)), first);
+    EXPECT_EQ(first->tag(), 1);
+    EXPECT_EQ(calls.init, 1);
+    EXPECT_EQ(calls.destroyed, 1);
+    EXPECT_EQ(registry.find<CountingLogic>(), first);
+    EXPECT_EQ(registry.find<OtherLogic>(), nullptr);
+    EXPECT_EQ(registry.count(), 1);
+}
+
+TEST(LogicRegistry, ReadyRunsLaterCloseRunsOnRemovalAndDoubleRemovalIsSafe)
+{
+    LogicRegistryVelkor registry;
+    Calls calls;
+    auto *logic = registry.findOrPut<CountingLogic>(&calls);
+    EXPECT_EQ(calls.init, 1);
+    EXPECT_EQ(calls.ready, 0) << "ready waits for the event loop";
+    EXPECT_FALSE(logic->isReady());
+    spinEventLoop();
+    EXPECT_EQ(calls.ready, 1);
+    EXPECT_TRUE(logic->isReady());
+
+    EXPECT_TRUE(registry.remove<CountingLogic>());
+    EXPECT_EQ(calls.close, 1);
+    EXPECT_FALSE(registry.isRegistered<CountingLogic>());
+    EXPECT_FALSE(registry.remove<CountingLogic>());
+    EXPECT_FALSE(registry.removeInstance(logic));
+    spinEventLoop();
+    EXPECT_EQ(calls.close, 1);
+    EXPECT_EQ(calls.destroyed, 1);
+    EXPECT_FALSE(registry.remove<OtherLogic>()) << "never registered";
+}
+
+TEST(LogicRegistry, RemovedBeforeReadyNeverBecomesReady)
+{
+    LogicRegistryVelkor registry;
+    Calls calls;
+    registry.findOrPut<CountingLogic>(&calls);
+    registry.remove<CountingLogic>();
+    spinEventLoop();
+    EXPECT_EQ(calls.ready, 0);
+    EXPECT_EQ(calls.close, 1);
+    EXPECT_EQ(calls.destroyed, 1);
+}
+
+TEST(LogicRegistry, PermanentControllerSurvivesRemovalUnlessForced)
+{
+    LogicRegistryVelkor registry;
+    Calls calls;
+    auto *logic = registry.findOrPutPermanent<CountingLogic>(&calls);
+    EXPECT_TRUE(registry.isPermanent<CountingLogic>());
+    EXPECT_FALSE(registry.remove<CountingLogic>());
+    EXPECT_FALSE(registry.removeInstance(logic));
+    EXPECT_EQ(registry.find<CountingLogic>(), logic);
+    EXPECT_EQ(calls.close, 0);
+    registry.clear();
+    EXPECT_EQ(calls.close, 1);
+    EXPECT_EQ(registry.count(), 0);
+    spinEventLoop();
+}
+
+TEST(LogicRegistry, ControllerMayRemoveItselfInsideItsOwnCall)
+{
+    LogicRegistryVelkor registry;
+    Calls calls;
+    auto *logic = registry.findOrPut<CountingLogic>(&calls);
+    QObject::connect(logic, &BaseLogicVelkor::updated, logic, [&](const QStringList &) {
+        registry.remove<CountingLogic>();
+        EXPECT_EQ(calls.destroyed, 0) << "deleted later, not under its own feet";
+    });
+    logic->update();
+    spinEventLoop();
+    EXPECT_EQ(calls.close, 1);
+    EXPECT_EQ(calls.destroyed, 1);
+}
+
+TEST(LogicBinding, PageRemovesOnlyTheControllerItTook)
+{
+    Calls calls;
+    auto &registry = LogicRegistryVelkor::instance();
+    auto binding = std::make_unique<LogicBindingVelkor<CountingLogic>>(&calls, 7);
+    EXPECT_EQ(registry.find<CountingLogic>(), binding->get());
+    {
+        // A second page of the same type shares the controller.
+        LogicBindingVelkor<CountingLogic> second(&calls, 8);
+        EXPECT_EQ(second.get(), binding->get());
+    }
+    EXPECT_FALSE(registry.isRegistered<CountingLogic>()) << "removal by the page that is disposed";
+    Calls newer;
+    auto *replacement = registry.findOrPut<CountingLogic>(&newer, 9);
+    binding.reset();
+    EXPECT_EQ(registry.find<CountingLogic>(), replacement) << "the newer controller stays";
+    registry.remove<CountingLogic>();
+    spinEventLoop();
+    EXPECT_EQ(calls.close, 1);
+    EXPECT_EQ(newer.close, 1);
+}
+
+TEST(UpdateRegions, DeferredCoalescedAndByIdOnly)
+{
+    Calls calls;
+    CountingLogic logic(&calls);
+    QLabel top, level, whole;
+    int topRebuilds = 0, levelRebuilds = 0, wholeRebuilds = 0;
+    logic.bindRegion(QStringLiteral("updateTopIcon"), &top, [&] { ++topRebuilds; });
+    logic.bindRegion(QStringLiteral("level"), &level, [&] { ++levelRebuilds; });
+    logic.bindRegion(QString(), &whole, [&] { ++wholeRebuilds; });
+    QList<QStringList> flushed;
+    QObject::connect(&logic, &BaseLogicVelkor::updated, [&](const QStringList &ids) { flushed << ids; });
+
+    logic.update({QStringLiteral("updateTopIcon")});
+    logic.update({QStringLiteral("updateTopIcon"), QStringLiteral("unknownId")});
+    EXPECT_EQ(topRebuilds, 0) << "never inside the call";
+    EXPECT_TRUE(logic.hasPendingUpdate());
+    spinEventLoop();
+    EXPECT_EQ(topRebuilds, 1) << "asked twice, refreshed once";
+    EXPECT_EQ(levelRebuilds, 0);
+    EXPECT_EQ(wholeRebuilds, 0);
+    ASSERT_EQ(flushed.size(), 1);
+    EXPECT_EQ(flushed.first(), (QStringList{"unknownId", "updateTopIcon"}));
+
+    logic.update();
+    spinEventLoop();
+    EXPECT_EQ(topRebuilds, 2);
+    EXPECT_EQ(levelRebuilds, 1);
+    EXPECT_EQ(wholeRebuilds, 1);
+}
+
+TEST(UpdateRegions, DestroyedViewsAndClosedControllersAreSkipped)
+{
+    LogicRegistryVelkor registry;
+    Calls calls;
+    auto *logic = registry.findOrPut<CountingLogic>(&calls);
+    int rebuilds = 0;
+    auto view = std::make_unique<QLabel>();
+    logic->bindRegion(QStringLiteral("item0"), view.get(), [&] { ++rebuilds; });
+    logic->update({QStringLiteral("item0")});
+    view.reset();
+    spinEventLoop();
+    EXPECT_EQ(rebuilds, 0);
+
+    QLabel other;
+    logic->bindRegion(QStringLiteral("item1"), &other, [&] { ++rebuilds; });
+    logic->update({QStringLiteral("item1")});
+    registry.remove<CountingLogic>();
+    spinEventLoop();
+    EXPECT_EQ(rebuilds, 0) << "a removed controller redraws nothing";
+}
