@@ -1,11 +1,11 @@
-#include "routes16/AppWindowVelkor.h"
+#include "routes16/AppStartVelkor.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    AppWindowVelkor window;
-    window.show();
+    AppStartVelkor start;
+    start.run();
     return app.exec();
 }

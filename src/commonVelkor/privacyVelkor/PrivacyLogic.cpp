@@ -1,0 +1,1 @@
+#include "commonVelkor/privacyVelkor/PrivacyLogic.h"

@@ -1,0 +1,73 @@
+#include "routes16/AppStartVelkor.h"
+
+#include "constansVelkore/TextLookupVelkor.h"
+#include "platformVelkor/AppLifecycleVelkor.h"
+#include "platformVelkor/LogicRegistryVelkor.h"
+#include "platformVelkor/NavigatorVelkor.h"
+#include "platformVelkor/OverlayLogicVelkor.h"
+#include "routes16/AppRoutesVelkor.h"
+#include "routes16/AppWindowVelkor.h"
+
+#include <QApplication>
+#include <QEvent>
+
+AppStartVelkor::AppStartVelkor() = default;
+
+AppStartVelkor::~AppStartVelkor()
+{
+    // Pages first (they remove their controllers), then whatever stayed registered.
+    mWindow.reset();
+    LogicRegistryVelkor::instance().clear();
+    OverlayLogicVelkor::instance().dismiss();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QFont AppStartVelkor::themeFont()
+{
+    QFont font = QApplication::font();
+    // "Microsoft YaHei" is the same family under its Latin name; Noto Sans CJK SC stands in
+    // where it is not installed.
+    font.setFamilies({QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei"), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("Noto Sans CJK")});
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+void AppStartVelkor::ensureSingletons()
+{
+    // The process-wide singletons, in this order: the default equaliser tables (DefDataVelkor),
+    // the image cache (ImageMangerVelkor), the mixer state (DataMangerVelkor). Each is created
+    // here at start-up once its class exists; the splash page asks again, which creates nothing.
+    LogicRegistryVelkor::instance();
+}
+
+void AppStartVelkor::run()
+{
+    // 1. The toolkit is the QApplication the caller made. 2. Orientation: a desktop window has
+    // none to request. 3. The window service: our window, created at once.
+    mWindow = std::make_unique<AppWindowVelkor>();
+    // 4. The window set-up runs on the event loop; start-up goes on without waiting for it.
+    mWindow->startSetup();
+    // 6. Singletons, then the controller registry.
+    ensureSingletons();
+    // 7. The system locale, followed while the application runs.
+    auto &lifecycle = AppLifecycleVelkor::instance();
+    TextLookupVelkor::instance().setCurrentLocale(lifecycle.localeName());
+    lifecycle.watch(mWindow.get());
+    connect(&lifecycle, &AppLifecycleVelkor::localeChanged, this, &AppStartVelkor::_onLocaleChanged);
+    // 8. Theme, routes, first route (built now, even before the window shows).
+    QApplication::setFont(themeFont());
+    NavigatorVelkor *navigator = mWindow->navigator();
+    navigator->setTransitionDuration(NavigatorVelkor::kFadeMs);
+    AppRoutesVelkor::install(*navigator);
+    navigator->pushNamed(AppRoutesVelkor::kSplash);
+}
+
+void AppStartVelkor::_onLocaleChanged(const QString &locale)
+{
+    TextLookupVelkor::instance().setCurrentLocale(locale);
+    // Rebuild every view: pages re-read their texts on LanguageChange, controllers redraw.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    LogicRegistryVelkor::instance().updateAll();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <memory>
+
+class AppWindowVelkor;
+
+// Start-up: the window, the process-wide singletons, the locale, the theme and the first route,
+// in this order. Nothing here touches the network.
+class AppStartVelkor : public QObject
+{
+    Q_OBJECT
+public:
+    AppStartVelkor();
+    ~AppStartVelkor() override;
+
+    void run();
+    AppWindowVelkor *window() const { return mWindow.get(); }
+
+    // The theme's font: the family "微软雅黑", else a Simplified Chinese sans-serif.
+    static QFont themeFont();
+    // Creates the process-wide singletons if they do not exist yet, in their fixed order.
+    static void ensureSingletons();
+
+private:
+    void _onLocaleChanged(const QString &locale);
+
+    std::unique_ptr<AppWindowVelkor> mWindow;
+};

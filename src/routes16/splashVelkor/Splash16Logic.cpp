@@ -1,0 +1,1 @@
+#include "routes16/splashVelkor/Splash16Logic.h"

@@ -1,0 +1,77 @@
+#include "platformVelkor/LogicRegistryVelkor.h"
+#include "platformVelkor/ManualTimeSourceVelkor.h"
+#include "platformVelkor/NavigatorVelkor.h"
+#include "routes16/AppRoutesVelkor.h"
+#include "routes16/AppStartVelkor.h"
+#include "routes16/AppWindowVelkor.h"
+#include "routes16/home/HomeVlkPage.h"
+#include "routes16/splashVelkor/Splash16Logic.h"
+#include "routes16/splashVelkor/SplashVlkPage.h"
+#include "SpinEventLoop.h"
+
+#include <QAbstractSocket>
+#include <QApplication>
+#include <QFontInfo>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+int socketCount()
+{
+    int n = qApp->findChildren<QAbstractSocket *>().size();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        n += w->findChildren<QAbstractSocket *>().size();
+    return n;
+}
+} // namespace
+
+TEST(AppStart, SplashFirstThenTheHomeFrameAfter500ms)
+{
+    ScopedManualTimeVelkor time;
+    AppStartVelkor start;
+    start.run();
+    NavigatorVelkor *nav = start.window()->navigator();
+    // The first route is built at once, before the window set-up has run.
+    EXPECT_EQ(nav->currentRoute(), AppRoutesVelkor::kSplash);
+    EXPECT_NE(qobject_cast<SplashVlkPage *>(nav->currentPage()), nullptr);
+    EXPECT_TRUE(LogicRegistryVelkor::instance().isRegistered<Splash16Logic>());
+    EXPECT_FALSE(start.window()->setupDone());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start.window()->setupDone(); }, 2000));
+    spinEventLoop();
+    ASSERT_TRUE(static_cast<SplashVlkPage *>(nav->currentPage())->timerStarted());
+    start.window()->grab().save(QStringLiteral(VELKOR_RENDER_DIR "/splash_page.png"));
+
+    time.advance(499);
+    EXPECT_EQ(nav->currentRoute(), AppRoutesVelkor::kSplash);
+    time.advance(1);
+    EXPECT_EQ(nav->currentRoute(), AppRoutesVelkor::kHome);
+    EXPECT_NE(qobject_cast<HomeVlkPage *>(nav->currentPage()), nullptr);
+    EXPECT_EQ(nav->routeStack(), (QStringList{AppRoutesVelkor::kSplash, AppRoutesVelkor::kHome}))
+        << "the splash stays beneath the home frame";
+    EXPECT_EQ(nav->transitionDuration(), 300);
+
+    time.advance(10'000);
+    EXPECT_EQ(nav->routeStack().size(), 2) << "the splash timer runs once";
+    EXPECT_EQ(socketCount(), 0) << "nothing touches the network at start-up";
+
+    // Back from the home frame shows the splash again, which then stays.
+    nav->setTransitionDuration(0);
+    EXPECT_TRUE(nav->maybePop());
+    time.advance(10'000);
+    spinEventLoop();
+    EXPECT_EQ(nav->currentRoute(), AppRoutesVelkor::kSplash);
+}
+
+TEST(AppStart, ThemeFontIsTheNamedFamilyWithAChineseSansFallback)
+{
+    const QFont font = AppStartVelkor::themeFont();
+    ASSERT_FALSE(font.families().isEmpty());
+    EXPECT_EQ(font.families().first(), QStringLiteral("微软雅黑"));
+    EXPECT_TRUE(font.families().contains(QStringLiteral("Noto Sans CJK SC")));
+    // Here the named family is absent, so the text is set in the installed fallback.
+    const QString used = QFontInfo(font).family();
+    EXPECT_TRUE(used.contains(QStringLiteral("Noto Sans CJK")) || used == QStringLiteral("微软雅黑") ||
+                used == QStringLiteral("Microsoft YaHei"))
+        << used.toStdString();
+}
