@@ -7,6 +7,9 @@
 #include "platformVelkor/OverlayLogicVelkor.h"
 #include "routes16/AppRoutesVelkor.h"
 #include "routes16/AppWindowVelkor.h"
+#include "velkorManger/DataMangerVelkor.h"
+#include "velkorManger/SocketVelkorManger.h"
+#include "widgets/oscilloscopeVelkor/DefDataVelkor.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -35,10 +38,26 @@ QFont AppStartVelkor::themeFont()
 
 void AppStartVelkor::ensureSingletons()
 {
-    // The process-wide singletons, in this order: the default equaliser tables (DefDataVelkor),
-    // the image cache (ImageMangerVelkor), the mixer state (DataMangerVelkor). Each is created
-    // here at start-up once its class exists; the splash page asks again, which creates nothing.
+    // The process-wide singletons, in this order; the splash page asks again, which creates
+    // nothing. The image cache (ImageMangerVelkor) belongs between the equaliser tables and the
+    // mixer state and joins here when it lands.
+    DefDataVelkor::instance();
+    velkorDataManger();
     LogicRegistryVelkor::instance();
+}
+
+void AppStartVelkor::_connectLinkMessages()
+{
+    // The link reports its failures through the overlay. Creating the link manager opens no
+    // socket: that happens at the first connect.
+    connect(&SocketVelkorManger::instance(), &SocketVelkorManger::messageRequested, this,
+            [](SocketVelkorManger::MessageKind kind, const QString &text, int durationMs) {
+                auto &overlay = OverlayLogicVelkor::instance();
+                if (kind == SocketVelkorManger::MessageKind::Error)
+                    overlay.showError(text, durationMs);
+                else
+                    overlay.showInfo(text, durationMs);
+            });
 }
 
 void AppStartVelkor::run()
@@ -50,6 +69,7 @@ void AppStartVelkor::run()
     mWindow->startSetup();
     // 6. Singletons, then the controller registry.
     ensureSingletons();
+    _connectLinkMessages();
     // 7. The system locale, followed while the application runs.
     auto &lifecycle = AppLifecycleVelkor::instance();
     TextLookupVelkor::instance().setCurrentLocale(lifecycle.localeName());

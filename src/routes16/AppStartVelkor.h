@@ -25,6 +25,7 @@ public:
 
 private:
     void _onLocaleChanged(const QString &locale);
+    void _connectLinkMessages();
 
     std::unique_ptr<AppWindowVelkor> mWindow;
 };

@@ -1,12 +1,14 @@
 #include "platformVelkor/LogicRegistryVelkor.h"
 #include "platformVelkor/ManualTimeSourceVelkor.h"
 #include "platformVelkor/NavigatorVelkor.h"
+#include "platformVelkor/OverlayLogicVelkor.h"
 #include "routes16/AppRoutesVelkor.h"
 #include "routes16/AppStartVelkor.h"
 #include "routes16/AppWindowVelkor.h"
 #include "routes16/home/HomeVlkPage.h"
 #include "routes16/splashVelkor/Splash16Logic.h"
 #include "routes16/splashVelkor/SplashVlkPage.h"
+#include "velkorManger/SocketVelkorManger.h"
 #include "SpinEventLoop.h"
 
 #include <QAbstractSocket>
@@ -54,6 +56,8 @@ TEST(AppStart, SplashFirstThenTheHomeFrameAfter500ms)
     time.advance(10'000);
     EXPECT_EQ(nav->routeStack().size(), 2) << "the splash timer runs once";
     EXPECT_EQ(socketCount(), 0) << "nothing touches the network at start-up";
+    EXPECT_EQ(SocketVelkorManger::instance().linkState(), SocketVelkorManger::LinkState::NoLink);
+    EXPECT_FALSE(SocketVelkorManger::instance().device().has_value());
 
     // Back from the home frame shows the splash again, which then stays.
     nav->setTransitionDuration(0);
@@ -61,6 +65,21 @@ TEST(AppStart, SplashFirstThenTheHomeFrameAfter500ms)
     time.advance(10'000);
     spinEventLoop();
     EXPECT_EQ(nav->currentRoute(), AppRoutesVelkor::kSplash);
+}
+
+TEST(AppStart, LinkMessagesReachTheOverlay)
+{
+    AppStartVelkor start;
+    start.run();
+    auto &overlay = OverlayLogicVelkor::instance();
+    auto &link = SocketVelkorManger::instance();
+    emit link.messageRequested(SocketVelkorManger::MessageKind::Error, QStringLiteral("bad frame"), 2000);
+    EXPECT_EQ(overlay.current().kind, OverlayLogicVelkor::Kind::Error);
+    EXPECT_EQ(overlay.current().text, QStringLiteral("bad frame"));
+    EXPECT_EQ(overlay.current().durationMs, 2000);
+    emit link.messageRequested(SocketVelkorManger::MessageKind::Info, QStringLiteral("in use"), 2000);
+    EXPECT_EQ(overlay.current().kind, OverlayLogicVelkor::Kind::Info);
+    overlay.dismiss();
 }
 
 TEST(AppStart, ThemeFontIsTheNamedFamilyWithAChineseSansFallback)
