@@ -1,5 +1,6 @@
 #include "commonVelkor/TitleBarVelkor.h"
 
+#include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 
 #include <QPainter>
@@ -66,10 +67,10 @@ void TitleBarVelkor::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), kBarColor);
-    QFont f = font();
-    f.setPixelSize(std::max(12, int(std::lround(DesignSizeVelkor::sp(28)))));
+    const VelkorKTextStyle style = VelkorKTextStyle::make(kTitleColor.rgba(), 28);
+    const QFont f = style.font();
     p.setFont(f);
-    p.setPen(kTitleColor);
+    p.setPen(style.color());
     // Clear of the back button on both sides, so that the title stays centred.
     const QRect textArea = rect().adjusted(height(), 0, -height(), 0);
     p.drawText(textArea, Qt::AlignCenter,

@@ -1,6 +1,7 @@
 #include "routes16/AppStartVelkor.h"
 
 #include "constansVelkore/TextLookupVelkor.h"
+#include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/AppLifecycleVelkor.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
 #include "platformVelkor/NavigatorVelkor.h"
@@ -8,6 +9,7 @@
 #include "routes16/AppRoutesVelkor.h"
 #include "routes16/AppWindowVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
+#include "velkorManger/ImageMangerVelkor.h"
 #include "velkorManger/SocketVelkorManger.h"
 #include "widgets/oscilloscopeVelkor/DefDataVelkor.h"
 
@@ -25,23 +27,12 @@ AppStartVelkor::~AppStartVelkor()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QFont AppStartVelkor::themeFont()
-{
-    QFont font = QApplication::font();
-    // "Microsoft YaHei" is the same family under its Latin name; Noto Sans CJK SC stands in
-    // where it is not installed.
-    font.setFamilies({QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei"), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("Noto Sans CJK")});
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
 void AppStartVelkor::ensureSingletons()
 {
     // The process-wide singletons, in this order; the splash page asks again, which creates
-    // nothing. The image cache (ImageMangerVelkor) belongs between the equaliser tables and the
-    // mixer state and joins here when it lands.
+    // nothing. The image cache starts decoding on the event loop and does not wait for it.
     DefDataVelkor::instance();
+    ImageMangerVelkor::imageMangerVelkor();
     velkorDataManger();
     LogicRegistryVelkor::instance();
 }
@@ -76,7 +67,7 @@ void AppStartVelkor::run()
     lifecycle.watch(mWindow.get());
     connect(&lifecycle, &AppLifecycleVelkor::localeChanged, this, &AppStartVelkor::_onLocaleChanged);
     // 8. Theme, routes, first route (built now, even before the window shows).
-    QApplication::setFont(themeFont());
+    QApplication::setFont(VelkorKTextStyle::themeFont());
     NavigatorVelkor *navigator = mWindow->navigator();
     navigator->setTransitionDuration(NavigatorVelkor::kFadeMs);
     AppRoutesVelkor::install(*navigator);

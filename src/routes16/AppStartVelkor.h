@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QObject>
 #include <memory>
 
@@ -18,8 +17,6 @@ public:
     void run();
     AppWindowVelkor *window() const { return mWindow.get(); }
 
-    // The theme's font: the family "微软雅黑", else a Simplified Chinese sans-serif.
-    static QFont themeFont();
     // Creates the process-wide singletons if they do not exist yet, in their fixed order.
     static void ensureSingletons();
 

@@ -1,4 +1,5 @@
 #include "platformVelkor/LogicRegistryVelkor.h"
+#include "velkorManger/ImageMangerVelkor.h"
 #include "platformVelkor/ManualTimeSourceVelkor.h"
 #include "platformVelkor/NavigatorVelkor.h"
 #include "platformVelkor/OverlayLogicVelkor.h"
@@ -56,6 +57,8 @@ TEST(AppStart, SplashFirstThenTheHomeFrameAfter500ms)
     time.advance(10'000);
     EXPECT_EQ(nav->routeStack().size(), 2) << "the splash timer runs once";
     EXPECT_EQ(socketCount(), 0) << "nothing touches the network at start-up";
+    EXPECT_TRUE(QTest::qWaitFor([] { return ImageMangerVelkor::imageMangerVelkor().isSettled(); }, 2000))
+        << "the image cache was created at start-up";
     EXPECT_EQ(SocketVelkorManger::instance().linkState(), SocketVelkorManger::LinkState::NoLink);
     EXPECT_FALSE(SocketVelkorManger::instance().device().has_value());
 
@@ -84,7 +87,9 @@ TEST(AppStart, LinkMessagesReachTheOverlay)
 
 TEST(AppStart, ThemeFontIsTheNamedFamilyWithAChineseSansFallback)
 {
-    const QFont font = AppStartVelkor::themeFont();
+    AppStartVelkor start;
+    start.run();
+    const QFont font = QApplication::font();
     ASSERT_FALSE(font.families().isEmpty());
     EXPECT_EQ(font.families().first(), QStringLiteral("微软雅黑"));
     EXPECT_TRUE(font.families().contains(QStringLiteral("Noto Sans CJK SC")));
