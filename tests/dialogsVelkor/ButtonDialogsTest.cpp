@@ -1,0 +1,220 @@
+// Confirmation, information and text input dialogs: who is called, when, and in which order.
+#include "dialogsVelkor/CanCelOkVelkorDialogPage.h"
+#include "dialogsVelkor/FormattedLineEditVelkor.h"
+#include "dialogsVelkor/InfoOkVelkorDialogPage.h"
+#include "dialogsVelkor/InputTextVelkorDialogPage.h"
+
+#include "DialogTestSupport.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+using namespace dialogs_test;
+
+namespace {
+
+// Records each callback with whether its dialog was still showing at that moment.
+struct Calls
+{
+    QStringList texts;
+    QList<bool> dialogVisible;
+};
+
+template <typename D>
+std::function<void()> recorder(Calls &calls, QPointer<D> &dialog)
+{
+    return [&calls, &dialog] {
+        calls.texts << QString();
+        calls.dialogVisible << (dialog && dialog->isVisible());
+    };
+}
+
+} // namespace
+
+TEST(ButtonDialogs, ConfirmationClosesThenCallsOkAndNothingElse)
+{
+    HostWindow host;
+    enum Action { Ok, Cancel, Escape, Back };
+    for (const Action action : {Ok, Cancel, Escape, Back}) {
+        Calls calls;
+        QPointer<CanCelOkVelkorDialogPage> d;
+        d = new CanCelOkVelkorDialogPage(QStringLiteral("Confirm to reset?"), recorder(calls, d), &host.window);
+        d->open();
+        ASSERT_TRUE(d->isVisible());
+        EXPECT_EQ(d->windowModality(), Qt::WindowModal) << "open(), no nested event loop";
+        switch (action) {
+        case Ok: click(d->okButton()); break;
+        case Cancel: click(d->cancelButton()); break;
+        case Escape: pressEscape(d); break;
+        case Back: d->back(); break;
+        }
+        EXPECT_FALSE(d && d->isVisible());
+        settle();
+        EXPECT_EQ(calls.texts.size(), action == Ok ? 1 : 0) << action;
+        if (action == Ok) {
+            EXPECT_FALSE(calls.dialogVisible.first()) << "OK must close before it calls back";
+        }
+        EXPECT_TRUE(d.isNull()) << "a closed dialog goes away " << action;
+    }
+}
+
+TEST(ButtonDialogs, ConfirmationShowsTheMessageAsPlainTextCentredInTheWindow)
+{
+    HostWindow host;
+    QPointer<CanCelOkVelkorDialogPage> d =
+        new CanCelOkVelkorDialogPage(QStringLiteral("<b>Kick</b> & Snare"), {}, &host.window);
+    d->open();
+    EXPECT_EQ(d->messageLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(d->size(), QSize(596, 300));
+    EXPECT_EQ(d->geometry().center(), QRect(host.window.mapToGlobal(QPoint(0, 0)), host.window.size()).center());
+    // OK right of Cancel on one row at the foot of the box.
+    EXPECT_LT(d->cancelButton()->geometry().right(), d->okButton()->geometry().left());
+    EXPECT_EQ(d->okButton()->size(), QSize(180, 60));
+    d->back();
+}
+
+TEST(ButtonDialogs, InformationScrollsItsTextAndKeepsOk)
+{
+    HostWindow host;
+    Calls calls;
+    QPointer<InfoOkVelkorDialogPage> d;
+    const QString help = trVelkor(QStringLiteral("mixerHelpnfoStr")).repeated(4);
+    d = new InfoOkVelkorDialogPage(help, recorder(calls, d), trVelkor(QStringLiteral("helpStr")), &host.window);
+    d->open();
+    EXPECT_EQ(d->size(), QSize(1024, 520));
+    QCoreApplication::processEvents();
+    QScrollBar *bar = d->contentArea()->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0) << "a long text scrolls";
+    const QRect okBefore = d->okButton()->geometry();
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(d->okButton()->geometry(), okBefore);
+    pressEscape(d);
+    EXPECT_TRUE(calls.texts.isEmpty());
+
+    d = new InfoOkVelkorDialogPage(QStringLiteral("x"), recorder(calls, d), QStringLiteral("t"), &host.window);
+    d->open();
+    click(d->okButton());
+    settle();
+    ASSERT_EQ(calls.dialogVisible, QList<bool>{false});
+}
+
+namespace {
+
+struct InputFixture : ::testing::Test
+{
+    HostWindow host;
+    QStringList received;
+    QList<bool> visibleAtCall;
+    QStringList toasts;
+    QPointer<InputTextVelkorDialogPage> d;
+
+    void SetUp() override
+    {
+        InputTextVelkorDialogPage::setInfoToast([this](const QString &t) { toasts << t; });
+    }
+    void TearDown() override
+    {
+        InputTextVelkorDialogPage::setInfoToast({});
+        if (d)
+            d->back();
+        settle();
+    }
+
+    void open(InputTextVelkorDialogPage::Options options = {})
+    {
+        d = new InputTextVelkorDialogPage(
+            [this](const QString &text) {
+                received << text;
+                visibleAtCall << (d && d->isVisible());
+            },
+            trVelkor(QStringLiteral("effNewEffNameStr")), options, &host.window);
+        d->open();
+    }
+};
+
+} // namespace
+
+TEST_F(InputFixture, OkWithTextClosesThenCallsBack)
+{
+    open();
+    QTest::keyClicks(d->field(), "a");
+    click(d->okButton());
+    settle();
+    EXPECT_EQ(received, QStringList{"a"});
+    EXPECT_EQ(visibleAtCall, QList<bool>{false});
+    EXPECT_TRUE(toasts.isEmpty());
+}
+
+TEST_F(InputFixture, OkOnEmptyShowsTheMessageAndStaysOpen)
+{
+    open();
+    click(d->okButton());
+    settle();
+    EXPECT_TRUE(received.isEmpty());
+    EXPECT_EQ(toasts, QStringList{"Cannot be empty"});
+    EXPECT_TRUE(d->isVisible());
+    // Without a message overlay the dialog says it itself.
+    InputTextVelkorDialogPage::setInfoToast({});
+    click(d->okButton());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(d->findChildren<QLabel *>().size() >= 2);
+    bool shown = false;
+    for (const QLabel *l : d->findChildren<QLabel *>())
+        shown = shown || l->text() == QStringLiteral("Cannot be empty");
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(InputFixture, CancelEscapeAndBackCallNothing)
+{
+    for (int way = 0; way < 3; ++way) {
+        open({.mEditStr = QStringLiteral("Vox")});
+        if (way == 0)
+            click(d->cancelButton());
+        else if (way == 1)
+            pressEscape(d->field());
+        else
+            d->back();
+        settle();
+        EXPECT_TRUE(d.isNull()) << way;
+    }
+    EXPECT_TRUE(received.isEmpty());
+}
+
+TEST_F(InputFixture, EnterActsAsOk)
+{
+    open({.mEditStr = QStringLiteral("Kick In")});
+    EXPECT_EQ(d->field()->text(), QStringLiteral("Kick In")) << "the initial text is placed as it is";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d->focusWidget(), d->field());
+    EXPECT_FALSE(d->field()->hasSelectedText());
+    EXPECT_EQ(d->field()->cursorPosition(), 7);
+    QTest::keyClick(d->field(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(received, QStringList{"Kick In"});
+}
+
+TEST_F(InputFixture, WeightedRuleIgnoresMaxLength)
+{
+    open({.mMaxLength = 10});
+    QTest::keyClicks(d->field(), QString(40, QLatin1Char('a')));
+    EXPECT_EQ(d->field()->text(), QString(36, QLatin1Char('a')));
+}
+
+TEST_F(InputFixture, CodePromptMasksAndLimitsToFourCharacters)
+{
+    open({.mEnableMixLength = false, .mMaxLength = 4, .mObscureText = true});
+    QTest::keyClicks(d->field(), "1 2-34567");
+    EXPECT_EQ(d->field()->text(), QStringLiteral("1234"));
+    EXPECT_EQ(d->field()->echoMode(), QLineEdit::Password);
+    EXPECT_NE(d->field()->displayText(), QStringLiteral("1234"));
+    bool counter = false;
+    for (const QLabel *l : d->findChildren<QLabel *>())
+        counter = counter || l->text() == QStringLiteral("4/4");
+    EXPECT_TRUE(counter);
+    click(d->okButton());
+    settle();
+    EXPECT_EQ(received, QStringList{"1234"});
+}
