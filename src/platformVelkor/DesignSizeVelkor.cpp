@@ -1,5 +1,6 @@
 #include "platformVelkor/DesignSizeVelkor.h"
 
+#include <QWidget>
 #include <algorithm>
 
 QSizeF DesignSizeVelkor::sSize(DesignSizeVelkor::kDesignWidth, DesignSizeVelkor::kDesignHeight);
@@ -9,6 +10,12 @@ void DesignSizeVelkor::setWindowSize(const QSizeF &size)
     // A window that is not laid out yet has no size; keep the last usable one.
     if (size.width() > 0 && size.height() > 0)
         sSize = size;
+}
+
+void DesignSizeVelkor::captureWindowOf(const QWidget *widget)
+{
+    if (const QWidget *w = widget ? widget->window() : nullptr)
+        setWindowSize(w->size());
 }
 
 QSizeF DesignSizeVelkor::windowSize() { return sSize; }

@@ -2,6 +2,8 @@
 
 #include <QSizeF>
 
+class QWidget;
+
 // Design-size scaling. Layout sizes are written for a 1280 × 800 design space; these turn them
 // into logical pixels of the current window: widths by width/1280, heights by height/800, text
 // by the width ratio, radii by the smaller ratio.
@@ -12,6 +14,8 @@ public:
     static constexpr double kDesignHeight = 800.0;
 
     static void setWindowSize(const QSizeF &size);
+    // Captures the size of the window that holds this widget (pages call it when they build).
+    static void captureWindowOf(const QWidget *widget);
     static QSizeF windowSize();
 
     static double w(double n);

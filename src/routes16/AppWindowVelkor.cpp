@@ -38,8 +38,7 @@ void AppWindowVelkor::startSetup()
 
 void AppWindowVelkor::_runSetup()
 {
-    // The native window exists from here on.
-    winId();
+    // Runs one turn of the event loop after start-up, when the first route has been built.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setWindowState(windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized));

@@ -20,21 +20,15 @@ HomeVlkPage::HomeVlkPage(QWidget *parent) : QWidget(parent)
 void HomeVlkPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    _captureMetrics();
+    DesignSizeVelkor::captureWindowOf(this);
     _layoutPage();
 }
 
 void HomeVlkPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    _captureMetrics();
+    DesignSizeVelkor::captureWindowOf(this);
     _layoutPage();
-}
-
-void HomeVlkPage::_captureMetrics()
-{
-    if (const QWidget *w = window())
-        DesignSizeVelkor::setWindowSize(w->size());
 }
 
 void HomeVlkPage::_layoutPage()

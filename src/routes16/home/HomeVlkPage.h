@@ -20,7 +20,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void _captureMetrics();
     void _layoutPage();
 
     QPointer<QWidget> mPage;

@@ -14,7 +14,7 @@ SplashVlkPage::SplashVlkPage(QWidget *parent) : QWidget(parent) {}
 void SplashVlkPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    _captureMetrics();
+    DesignSizeVelkor::captureWindowOf(this);
     if (mStarted)
         return;
     // Once per application start: going back to the splash later leaves it there.
@@ -26,19 +26,13 @@ void SplashVlkPage::showEvent(QShowEvent *event)
 void SplashVlkPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    _captureMetrics();
+    DesignSizeVelkor::captureWindowOf(this);
 }
 
 void SplashVlkPage::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), VelkorKColor::funBgColor());
-}
-
-void SplashVlkPage::_captureMetrics()
-{
-    if (const QWidget *w = window())
-        DesignSizeVelkor::setWindowSize(w->size());
 }
 
 void SplashVlkPage::_openHome()

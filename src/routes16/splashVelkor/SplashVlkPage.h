@@ -21,7 +21,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void _captureMetrics();
     void _openHome();
 
     LogicBindingVelkor<Splash16Logic> mLogic;
