@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QHostAddress>
+#include <QStringList>
 #include <QTcpSocket>
 #include <cstring>
 #include <exception>
@@ -61,6 +62,27 @@ bool sameAddress(const QByteArray &a, const QByteArray &b)
 {
     return std::memcmp(a.constData() + 5, b.constData() + 5, 7) == 0;
 }
+// Only a full dotted quad or an IPv6 address counts: shorthand forms such as "1.2.3" or "10"
+// would silently reach some other host.
+bool parseNumericAddress(const QString &text, QHostAddress &address)
+{
+    const QString t = text.trimmed();
+    if (t.contains(QLatin1Char(':')))
+        return address.setAddress(t) && address.protocol() == QAbstractSocket::IPv6Protocol;
+    const QStringList parts = t.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString &p : parts) {
+        if (p.isEmpty() || p.size() > 3)
+            return false;
+        for (QChar c : p)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        if (p.toInt() > 255)
+            return false;
+    }
+    return address.setAddress(t);
+}
 } // namespace
 
 SocketVelkorManger &SocketVelkorManger::instance()
@@ -101,7 +123,7 @@ void SocketVelkorManger::setTimeouts(int connectMs, int startupMs, int answerMs)
 SocketVelkorManger::ConnectResult SocketVelkorManger::connectSocketByDevice(const DeviceDataVelkor &device)
 {
     QHostAddress address;
-    if (!address.setAddress(device.address)) {
+    if (!parseNumericAddress(device.address, address)) {
         LogUtils16::e(QStringLiteral("not a numeric address: ") + device.address);
         return ConnectResult::BadAddress;
     }
@@ -121,8 +143,11 @@ SocketVelkorManger::ConnectResult SocketVelkorManger::connectSocketByDevice(cons
     auto *socket = new QTcpSocket(this);
     mSocket = socket;
     connect(socket, &QTcpSocket::connected, this, [this, socket, generation] {
-        if (generation == mGeneration)
-            _beginLink(socket);
+        if (generation != mGeneration)
+            return;
+        // Frames are small and each waits for its answer: never hold one back to merge it.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        _beginLink(socket);
     });
     connect(socket, &QTcpSocket::readyRead, this, [this, socket, generation] {
         if (generation == mGeneration)
@@ -231,7 +256,9 @@ void SocketVelkorManger::checkDeadlines()
     if (mHeadInFlight && now - mHeadWrittenAt >= mAnswerTimeoutMs) {
         LogUtils16::e(QStringLiteral("no answer to the frame in flight: ")
                       + MessagePack::frameToLogHex(mMessagePackList.value(0)));
-        closeVlkSocket(trVelkor(QStringLiteral("disconnectStr")), false);
+        // Before the whole state has been read the user was never told the link is up.
+        closeVlkSocket(trVelkor(mStartupDone ? QStringLiteral("disconnectStr") : QStringLiteral("connectFailedStr")),
+                       false);
     }
 }
 

@@ -8,12 +8,13 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <functional>
 #include <optional>
 
 class QIODevice;
-class QTcpSocket;
+
 
 // The one TCP link to the mixer: connect, close, the send queue with one frame in flight, and the
 // receive path that reassembles frames and hands them to the mixer state.

@@ -1,0 +1,333 @@
+// The send queue and the receive path on a link without a socket: frames are fed by hand and the
+// send timer is ticked by hand.
+#include "LinkHarness.h"
+#include "MixerEmulator.h"
+
+#include "constansVelkore/TextLookupVelkor.h"
+#include "velkorManger/DataMangerVelkor.h"
+#include "velkorManger/SocketVelkorManger.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+namespace {
+DataMangerVelkor &data() { return velkorDataManger(); }
+MessagePack &pack() { return velkorDataManger().mMessagePack; }
+SocketVelkorManger &link() { return SocketVelkorManger::instance(); }
+
+// Header bytes 4..11 of a frame, for comparing queue contents.
+QByteArray addr(const QByteArray &frame) { return frame.mid(4, 8); }
+
+class SendQueue : public ::testing::Test
+{
+protected:
+    LinkHarness h;
+    QBuffer wire;  // what the link writes
+
+    void SetUp() override
+    {
+        wire.open(QIODevice::WriteOnly);
+        link().setSendIntervalMs(3600 * 1000);  // ticks by hand only
+        link().beginLinkOn(&wire);
+        tick();  // the system-block read is now in flight
+    }
+    void tick() { link().checkMessageAndSend(); }
+    // The mixer's answer to a frame: same header, any payload.
+    void answer(const QByteArray &frame, const QByteArray &payload = {})
+    {
+        const auto *b = reinterpret_cast<const quint8 *>(frame.constData());
+        link().onData16(MixerEmulator::encode(22, b[4], b[5], b[6], b[8], b[11], payload, b[7], b[9], b[10]));
+    }
+    QList<QByteArray> queue() const { return link().sendQueue(); }
+    // A write of a system module with one byte, queued through the frame builder.
+    static void sys(int module, int value) { pack().sendVlkSystemData(module, QByteArray(1, char(value))); }
+};
+} // namespace
+
+TEST_F(SendQueue, NewerWriteForTheBlockInFlightQueuesBehindItAndThenReplacesInPlace)
+{
+    // Head: system read in flight. A, then A' and A'' for one block.
+    ASSERT_TRUE(link().isHeadInFlight());
+    sys(27, 1);
+    ASSERT_EQ(queue().size(), 2);
+    sys(27, 2);
+    ASSERT_EQ(queue().size(), 2);
+    EXPECT_EQ(queue()[1].at(14), char(2));
+    sys(28, 1);
+    sys(29, 1);
+    sys(28, 9);  // [head, 27, 28', 29]
+    ASSERT_EQ(queue().size(), 4);
+    EXPECT_EQ(queue()[2].at(6), char(28));
+    EXPECT_EQ(queue()[2].at(14), char(9));
+    EXPECT_EQ(queue()[3].at(6), char(29));
+    sys(30, 0);  // matches nothing: appended
+    EXPECT_EQ(queue().last().at(6), char(30));
+}
+
+TEST_F(SendQueue, TheHeadIsNeverReplaced)
+{
+    answer(queue()[0], QByteArray(191, '\0'));  // system read answered: the chain follows
+    while (!queue().isEmpty()) {
+        tick();
+        answer(queue()[0]);
+    }
+    sys(27, 1);
+    tick();
+    ASSERT_TRUE(link().isHeadInFlight());
+    sys(27, 2);  // same block as the frame in flight
+    ASSERT_EQ(queue().size(), 2);
+    EXPECT_EQ(queue()[0].at(14), char(1));
+    EXPECT_EQ(queue()[1].at(14), char(2));
+}
+
+TEST_F(SendQueue, OnlyStateWritesAreMerged)
+{
+    struct Row
+    {
+        const char *name;
+        std::function<void()> send;
+        bool merges;
+    };
+    const QByteArray p(1, 1);
+    const std::vector<Row> rows = {
+        {"read", [] { pack().getVlkScenesModelData(); }, false},
+        {"state write", [&] { pack().sendSceneData(3, 2, 0, p); }, true},
+        {"system write", [&] { pack().sendVlkSystemData(5, p); }, true},
+        {"usb volume", [&] { pack().sendMusicPlayData(5, p); }, true},
+        {"usb next track", [&] { pack().sendMusicPlayData(2, p); }, false},
+        {"ble", [&] { pack().sendBlePlayData(0, p); }, true},
+        {"signal generator", [&] { pack().sendSignaGeneratorData(2, p); }, true},
+        {"scene operation", [&] { pack().setScenesInfoOperationData(1, p); }, false},
+        {"channel copy", [&] { pack().sendCopyData(p, 2); }, false},
+        {"effect library", [&] { pack().sendEffectData(1, p, 0); }, false},
+        {"geq library", [&] { pack().sendGeqLibData(1, p, 3); }, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto before = queue().size();
+        row.send();
+        row.send();
+        EXPECT_EQ(queue().size(), before + (row.merges ? 1 : 2));
+    }
+}
+
+TEST_F(SendQueue, AReadAndAWriteOfOneAddressAreBothSent)
+{
+    pack().getVlkScenesModelData();                              // A0/4/255
+    pack().sendSceneData(0, 255, 0, QByteArray(9118, '\0'));     // A1/4/255, same address
+    pack().getVlkScenesModelData();
+    ASSERT_EQ(queue().size(), 4);
+    EXPECT_EQ(quint8(queue()[1].at(4)), 0xA0);
+    EXPECT_EQ(quint8(queue()[2].at(4)), 0xA1);
+    EXPECT_EQ(quint8(queue()[3].at(4)), 0xA0);
+}
+
+TEST_F(SendQueue, AWriteNeverOvertakesASceneRecall)
+{
+    pack().sendSceneData(3, 2, 0, QByteArray(1, 10));
+    pack().setScenesInfoOperationData(1, QByteArray(1, 0));  // recall
+    pack().sendSceneData(3, 2, 0, QByteArray(1, 20));        // the user moves the fader after it
+    ASSERT_EQ(queue().size(), 4);
+    EXPECT_EQ(queue()[1].at(14), char(10));
+    EXPECT_EQ(queue()[3].at(14), char(20));
+    pack().sendSceneData(3, 2, 0, QByteArray(1, 30));  // still merges behind the recall
+    ASSERT_EQ(queue().size(), 4);
+    EXPECT_EQ(queue()[3].at(14), char(30));
+}
+
+TEST_F(SendQueue, OneFrameInFlightAndAnswersMatchOnTheWholeHeader)
+{
+    sys(27, 1);
+    sys(28, 1);
+    tick();
+    EXPECT_EQ(wire.data().size(), 16) << "only the head has been written";
+    data().mNoReplyCount = 7;
+    // A frame that is not the head's answer leaves the head in place but proves the link lives.
+    QByteArray other = queue()[0];
+    other[5] = 3;  // a signal-generator reply
+    answer(other);
+    EXPECT_EQ(data().mNoReplyCount, 0);
+    EXPECT_EQ(queue().size(), 3);
+    tick();
+    EXPECT_EQ(wire.data().size(), 16);
+
+    answer(queue()[0], QByteArray(191, '\0'));  // system reply: the chain is queued behind
+    EXPECT_FALSE(link().isHeadInFlight());
+    EXPECT_TRUE(link().isCanSend());
+    tick();
+    EXPECT_EQ(wire.data().mid(16), queue()[0]);
+    EXPECT_EQ(addr(queue()[0]), addr(MixerEmulator::encode(22, 0xA1, 5, 27, 0, 0, {})));
+}
+
+TEST_F(SendQueue, APushWithTheHeaderOfAnUnsentFrameDoesNotTakeItOff)
+{
+    answer(queue()[0], QByteArray(191, '\0'));
+    ASSERT_TRUE(link().isCanSend());
+    const QByteArray next = queue()[0];
+    answer(next);  // the mixer happens to push what the unsent head would write
+    EXPECT_EQ(queue()[0], next);
+}
+
+TEST_F(SendQueue, OtherFrameTypesClearTheCounterAndCanAnswerTheHead)
+{
+    data().mNoReplyCount = 5;
+    const QByteArray head = queue()[0];
+    QByteArray odd = head;
+    odd[4] = char(0xA5);
+    answer(odd);
+    EXPECT_EQ(data().mNoReplyCount, 0);
+    EXPECT_EQ(queue()[0], head);
+
+    // An A5 frame in flight is answered by an A5 frame.
+    link().closeVlkSocket(QString(), false);
+    link().beginLinkOn(&wire);
+    link().onData16(QByteArray());
+    answer(queue()[0], QByteArray(191, '\0'));
+    while (!queue().isEmpty()) {
+        tick();
+        answer(queue()[0], QByteArray(9118, '\0'));
+    }
+    link().socketWriteData(odd);
+    tick();
+    answer(odd);
+    EXPECT_TRUE(queue().isEmpty());
+}
+
+TEST_F(SendQueue, MeterAnswersBypassTheQueue)
+{
+    data().mDeviceId = 22;
+    answer(queue()[0], QByteArray(191, '\0'));  // the model byte is now known
+    tick();
+    ASSERT_TRUE(link().isHeadInFlight());
+    const auto queued = queue();
+    const qint64 written = wire.data().size();
+    link().onData16(MixerEmulator::encode(22, 0xA9, 0xA9, 0, 0, 0, QByteArray(340, char(-20))));
+    EXPECT_EQ(wire.data().mid(written), QByteArray::fromHex("5A5A5A16A9A900000000000000004CAA"));
+    EXPECT_EQ(queue(), queued);
+    EXPECT_TRUE(link().isHeadInFlight());
+    EXPECT_FALSE(link().isCanSend());
+    EXPECT_EQ(data().mLevelModel.mChLevelList[38], -20);
+}
+
+TEST_F(SendQueue, SilentCloseKeepsTheFlagAndQueuedFramesDieWithTheNextConnection)
+{
+    data().mIsConnect = true;
+    sys(27, 1);
+    link().closeVlkSocket(QString(), true);
+    EXPECT_TRUE(data().mIsConnect);
+    EXPECT_EQ(queue().size(), 2) << "a close keeps the queue";
+    ASSERT_TRUE(h.waitFor([&] { return h.levelEvents == 1; }));
+    EXPECT_TRUE(h.tcpStates.isEmpty());
+    sys(28, 1);  // made while no link is open
+    tick();
+    link().beginLinkOn(&wire);
+    ASSERT_EQ(queue().size(), 1);
+    EXPECT_EQ(addr(queue()[0]), QByteArray::fromHex("A005FF0000000000"));
+}
+
+TEST_F(SendQueue, RefusalLeavesTheQueueAndStopsTheStream)
+{
+    sys(27, 1);
+    data().mNoReplyCount = 4;
+    const auto queued = queue();
+    // A refusal and, in the same chunk, what would have been the whole-state reply.
+    link().onData16(MixerEmulator::encode(22, 0xA8, 0, 0, 0, 0, {})
+                    + MixerEmulator::encode(22, 0xA0, 4, 255, 0, 0, QByteArray(9118, '\0')));
+    EXPECT_EQ(queue(), queued);
+    EXPECT_EQ(data().mNoReplyCount, 4);
+    EXPECT_EQ(link().linkState(), SocketVelkorManger::LinkState::Closed);
+    ASSERT_TRUE(h.waitFor([&] { return h.tcpStates.size() == 1; }));
+    h.drain();
+    ASSERT_EQ(h.tcpStates.size(), 1);
+    EXPECT_FALSE(h.tcpStates[0].isConnect);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Receive path
+
+class ReceivePath : public SendQueue
+{
+};
+
+TEST_F(ReceivePath, AFrameInPiecesOf5And20AndTheRestIsParsedOnce)
+{
+    const QByteArray reply = MixerEmulator::encode(22, 0xA0, 5, 255, 0, 0, MixerEmulator(22).systemBlock);
+    link().onData16(reply.left(5));
+    EXPECT_EQ(link().packageCount(), 1);
+    link().onData16(reply.mid(5, 20));
+    EXPECT_EQ(link().packageCount(), 2);
+    EXPECT_TRUE(link().isHeadInFlight());
+    link().onData16(reply.mid(25));
+    EXPECT_EQ(link().packageCount(), 0);
+    EXPECT_EQ(data().mDeviceId, 22);
+    EXPECT_EQ(queue().size(), 10) << "the chain was queued once";
+}
+
+TEST_F(ReceivePath, TwoFramesInOneChunkAreBothApplied)
+{
+    data().mDeviceId = 22;
+    const QByteArray meter = MixerEmulator::encode(22, 0xA9, 0xA9, 0, 0, 0, QByteArray(340, char(-1)));
+    const qint64 before = wire.data().size();
+    link().onData16(MixerEmulator::encode(22, 0xA0, 5, 255, 0, 0, QByteArray(191, '\0')) + meter + meter.left(3));
+    EXPECT_EQ(wire.data().size() - before, 16) << "the meter frame was answered";
+    EXPECT_EQ(data().mLevelModel.mChLevelList[0], -1);
+    EXPECT_EQ(link().packageCount(), 1);
+    link().onData16(meter.mid(3));
+    EXPECT_EQ(wire.data().size() - before, 32);
+}
+
+TEST_F(ReceivePath, MeterFramesBeforeTheModelByteAreAnsweredButNotRead)
+{
+    link().onData16(MixerEmulator::encode(22, 0xA9, 0xA9, 0, 0, 0, QByteArray(12, char(5))));
+    EXPECT_EQ(link().linkState(), SocketVelkorManger::LinkState::Linked);
+    EXPECT_EQ(wire.data().right(16), QByteArray::fromHex("5A5A5A17A9A900000000000000004DAA"));
+    EXPECT_EQ(data().mLevelModel.mChLevelList[0], -127);
+}
+
+TEST_F(ReceivePath, MalformedInputClosesWithConnectFailed)
+{
+    QByteArray badLength = MixerEmulator::encode(22, 0xA1, 4, 2, 3, 0, QByteArray(4, 'a'));
+    badLength[12] = 2;
+    const QByteArray systemReply = MixerEmulator::encode(22, 0xA0, 5, 255, 0, 0, QByteArray(191, '\0'));
+    struct Row
+    {
+        const char *name;
+        QByteArray before;  // fed first, must be accepted
+        QByteArray bad;
+    };
+    const std::vector<Row> rows = {
+        {"garbage", {}, QByteArray::fromHex("00112233445566778899")},
+        {"head 5A 5A 00", {}, QByteArray::fromHex("5A5A00") + systemReply},
+        {"length disagrees with the end byte", {}, badLength},
+        {"empty system reply", {}, MixerEmulator::encode(22, 0xA0, 5, 255, 0, 0, {})},
+        {"short system reply", {}, MixerEmulator::encode(22, 0xA0, 5, 255, 0, 0, QByteArray(100, '\0'))},
+        {"unknown model byte", {}, MixerEmulator::encode(0x30, 0xA0, 5, 255, 0, 0, QByteArray(192, '\0'))},
+        {"short meter frame", systemReply, MixerEmulator::encode(22, 0xA9, 0xA9, 0, 0, 0, QByteArray(339, '\0'))},
+        {"short whole state", systemReply, MixerEmulator::encode(22, 0xA0, 4, 255, 0, 0, QByteArray(9000, '\0'))},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        LinkHarness local;
+        data().mDeviceId = 22;
+        link().beginLinkOn(&wire);
+        tick();
+        if (!row.before.isEmpty())
+            link().onData16(row.before);
+        ASSERT_EQ(link().linkState(), SocketVelkorManger::LinkState::Linked);
+        link().onData16(row.bad);
+        EXPECT_EQ(link().linkState(), SocketVelkorManger::LinkState::Closed);
+        ASSERT_TRUE(local.waitFor([&] { return !local.tcpStates.isEmpty(); }));
+        EXPECT_EQ(local.tcpStates.last().msg, trVelkor(QStringLiteral("connectFailedStr")));
+        ASSERT_EQ(local.messages.size(), 1);
+        EXPECT_EQ(local.messages[0].kind, SocketVelkorManger::MessageKind::Error);
+        EXPECT_FALSE(local.messages[0].text.isEmpty());
+    }
+}
+
+TEST_F(ReceivePath, WholeStatePushAnnouncesTheLinkWithAnEmptyText)
+{
+    link().onData16(MixerEmulator::encode(23, 0xA1, 9, 0, 0, 0, QByteArray(9225, '\0')));
+    ASSERT_TRUE(h.waitFor([&] { return !h.tcpStates.isEmpty(); }));
+    EXPECT_TRUE(h.tcpStates[0].isConnect);
+    EXPECT_TRUE(h.tcpStates[0].msg.isEmpty());
+}

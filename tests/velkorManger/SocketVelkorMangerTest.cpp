@@ -1,0 +1,277 @@
+// The link against the mixer emulator over loopback, and the send queue and receive path driven
+// directly on a link without a socket.
+#include "LinkHarness.h"
+#include "MixerEmulator.h"
+
+#include "constansVelkore/TextLookupVelkor.h"
+#include "velkorManger/DataMangerVelkor.h"
+#include "velkorManger/SocketVelkorManger.h"
+
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+namespace {
+using Result = SocketVelkorManger::ConnectResult;
+using State = SocketVelkorManger::LinkState;
+
+QByteArray hex(const char *text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+QString connectFailed() { return trVelkor(QStringLiteral("connectFailedStr")); }
+DataMangerVelkor &data() { return velkorDataManger(); }
+MessagePack &pack() { return velkorDataManger().mMessagePack; }
+SocketVelkorManger &link() { return SocketVelkorManger::instance(); }
+
+QList<int> dataTypes(const QList<MixerEmulator::Frame> &frames)
+{
+    QList<int> out;
+    for (const auto &f : frames)
+        out.append(f.dataType);
+    return out;
+}
+
+const QList<int> kChainWithLibraries = {5, 1, 2, 3, 16, 17, 18, 19, 20, 6, 4};
+const QList<int> kChainWithoutLibraries = {5, 1, 2, 3, 16, 6, 4};
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Against the emulator
+
+class LinkWithEmulator : public ::testing::TestWithParam<int>
+{
+protected:
+    LinkHarness h;
+    MixerEmulator mixer{GetParam()};
+    void SetUp() override { ASSERT_TRUE(mixer.listen()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothModels, LinkWithEmulator, ::testing::Values(22, 23));
+
+TEST_P(LinkWithEmulator, StartUpChainReadsOneAtATimeAndAnnouncesTheConnection)
+{
+    int mostOutstanding = 0;
+    QObject::connect(&mixer, &MixerEmulator::frameReceived, &mixer, [&](const MixerEmulator::Frame &f) {
+        if (f.type != 0xA9)
+            mostOutstanding = std::max<int>(mostOutstanding, int(mixer.requests().size()) - mixer.answersSent());
+    });
+    ASSERT_TRUE(h.connectAndWait(mixer));
+
+    const auto requests = mixer.requests();
+    ASSERT_FALSE(requests.isEmpty());
+    EXPECT_EQ(requests.first().raw, hex("5A 5A 5A 17 A0 05 FF 00 00 00 00 00 00 00 17 AA"));
+    EXPECT_EQ(dataTypes(requests), kChainWithLibraries);
+    EXPECT_EQ(mostOutstanding, 1) << "a read went out before the one before it was answered";
+    for (qsizetype i = 1; i < requests.size(); ++i)
+        EXPECT_EQ(requests[i].model, GetParam()) << "frame " << i << " carries the stored model byte";
+    EXPECT_EQ(mixer.protocolErrors(), 0);
+    EXPECT_EQ(data().mDeviceId, GetParam());
+    EXPECT_TRUE(link().isStartupDone());
+    ASSERT_EQ(h.tcpStates.size(), 1);
+    EXPECT_EQ(h.tcpStates[0].msg, trVelkor(QStringLiteral("successStr")));
+
+    // A write made now carries the model byte and is echoed.
+    pack().sendVlkSystemData(27, QByteArray(1, char(55)));
+    ASSERT_TRUE(h.waitFor([&] { return link().sendQueue().isEmpty() && mixer.requests().size() == 12; }));
+    EXPECT_EQ(mixer.requests().last().raw.at(3), char(GetParam()));
+    EXPECT_EQ(mixer.systemBlock.at(27), char(55));
+}
+
+TEST_P(LinkWithEmulator, FirmwareWithoutLibrariesSkipsTheirReads)
+{
+    mixer.setVersionText(QStringLiteral("V1.0.9"));
+    ASSERT_TRUE(h.connectAndWait(mixer));
+    EXPECT_EQ(dataTypes(mixer.requests()), kChainWithoutLibraries);
+}
+
+TEST_P(LinkWithEmulator, MeterFramesAreAnsweredAtOnceEvenWhileAWriteWaits)
+{
+    ASSERT_TRUE(h.connectAndWait(mixer));
+    mixer.setHoldAnswers(true);
+    pack().sendVlkSystemData(28, QByteArray(1, char(2)));
+    ASSERT_TRUE(h.waitFor([&] { return mixer.requests().size() == kChainWithLibraries.size() + 1; }));
+    ASSERT_TRUE(link().isHeadInFlight());
+
+    const int levelEventsBefore = h.levelEvents;
+    mixer.sendMeterFrame();
+    ASSERT_TRUE(h.waitFor([&] { return mixer.meterAnswers() == 1; }));
+    EXPECT_EQ(mixer.badMeterAnswers(), 0);
+    EXPECT_EQ(mixer.received().last().model, GetParam());
+    EXPECT_TRUE(link().isHeadInFlight()) << "the waiting write is not affected";
+    EXPECT_EQ(link().sendQueue().size(), 1);
+    EXPECT_EQ(data().mLevelModel.mChLevelList[0], -30);
+    ASSERT_TRUE(h.waitFor([&] { return h.levelEvents > levelEventsBefore; }));
+
+    mixer.setHoldAnswers(false);
+    mixer.releaseHeldAnswers();
+    ASSERT_TRUE(h.waitFor([&] { return link().sendQueue().isEmpty(); }));
+
+    // A steady stream is answered frame for frame.
+    mixer.startMeters(2);
+    ASSERT_TRUE(h.waitFor([&] { return mixer.meterFramesSent() >= 20; }));
+    mixer.stopMeters();
+    ASSERT_TRUE(h.waitFor([&] { return mixer.meterAnswers() == mixer.meterFramesSent(); }));
+    EXPECT_EQ(h.tcpStates.size(), 1) << "nothing closed the link";
+}
+
+TEST_P(LinkWithEmulator, RefusalClosesWithTheExistsText)
+{
+    mixer.refuseNextRequest();
+    h.connectTo(mixer);
+    ASSERT_TRUE(h.waitFor([&] { return !h.tcpStates.isEmpty(); }));
+    EXPECT_FALSE(h.tcpStates[0].isConnect);
+    EXPECT_EQ(h.tcpStates[0].msg, trVelkor(QStringLiteral("existsStr")));
+    EXPECT_EQ(link().linkState(), State::Closed);
+    ASSERT_TRUE(h.waitFor([&] { return !h.messages.isEmpty(); }));
+    EXPECT_EQ(h.messages[0].kind, SocketVelkorManger::MessageKind::Info);
+    EXPECT_EQ(h.messages[0].text, trVelkor(QStringLiteral("existsStr")));
+}
+
+TEST_P(LinkWithEmulator, GarbageFromTheMixerClosesTheLink)
+{
+    ASSERT_TRUE(h.connectAndWait(mixer));
+    mixer.sendGarbage();
+    ASSERT_TRUE(h.waitFor([&] { return h.tcpStates.size() == 2; }));
+    EXPECT_EQ(h.tcpStates[1].msg, connectFailed());
+    EXPECT_EQ(link().linkState(), State::Closed);
+    ASSERT_FALSE(h.messages.isEmpty());
+    EXPECT_EQ(h.messages[0].kind, SocketVelkorManger::MessageKind::Error);
+}
+
+TEST_P(LinkWithEmulator, PushesInPiecesArriveOnce)
+{
+    ASSERT_TRUE(h.connectAndWait(mixer));
+    const QByteArray meter = MixerEmulator::encode(GetParam(), 0xA9, 0xA9, 0, 0, 0, mixer.meterPayload());
+    mixer.sendRaw(meter + meter, {5, 20, 700, 1});
+    ASSERT_TRUE(h.waitFor([&] { return mixer.meterAnswers() == 2; }));
+    EXPECT_EQ(h.tcpStates.size(), 1);
+}
+
+TEST_P(LinkWithEmulator, SecondConnectClosesTheFirstSilently)
+{
+    ASSERT_TRUE(h.connectAndWait(mixer));
+    h.connectTo(mixer);
+    ASSERT_TRUE(h.waitFor([&] { return h.tcpStates.size() == 2; }));
+    EXPECT_TRUE(h.tcpStates[1].isConnect) << "no close was announced in between";
+    EXPECT_EQ(mixer.connections(), 2);
+}
+
+TEST_P(LinkWithEmulator, ALateReplyAfterACloseAnnouncesNothing)
+{
+    mixer.setRequestFilter([](const MixerEmulator::Frame &f) { return f.dataType != 4; });
+    h.connectTo(mixer);
+    ASSERT_TRUE(h.waitFor([&] { return mixer.requests().size() == kChainWithLibraries.size(); }));
+    link().closeVlkSocket(QString(), false);
+    mixer.push(4, 255, 0, 0, mixer.wholeState);
+    mixer.sendMeterFrame();
+    h.drain();
+    EXPECT_TRUE(h.tcpStates.isEmpty());
+    EXPECT_EQ(mixer.meterAnswers(), 0);
+}
+
+TEST_P(LinkWithEmulator, StartUpThatNeverFinishesFailsTheConnect)
+{
+    h.useManualClock();
+    link().setTimeouts(SocketVelkorManger::kConnectTimeoutMs, SocketVelkorManger::kStartupTimeoutMs, 60000);
+    mixer.setRequestFilter([](const MixerEmulator::Frame &f) { return f.dataType != 6; });
+    h.connectTo(mixer);
+    ASSERT_TRUE(h.waitFor([&] { return link().linkState() == State::Linked && mixer.requests().size() >= 1; }));
+    h.advance(SocketVelkorManger::kStartupTimeoutMs - 1);
+    link().checkDeadlines();
+    EXPECT_EQ(link().linkState(), State::Linked);
+    h.advance(1);
+    link().checkDeadlines();
+    EXPECT_EQ(link().linkState(), State::Closed);
+    ASSERT_TRUE(h.waitFor([&] { return !h.tcpStates.isEmpty(); }));
+    EXPECT_EQ(h.tcpStates[0].msg, connectFailed());
+}
+
+TEST_P(LinkWithEmulator, LostAnswerDuringStartUpFailsTheConnect)
+{
+    h.useManualClock();
+    mixer.dropNextAnswers(2);
+    h.connectTo(mixer);
+    ASSERT_TRUE(h.waitFor([&] { return link().isHeadInFlight(); }));
+    h.advance(SocketVelkorManger::kAnswerTimeoutMs);
+    link().checkDeadlines();
+    ASSERT_TRUE(h.waitFor([&] { return !h.tcpStates.isEmpty(); }));
+    EXPECT_EQ(h.tcpStates[0].msg, connectFailed());
+}
+
+TEST_P(LinkWithEmulator, LostAnswerClosesAfterSixSecondsDespiteMeters)
+{
+    h.useManualClock();
+    ASSERT_TRUE(h.connectAndWait(mixer));
+    mixer.dropNextAnswers();
+    pack().sendVlkSystemData(27, QByteArray(1, char(10)));
+    ASSERT_TRUE(h.waitFor([&] { return link().isHeadInFlight(); }));
+    for (int i = 0; i < 5; ++i) {
+        h.advance(1000);
+        mixer.sendMeterFrame();
+        ASSERT_TRUE(h.waitFor([&] { return mixer.meterAnswers() == i + 1; }));
+        link().checkDeadlines();
+    }
+    EXPECT_EQ(link().linkState(), State::Linked);
+    h.advance(1000);
+    link().checkDeadlines();
+    EXPECT_EQ(link().linkState(), State::Closed);
+    ASSERT_TRUE(h.waitFor([&] { return h.tcpStates.size() == 2; }));
+    EXPECT_EQ(h.tcpStates[1].msg, trVelkor(QStringLiteral("disconnectStr")));
+}
+
+TEST(LinkConnect, AddressesThatAreNotNumericAreRefusedBeforeAnySocket)
+{
+    LinkHarness h;
+    for (const char *address : {"", "mixer.local", "1.2.3", "10", "0x7f.1", "300.1.1.1", "127.0.0.1x", "::g"})
+        EXPECT_EQ(link().connectSocketByDevice({QString::fromLatin1(address), QString(), 5000}), Result::BadAddress)
+            << address;
+    EXPECT_NE(link().linkState(), State::Connecting);
+    EXPECT_FALSE(link().device().has_value() && link().device()->address == QStringLiteral("mixer.local"));
+}
+
+TEST(LinkConnect, ConnectWhileConnectingIsIgnored)
+{
+    LinkHarness h;
+    MixerEmulator mixer(22);
+    MixerEmulator other(22);
+    ASSERT_TRUE(mixer.listen());
+    ASSERT_TRUE(other.listen());
+    h.connectTo(mixer);
+    if (link().linkState() != State::Connecting)
+        GTEST_SKIP() << "loopback connected at once";
+    EXPECT_EQ(link().connectSocketByDevice({QStringLiteral("127.0.0.1"), QString(), other.port()}), Result::Ignored);
+    ASSERT_TRUE(h.waitFor([&] { return h.tcpStates.size() == 1; }));
+    EXPECT_TRUE(h.tcpStates[0].isConnect);
+    EXPECT_EQ(other.connections(), 0);
+    EXPECT_EQ(link().device()->port, mixer.port());
+}
+
+TEST(LinkConnect, RefusedPortFailsWithConnectFailed)
+{
+    LinkHarness h;
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    EXPECT_EQ(link().connectSocketByDevice({QStringLiteral("127.0.0.1"), QString(), port}), Result::Started);
+    ASSERT_TRUE(h.waitFor([&] { return !h.tcpStates.isEmpty(); }));
+    EXPECT_FALSE(h.tcpStates[0].isConnect);
+    EXPECT_EQ(h.tcpStates[0].msg, connectFailed());
+    EXPECT_EQ(link().linkState(), State::Closed);
+}
+
+TEST(LinkConnect, ConnectionThatHangsGivesUpAfterFiveSeconds)
+{
+    LinkHarness h;
+    h.useManualClock();
+    MixerEmulator mixer(22);
+    ASSERT_TRUE(mixer.listen());
+    h.connectTo(mixer);
+    if (link().linkState() != State::Connecting)
+        GTEST_SKIP() << "loopback connected at once";
+    h.advance(SocketVelkorManger::kConnectTimeoutMs);
+    link().checkDeadlines();
+    EXPECT_EQ(link().linkState(), State::Closed);
+    h.drain();
+    ASSERT_EQ(h.tcpStates.size(), 1);
+    EXPECT_EQ(h.tcpStates[0].msg, connectFailed());
+}
