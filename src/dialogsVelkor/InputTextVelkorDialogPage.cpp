@@ -7,25 +7,13 @@
 #include "dialogsVelkor/FormattedLineEditVelkor.h"
 #include "dialogsVelkor/LengthLimitTextInputFormatter.h"
 #include "platformVelkor/DesignSizeVelkor.h"
+#include "platformVelkor/OverlayLogicVelkor.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 #include <cmath>
 
 using DS = DesignSizeVelkor;
-
-namespace {
-std::function<void(const QString &)> &infoToast()
-{
-    static std::function<void(const QString &)> toast;
-    return toast;
-}
-} // namespace
-
-void InputTextVelkorDialogPage::setInfoToast(std::function<void(const QString &)> toast)
-{
-    infoToast() = std::move(toast);
-}
 
 InputTextVelkorDialogPage::InputTextVelkorDialogPage(TextCall callback, const QString &title, Options options,
                                                      QWidget *parent)
@@ -58,12 +46,13 @@ InputTextVelkorDialogPage::InputTextVelkorDialogPage(TextCall callback, const QS
     mField->setContextMenuPolicy(mOptions.mObscureText ? Qt::NoContextMenu : Qt::DefaultContextMenu);
     connect(mField, &QLineEdit::returnPressed, this, &InputTextVelkorDialogPage::onOk);
 
-    // Under the field: the character counter of the plain limit, or the refusal of an empty text.
+    // Under the field: the character counter of the plain limit.
     mNote = new QLabel(this);
     mNote->setTextFormat(Qt::PlainText);
     mNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     VelkorKTextStyle::make(0xFF838998, 16).applyTo(mNote);
-    connect(mField, &QLineEdit::textChanged, this, &InputTextVelkorDialogPage::_updateCounter);
+    if (!mOptions.mEnableMixLength)
+        connect(mField, &QLineEdit::textChanged, this, &InputTextVelkorDialogPage::_updateCounter);
     _updateCounter();
 
     mCancel = dialogButton(QStringLiteral("cancelStr"), false, [this] { onCancel(); });
@@ -79,11 +68,8 @@ InputTextVelkorDialogPage::InputTextVelkorDialogPage(TextCall callback, const QS
 
 void InputTextVelkorDialogPage::_updateCounter()
 {
-    mNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (mOptions.mEnableMixLength) {
-        mNote->clear();
+    if (mOptions.mEnableMixLength)
         return;
-    }
     mNote->setText(QStringLiteral("%1/%2")
                        .arg(LengthLimitTextInputFormatter::characterCount(mField->text()))
                        .arg(std::max(0, mOptions.mMaxLength)));
@@ -93,13 +79,7 @@ void InputTextVelkorDialogPage::onOk()
 {
     mOptions.mEditStr = mField->text();
     if (mOptions.mEditStr.isEmpty()) {
-        const QString message = trVelkor(QStringLiteral("cannotBeEmptyStr"));
-        if (infoToast()) {
-            infoToast()(message);
-        } else {
-            mNote->setAlignment(Qt::AlignCenter);
-            mNote->setText(message);
-        }
+        OverlayLogicVelkor::instance().showInfo(trVelkor(QStringLiteral("cannotBeEmptyStr")));
         return;
     }
     const QString text = mOptions.mEditStr;

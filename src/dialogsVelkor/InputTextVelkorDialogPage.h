@@ -9,7 +9,7 @@ class QLabel;
 // text is limited by weight (letters and digits 1, ideographs 3, at most 36: the UTF-8 size of
 // the mixer's name fields); with mEnableMixLength false a plain limit of mMaxLength characters
 // applies instead. OK with text closes the dialog, then calls back with the text; OK on an empty
-// field shows "Cannot be empty" and keeps the dialog open. Cancel, Escape and back() close it
+// field shows "Cannot be empty" on the message overlay and keeps the dialog open. Cancel, Escape and back() close it
 // and call nothing. Enter in the field acts as OK.
 //
 //   auto *d = new InputTextVelkorDialogPage([this](const QString &name) { rename(name); },
@@ -30,10 +30,6 @@ public:
     using TextCall = std::function<void(const QString &)>;
 
     InputTextVelkorDialogPage(TextCall callback, const QString &title, Options options, QWidget *parent);
-
-    // Where the "Cannot be empty" message goes: the application's message overlay. Without one
-    // the dialog shows the message itself, under the field.
-    static void setInfoToast(std::function<void(const QString &)> toast);
 
     // What Cancel and OK do (also used by the buttons).
     void onCancel() { reject(); }

@@ -3,6 +3,7 @@
 #include "dialogsVelkor/FormattedLineEditVelkor.h"
 #include "dialogsVelkor/InfoOkVelkorDialogPage.h"
 #include "dialogsVelkor/InputTextVelkorDialogPage.h"
+#include "platformVelkor/OverlayLogicVelkor.h"
 
 #include "DialogTestSupport.h"
 
@@ -108,16 +109,12 @@ struct InputFixture : ::testing::Test
     HostWindow host;
     QStringList received;
     QList<bool> visibleAtCall;
-    QStringList toasts;
     QPointer<InputTextVelkorDialogPage> d;
 
-    void SetUp() override
-    {
-        InputTextVelkorDialogPage::setInfoToast([this](const QString &t) { toasts << t; });
-    }
+    void SetUp() override { OverlayLogicVelkor::instance().dismiss(); }
     void TearDown() override
     {
-        InputTextVelkorDialogPage::setInfoToast({});
+        OverlayLogicVelkor::instance().dismiss();
         if (d)
             d->back();
         settle();
@@ -145,7 +142,7 @@ TEST_F(InputFixture, OkWithTextClosesThenCallsBack)
     settle();
     EXPECT_EQ(received, QStringList{"a"});
     EXPECT_EQ(visibleAtCall, QList<bool>{false});
-    EXPECT_TRUE(toasts.isEmpty());
+    EXPECT_FALSE(OverlayLogicVelkor::instance().isShowing());
 }
 
 TEST_F(InputFixture, OkOnEmptyShowsTheMessageAndStaysOpen)
@@ -154,17 +151,10 @@ TEST_F(InputFixture, OkOnEmptyShowsTheMessageAndStaysOpen)
     click(d->okButton());
     settle();
     EXPECT_TRUE(received.isEmpty());
-    EXPECT_EQ(toasts, QStringList{"Cannot be empty"});
+    const auto &message = OverlayLogicVelkor::instance().current();
+    EXPECT_EQ(message.kind, OverlayLogicVelkor::Kind::Info);
+    EXPECT_EQ(message.text, QStringLiteral("Cannot be empty"));
     EXPECT_TRUE(d->isVisible());
-    // Without a message overlay the dialog says it itself.
-    InputTextVelkorDialogPage::setInfoToast({});
-    click(d->okButton());
-    EXPECT_TRUE(d->isVisible());
-    EXPECT_TRUE(d->findChildren<QLabel *>().size() >= 2);
-    bool shown = false;
-    for (const QLabel *l : d->findChildren<QLabel *>())
-        shown = shown || l->text() == QStringLiteral("Cannot be empty");
-    EXPECT_TRUE(shown);
 }
 
 TEST_F(InputFixture, CancelEscapeAndBackCallNothing)
