@@ -1,5 +1,6 @@
 #include "widgets/ch_title_sound/ChTitleSound16Page.h"
 
+#include "constansVelkore/DataConstantVelkor.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "widgets/SoundImage16Widget.h"
 
@@ -25,6 +26,12 @@ ChTitleSound16Page::ChTitleSound16Page(QColor mLabelColor, const QString &mChNam
                                      mOptions.seekBarProgress, mOptions.seekBarFinished, this);
     mSlider->setVisible(mSoundVisible);
     _placeSlider();
+}
+
+QString ChTitleSound16Page::iconPathForIndex(int iconIndex)
+{
+    const QStringList &icons = DataConstantVelkor::CH_ICON_LIST();
+    return iconIndex >= 0 && iconIndex < icons.size() ? icons.at(iconIndex) : QString();
 }
 
 QSize ChTitleSound16Page::sizeHint() const

@@ -42,6 +42,10 @@ public:
     ChTitleSound16Painter::Geometry geometryNow() const { return ChTitleSound16Painter::layout(size()); }
     SoundImage16Widget *soundSlider() const { return mSlider; }
 
+    // The icon picture for a channel's icon index; empty (no icon drawn) outside the table, as
+    // an index read from the mixer may be.
+    static QString iconPathForIndex(int iconIndex);
+
     QSize sizeHint() const override;
 
 protected:

@@ -1,6 +1,8 @@
 #include "widgets/ch_title_sound/ChTitleSound16Page.h"
 
+#include "constansVelkore/DataConstantVelkor.h"
 #include "platformVelkor/DesignSizeVelkor.h"
+#include "widgets/ControlTestSupport.h"
 #include "widgets/SoundImage16Widget.h"
 
 #include <QDir>
@@ -199,10 +201,52 @@ TEST(ChTitleSound16, IconTintedByPlaceAndMissingIconLeavesTheBoxEmpty)
         const QImage img = grab(*row.page);
         EXPECT_EQ(img.pixelColor(g.iconRect.center().toPoint()), P::iconTint(isEdit)) << isEdit;
     }
+    EXPECT_EQ(ChTitleSound16Page::iconPathForIndex(54), DataConstantVelkor::CH_ICON_LIST().at(54));
+    for (const int index : {-1, 55, 255})
+        EXPECT_EQ(ChTitleSound16Page::iconPathForIndex(index), QString()) << index;
     for (const QString &bad : {QString(), QStringLiteral("imagesVelkor/icon/no_such_icon.svg"), dir.filePath("x.svg")}) {
         TitleRow row;
         row.make(QStringLiteral("Kick"), 0.5, true, true, false, bad);
         const auto g = row.page->geometryNow();
         EXPECT_FALSE(hasInk(grab(*row.page), g.iconBox)) << bad.toStdString();
     }
+}
+
+TEST(ChTitleSound16, RenderToPng)
+{
+    struct Strip
+    {
+        QString name;
+        QString title;
+        int icon;
+        double value;
+        bool visible;
+        bool isEdit;
+        QColor color;
+    };
+    const Strip strips[] = {
+        {QStringLiteral("Kick"), QStringLiteral("CH1"), 0, 0.5, true, false, QColor::fromRgba(0xFF2E6BE6)},
+        {QStringLiteral("LeadVocalWirelessHandheld"), QStringLiteral("CH2"), 20, 0.29, true, false,
+         QColor::fromRgba(0xFFF2DA00)},
+        {QString::fromUtf8("\u4E3B\u6301\u4EBA\u65E0\u7EBF\u8BDD\u7B52"), QStringLiteral("CH3"), 40, 0.0, true,
+         false, QColor::fromRgba(0xFF70C28C)},
+        {QStringLiteral("Band L"), QStringLiteral("STIN1L"), 10, 1.0, true, false, QColor::fromRgba(0xFFE03131)},
+        {QString(), QStringLiteral("AUX1"), 999, 0.5, false, false, QColor::fromRgba(0xFF08C7C7)},
+        {QStringLiteral("Editor"), QStringLiteral("CH1"), 0, 0.71, true, true, QColor::fromRgba(0xFFBFBF73)},
+    };
+    controls_test::waitForImages();
+    const QSize one(130, 110);
+    QImage sheet(QSize(int(std::size(strips)) * (one.width() + 10) + 10, one.height() + 20), QImage::Format_ARGB32);
+    sheet.fill(QColor::fromRgba(0xFFCBD1D6));
+    for (int i = 0; i < int(std::size(strips)); ++i) {
+        const Strip &s = strips[i];
+        ChTitleSound16Page page(s.color, s.name, s.isEdit, ChTitleSound16Page::iconPathForIndex(s.icon), {}, s.value,
+                                s.visible, s.title, {.soundEnable = true});
+        page.resize(one);
+        page.show();
+        page.render(&sheet, QPoint(10 + i * (one.width() + 10), 10), QRegion(), QWidget::DrawChildren);
+    }
+    const QString dir = QStringLiteral(VELKOR_RENDER_DIR) + QStringLiteral("/widgets");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(sheet.save(dir + QStringLiteral("/ch_title_sound.png")));
 }
