@@ -1,20 +1,153 @@
 #include "velkorManger/DataMangerVelkor.h"
 
+#include "constansVelkore/ChTitleVelkor.h"
+#include "constansVelkore/DataConstantVelkor.h"
+#include "modelsVelkor/ChKindVelkor.h"
+#include "modelsVelkor/even/ChChangeEven.h"
+#include "modelsVelkor/even/SceneDataEvent.h"
+#include "utilsVelkor/ByteReaderVelkor.h"
+#include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "utilsVelkor/HexUtils16.h"
+#include "utilsVelkor/LogUtils16.h"
 #include "utilsVelkor/ParseErrorVelkor.h"
+#include "velkorManger/SceneLayoutVelkor.h"
+#include "widgets/oscilloscopeVelkor/DefDataVelkor.h"
 
-#include <QStringList>
-#include <QtEndian>
-#include <bit>
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
-void requireSize(const QByteArray &buf, qsizetype needed, const char *what)
+
+constexpr int GEQ_COUNT = 8;
+constexpr int GEQ_MAIN_LINK_OFFSET = 8;
+constexpr int GEQ_SPARE_OFFSET = 9;
+constexpr int ALL_ENTRIES = 255;
+
+quint8 byteAt(const char *bytes, int i) { return quint8(bytes[i]); }
+
+// A block handed to a model's parser without copying the payload.
+QByteArray rawSlice(const char *bytes, int size) { return QByteArray::fromRawData(bytes, size); }
+
+void needBytes(const QByteArray &data, int size, const char *what)
 {
-    ParseErrorVelkor::checkLength(buf.size(), needed, what);
+    ParseErrorVelkor::checkLength(data.size(), size, what);
 }
+
+template <std::size_t N>
+void fillList(std::array<int, N> &list, const char *bytes)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        list[i] = byteAt(bytes, int(i));
+}
+
+template <std::size_t N>
+void appendList(const std::array<int, N> &list, QByteArray &out)
+{
+    for (int v : list)
+        out.append(char(v & 0xFF));
+}
+
+template <class Block, std::size_t N>
+void fillBlocks(std::array<Block, N> &blocks, const char *bytes, int blockSize)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        blocks[i].refreshAllData(rawSlice(bytes + int(i) * blockSize, blockSize));
+}
+
+template <class Block, std::size_t N>
+void appendBlocks(const std::array<Block, N> &blocks, QByteArray &out)
+{
+    for (const auto &b : blocks)
+        out.append(b.getAllData());
+}
+
+void fillCells(std::array<MixerModelVelkor, DataMangerVelkor::MIX_CH_COUNT> &row, const char *bytes)
+{
+    for (int j = 0; j < DataMangerVelkor::MIX_CH_COUNT; ++j) {
+        row[j].mOn = byteAt(bytes, 3 * j);
+        row[j].mTap = byteAt(bytes, 3 * j + 1);
+        row[j].mLevel = byteAt(bytes, 3 * j + 2);
+    }
+}
+
+void appendCells(const std::array<MixerModelVelkor, DataMangerVelkor::MIX_CH_COUNT> &row, QByteArray &out)
+{
+    for (const auto &cell : row) {
+        out.append(char(cell.mOn & 0xFF));
+        out.append(char(cell.mTap & 0xFF));
+        out.append(char(cell.mLevel & 0xFF));
+    }
+}
+
+void copyCell(MixerModelVelkor &to, const MixerModelVelkor &from)
+{
+    to.mOn = from.mOn;
+    to.mTap = from.mTap;
+    to.mLevel = from.mLevel;
+}
+
+template <class Block>
+void copyBlock(Block &to, const Block &from)
+{
+    to.refreshAllData(from.getAllData());
+}
+
+// Library lists: module 5 with a payload replaces the list; every frame fires a fresh entry.
+template <class Entry>
+void refreshLib(QList<Entry> &list, int module, const QByteArray &data)
+{
+    constexpr int ENTRY_SIZE = 56;
+    if (module == 5 && !data.isEmpty()) {
+        list.clear();
+        for (int at = 0; at + ENTRY_SIZE <= data.size(); at += ENTRY_SIZE) {
+            Entry entry;
+            entry.refreshAllData(data.mid(at, ENTRY_SIZE));
+            list.append(entry);
+        }
+    }
+    auto event = std::make_shared<Entry>();
+    event->mOperation = module;
+    eventBusVelkor().sendEmit(event);
+}
+
+// One piece of the console meter scale: from `base` twelfths, rising by one twelfth towards
+// `upper` dB over `divisor` dB.
+struct MeterSegment
+{
+    double upper;
+    int base;
+    double divisor;
+};
+
+// The divisor of the -20..-16 dB piece is 6, not its width: the fill jumps by 1/36 just above
+// -20 dB, as the console draws it.
+constexpr std::array<MeterSegment, 12> CONSOLE_METER_SCALE{{
+    {-40, 0, 20},
+    {-20, 1, 20},
+    {-16, 2, 6},
+    {-12, 3, 4},
+    {-9, 4, 3},
+    {-6, 5, 3},
+    {-3, 6, 3},
+    {0, 7, 3},
+    {3, 8, 3},
+    {6, 9, 3},
+    {12, 10, 6},
+    {15, 11, 3},
+}};
+
+template <std::size_t N>
+double levelFromList(const std::array<int, N> &list, int i)
+{
+    if (i < 0 || i >= int(N))
+        return 0.0;
+    return DataMangerVelkor::levelByteToFraction(list[std::size_t(i)]);
+}
+
 } // namespace
+
+// ------------------------------------------------------------------------------------------
+// Creation and defaults
 
 DataMangerVelkor &DataMangerVelkor::velkorDataManger()
 {
@@ -22,66 +155,955 @@ DataMangerVelkor &DataMangerVelkor::velkorDataManger()
     return *instance;
 }
 
-DataMangerVelkor::DataMangerVelkor() = default;
+DataMangerVelkor::DataMangerVelkor()
+{
+    for (int i = 0; i < INPUT_CH_COUNT; ++i)
+        mInputPatchList[i] = i;
+    for (auto &label : mLabelList)
+        label = QByteArray(LABEL_LENGTH, '\0');
+    mColorList.fill(9);
+    for (auto &page : mLayerList)
+        page.fill(EMPTY_SLOT);
+    mOutputPatchList.fill(255);
+    for (auto &notches : mFbaNotchList)
+        for (int j = 0; j < NOTCH_COUNT; ++j)
+            notches.append(EqModelSingle(true));
+    initData();
+}
+
+void DataMangerVelkor::initData()
+{
+    mLibIndexList[0][9] = 2;
+    const auto layers = DataConstantVelkor::INIT_CH_LAYER;
+    for (int p = 0; p < LAYER_PAGES; ++p)
+        for (int s = 0; s < LAYER_SLOTS; ++s)
+            mLayerList[p][s] = layers[p][s];
+    for (auto &row : mMixerList)
+        row.fill(MixerModelVelkor());
+    _initAllChEqData();
+    _initAllChLabelName();
+    mGeqModel.synchronizationFilter();
+
+    const QString date = QStringLiteral("2024/04/03 12:11:33");
+    for (int n = 1; n <= 4; ++n) {
+        mEqLibList.append(EqLibModel(n, QStringLiteral("EQ%1").arg(n), date));
+        mNoiseGateLibList.append(NoiseGateLibModel(n, QStringLiteral("噪声门%1").arg(n), date));
+        mGeqLibList.append(GeqLibModel(n, QStringLiteral("Geq%1").arg(n), date));
+        mCompressorLibList.append(CompressorLibModel(n, QStringLiteral("压缩器%1").arg(n), date));
+    }
+}
+
+void DataMangerVelkor::_initAllChEqData()
+{
+    for (int ch = 0; ch < MIX_CH_COUNT; ++ch) {
+        initEqDataVelkor(ch);
+        auto &hpf = mXoverList[ch][0];
+        hpf.mState = 1;
+        hpf.mFre = 0;
+        hpf.mSpare4 = 0;
+        hpf.mSlope = 1;
+        hpf.mType = 0;
+        auto &lpf = mXoverList[ch][1];
+        lpf.mState = 1;
+        lpf.mFre = 120;
+        lpf.mSpare4 = 0;
+        lpf.mSlope = 1;
+        lpf.mType = 1;
+    }
+}
+
+void DataMangerVelkor::_initAllChLabelName()
+{
+    const QStringList names = ChTitleVelkor::CH_FIXED_TITLE();
+    for (int ch = 0; ch < CH_COUNT && ch < names.size(); ++ch)
+        mLabelList[ch] = HexUtils16::string2FixedField(names.at(ch), LABEL_LENGTH);
+    mColorList[24] = 3;
+    mColorList[25] = 3;
+}
+
+void DataMangerVelkor::initEqDataVelkor(int ch)
+{
+    if (ch < 0 || ch >= MIX_CH_COUNT) {
+        LogUtils16::e(QStringLiteral("initEqDataVelkor: no equaliser for channel %1").arg(ch));
+        return;
+    }
+    static constexpr std::array<int, 4> SHELF_SLOPE{1, 0, 0, 1};
+    auto &bands = mEqList[ch].mBandList;
+    for (int i = 0; i < 4; ++i) {
+        auto &band = bands[i];
+        band.mBandIndex = i;
+        band.mGainBytes = HexUtils16::numTo2ListInt(qint64(180));
+        band.mQ = 12;
+        band.mType = 0;
+        band.mShelfSlope = SHELF_SLOPE[i];
+        band.mFre = DefDataVelkor::EQ_FRE_INDEXVelkor[i];
+    }
+    for (int list = 0; list < 2; ++list) {
+        for (int j = 0; j < mFbaNotchList[list].size(); ++j) {
+            auto &notch = mFbaNotchList[list][j];
+            notch.mType = 11;
+            notch.mShelfSlope = 0;
+            notch.mFbaSpeed = list == 0 ? 1 : 0;
+            notch.mFre = (list == 0 && j == 0) ? 1000 : 0;
+        }
+    }
+}
+
+// ------------------------------------------------------------------------------------------
+// Channel ids, kinds and layer pages
+
+int DataMangerVelkor::chIdToTypeAndIndex(int ch, bool isType)
+{
+    const ChKindVelkor kind = ChKindVelkor::of(ch);
+    return isType ? kind.type : kind.index;
+}
+
+int DataMangerVelkor::getBaseChIdByPageIndex(int page, int slot) const
+{
+    if (page < 0 || page >= LAYER_PAGES || slot < 0 || slot >= LAYER_SLOTS)
+        return EMPTY_SLOT;
+    const int ch = mLayerList[page][slot];
+    // A slot value that names no channel reads as an empty slot, so no strip indexes with it.
+    return (ch >= 0 && ch < CH_COUNT) ? ch : EMPTY_SLOT;
+}
+
+void DataMangerVelkor::setBaseChIdByPageIndex(int page, int slot, int ch, int srcIndex)
+{
+    if (page < 0 || page >= LAYER_PAGES || slot < 0 || slot >= LAYER_SLOTS) {
+        LogUtils16::e(QStringLiteral("setBaseChIdByPageIndex: no slot %1/%2").arg(page).arg(slot));
+        return;
+    }
+    auto &slots = mLayerList[page];
+    if (ch == 24 || ch == 25) {
+        for (int &s : slots)
+            if (s == 24 || s == 25)
+                s = ch;
+    }
+    slots[slot] = ch;
+    mMessagePack.sendSceneData(srcIndex, 7, page);
+}
+
+QString DataMangerVelkor::getChFixedTitleStr(int ch)
+{
+    if (ch < 0 || ch >= ChTitleVelkor::CH_FIXED_TITLE().size())
+        return QStringLiteral("无");
+    return ChTitleVelkor::UI_CH_TITLE().value(ch);
+}
+
+QStringList DataMangerVelkor::INPUT_PATCH_TITLES()
+{
+    QStringList titles;
+    for (int i = 1; i <= 16; ++i)
+        titles << QStringLiteral("IN%1").arg(i);
+    for (int i = 1; i <= 8; ++i)
+        titles << QStringLiteral("USB %1").arg(i);
+    titles << QStringLiteral("PB L") << QStringLiteral("PB R") << QStringLiteral("BT L")
+           << QStringLiteral("BT R") << QStringLiteral("None");
+    return titles;
+}
+
+// ------------------------------------------------------------------------------------------
+// Faders, solos, labels, mute groups
+
+double DataMangerVelkor::getChGainValue(int ch) const
+{
+    if (ch < 0 || ch >= CH_COUNT)
+        return 0.0;
+    return double(mFaderList[ch]);
+}
+
+void DataMangerVelkor::setChGainValue(int ch, int value, bool isSend)
+{
+    if (ch < 0 || ch >= CH_COUNT) {
+        LogUtils16::console(QStringLiteral("增益越界"));
+        return;
+    }
+    mFaderList[ch] = value;
+    if (isSend)
+        mMessagePack.sendSceneData(ch, 2);
+}
+
+void DataMangerVelkor::setChSoloValue(int ch, int value, bool isSend)
+{
+    if (ch < 0 || ch >= MIX_CH_COUNT) {
+        LogUtils16::console(QStringLiteral("SOLO越界"));
+        return;
+    }
+    mSoloList[ch] = value;
+    if (isSend)
+        mMessagePack.sendSceneData(ch, 1);
+}
+
+void DataMangerVelkor::setLabelName(int ch, const QString &name, bool send)
+{
+    if (ch < 0 || ch >= CH_COUNT) {
+        LogUtils16::e(QStringLiteral("setLabelName: no channel %1").arg(ch));
+        return;
+    }
+    // Cut at a character boundary so a long name never spills out of its 36-byte field.
+    mLabelList[ch] = HexUtils16::string2FixedField(name, LABEL_LENGTH);
+    if (send)
+        mMessagePack.sendSceneData(ch, 4);
+}
+
+QString DataMangerVelkor::getLabelName(int ch) const
+{
+    if (ch < 0 || ch >= CH_COUNT)
+        return QString();
+    return HexUtils16::utf82StringOrEmpty(mLabelList[ch]);
+}
+
+void DataMangerVelkor::setChMuteByMuteGroupSwitch(int group, bool on)
+{
+    if (group < 0 || group >= int(mMuteGroupList.size()))
+        return;
+    const auto switchedOn = [this](int k) { return mSystemModel.getValue(SystemModelVelkor::MuteGroup1 + k) == 1; };
+    for (int c : DataConstantVelkor::MUTE_GROUP_CONFIG_CHID) {
+        if (mMuteGroupList[group].getMuteGroupState(c) != 1)
+            continue;
+        mMuteModel.setValueByChId(c, on ? 1 : 0);
+        if (on)
+            continue;
+        // A channel stays muted while another switched-on group holds it.
+        for (int k = 0; k < int(mMuteGroupList.size()); ++k)
+            if (mMuteGroupList[k].getMuteGroupState(c) == 1 && switchedOn(k))
+                mMuteModel.setValueByChId(c, 1);
+    }
+}
+
+// ------------------------------------------------------------------------------------------
+// Stereo link synchronisation
+
+int DataMangerVelkor::checkChLink(int ch)
+{
+    checkMixerData(ch);
+    if (ch >= 0 && ch < MONO_CH_COUNT) {
+        if (mLinkList[ch / 2] == 0)
+            return -1;
+        const int p = ch ^ 1;
+        LogUtils16::console(QStringLiteral("联调: %1 -> %2").arg(ch).arg(p));
+        mFaderList[p] = mFaderList[ch];
+        mMuteModel.setValueByChId(p, mMuteModel.getMuteState(ch));
+        mDigitalGainList[p] = mDigitalGainList[ch];
+        mAnalogGainList[p] = mAnalogGainList[ch];
+        for (auto &group : mMuteGroupList)
+            group.setValueByChId(p, group.getMuteGroupState(ch));
+        for (auto &dca : mDcaGroupList) {
+            dca.setValueByChId(p, dca.getDcaGroupState(ch));
+            LogUtils16::console(QStringLiteral("DCA: ") + HexUtils16::uint8ListToHex(dca.getAllData()));
+        }
+        mSoloList[p] = mSoloList[ch];
+        for (int j = 0; j < MIX_CH_COUNT; ++j)
+            copyCell(mMixerList[p][j], mMixerList[ch][j]);
+        copyBlock(mDelayList[p], mDelayList[ch]);
+        copyBlock(mCompressorList[p], mCompressorList[ch]);
+        copyBlock(mEqList[p], mEqList[ch]);
+        copyBlock(mXoverList[p][0], mXoverList[ch][0]);
+        copyBlock(mXoverList[p][1], mXoverList[ch][1]);
+        copyBlock(mNoiseGateList[p], mNoiseGateList[ch]);
+        copyBlock(mAutoGainList[p], mAutoGainList[ch]);
+        return p;
+    }
+    if (ch >= 16 && ch <= 21) {
+        synchronizationLRChDataVelkor(ch, ch ^ 1, true);
+        return ch ^ 1;
+    }
+    if (ch == 24 || ch == 25) {
+        synchronizationLRChDataVelkor(ch, ch ^ 1, false);
+        return ch ^ 1;
+    }
+    LogUtils16::console(QStringLiteral("通道不支持联调-%1").arg(ch));
+    return -1;
+}
+
+void DataMangerVelkor::synchronizationLRChDataVelkor(int c, int p, bool isStereoInput)
+{
+    // Only pairs of stereo inputs (16..21) and MAIN (24, 25) come here.
+    if (c < 16 || c > 25 || p < 16 || p > 25)
+        return;
+    mFaderList[p] = mFaderList[c];
+    mMuteModel.setValueByChId(p, mMuteModel.getMuteState(c));
+    mSoloList[p] = mSoloList[c];
+    mLabelList[p] = mLabelList[c];
+    mIconList[p] = mIconList[c];
+    mColorList[p] = mColorList[c];
+    for (auto &group : mMuteGroupList)
+        group.setValueByChId(p, group.getMuteGroupState(c));
+    copyBlock(mCompressorList[p], mCompressorList[c]);
+
+    auto &rowP = mMixerList[p];
+    const auto &rowC = mMixerList[c];
+    for (int j = 0; j < MIX_CH_COUNT; ++j)
+        copyCell(rowP[j], rowC[j]);
+    copyCell(rowP[17], rowC[18]);
+    copyCell(rowP[19], rowC[20]);
+    copyCell(rowP[21], rowC[22]);
+    copyCell(rowP[24], rowC[25]);
+
+    copyBlock(mDelayList[p], mDelayList[c]);
+    if (isStereoInput) {
+        for (auto &dca : mDcaGroupList)
+            dca.setValueByChId(p, dca.getDcaGroupState(c));
+        copyBlock(mNoiseGateList[p], mNoiseGateList[c]);
+        mDigitalGainList[p] = mDigitalGainList[c];
+    }
+    copyBlock(mEqList[p], mEqList[c]);
+    copyBlock(mXoverList[p][0], mXoverList[c][0]);
+    copyBlock(mXoverList[p][1], mXoverList[c][1]);
+    if (!isStereoInput) {
+        // Graphic equalisers 6 and 7 belong to MAIN L and MAIN R.
+        auto &geqC = mGeqModel.mGeqList[c - 18];
+        auto &geqP = mGeqModel.mGeqList[p - 18];
+        geqP.mOn = geqC.mOn;
+        if (mGeqModel.mMainLink == 1) {
+            copyBlock(geqP, geqC);
+            mGeqModel.synchronizationFilter();
+        }
+    }
+}
+
+void DataMangerVelkor::checkMixerData(int ch)
+{
+    if (ch < 0 || ch >= MIX_CH_COUNT)
+        return;
+    auto &row = mMixerList[ch];
+    copyCell(row[17], row[18]);
+    copyCell(row[19], row[20]);
+    copyCell(row[21], row[22]);
+    copyCell(row[24], row[25]);
+}
+
+// ------------------------------------------------------------------------------------------
+// Display scales
+
+double DataMangerVelkor::levelByteToFraction(int levelByte)
+{
+    const double level = double(qint8(quint8(levelByte & 0xFF))) + 24.0;
+    if (level <= -60.0)
+        return 0.0;
+    for (const auto &seg : CONSOLE_METER_SCALE) {
+        if (level <= seg.upper || &seg == &CONSOLE_METER_SCALE.back()) {
+            const double t = std::min(1.0, 1.0 - (seg.upper - level) / seg.divisor);
+            return (seg.base + t) / 12.0;
+        }
+    }
+    return 1.0;
+}
+
+double DataMangerVelkor::calculateValueToLevelVelkor(double x)
+{
+    if (std::isnan(x) || x <= -60.0)
+        return 0.0;
+    if (x <= -20.0)
+        return (1.0 / 6.0) * (1.0 - (-20.0 - x) / 40.0);
+    if (x <= -12.0)
+        return 1.0 / 6.0 + (1.0 / 6.0) * (1.0 - (-12.0 - x) / 8.0);
+    if (x <= 6.0)
+        return 1.0 / 3.0 + 0.5 * (x + 12.0) / 18.0;
+    if (x <= 12.0)
+        return 5.0 / 6.0 + (1.0 / 12.0) * (x - 6.0) / 6.0;
+    return 1.0;
+}
+
+double DataMangerVelkor::getChLevelByChId(int i) const
+{
+    return levelFromList(mLevelModel.mChLevelList, i);
+}
+
+double DataMangerVelkor::getPlayerLevelPro(int i) const
+{
+    return levelFromList(mLevelModel.mSourceLevelList, i);
+}
+
+double DataMangerVelkor::getChAutoMixerLevelByChId(int i) const
+{
+    return levelFromList(mLevelModel.mAutoMixerLevelList, i);
+}
+
+QString DataMangerVelkor::getChGainString(int ch) const
+{
+    if (ch < 0 || ch >= CH_COUNT)
+        return QString();
+    return QString::number(mFaderList[ch] - 80) + QStringLiteral(" dB");
+}
+
+// ------------------------------------------------------------------------------------------
+// Whole mixer state
+
+void DataMangerVelkor::_fillWholeModule(int module, const char *b)
+{
+    const bool meet = getDeviceIsMeet();
+    switch (module) {
+    case 0: mMuteModel.refreshAllData(rawSlice(b, MuteVelkor::DATA_LENGHT)); break;
+    case 1: fillList(mSoloList, b); break;
+    case 2: fillList(mFaderList, b); break;
+    case 3: mBalanceModel.refreshAllData(rawSlice(b, BalanceModelVelkor::DATA_LENGHT)); break;
+    case 4:
+        for (int ch = 0; ch < CH_COUNT; ++ch)
+            mLabelList[ch] = QByteArray(b + ch * LABEL_LENGTH, LABEL_LENGTH);
+        break;
+    case 5: fillList(mColorList, b); break;
+    case 6: fillList(mIconList, b); break;
+    case 7:
+        for (int p = 0; p < LAYER_PAGES; ++p)
+            fillList(mLayerList[p], b + p * LAYER_SLOTS);
+        break;
+    case 8: fillList(mInputPatchList, b); break;
+    case 9: fillList(mOutputPatchList, b); break;
+    case 10: fillBlocks(mMuteGroupList, b, MuteGroupVelkor::DATA_LENGHT); break;
+    case 11: fillList(mLinkList, b); break;
+    case 12: fillBlocks(mDcaGroupList, b, DcaGroupVelkor::DATA_LENGHT); break;
+    case 13: fillBlocks(mCompressorList, b, CompressorModelVelkor::DATA_LENGHT); break;
+    case 14: fillList(mPhantomList, b); break;
+    case 15: fillList(mPolarityList, b); break;
+    case 16:
+        for (int r = 0; r < MIX_CH_COUNT; ++r)
+            fillCells(mMixerList[r], b + r * 3 * MIX_CH_COUNT);
+        break;
+    case 17: fillBlocks(mDelayList, b, DelayModelVelkor::DATA_LENGHT); break;
+    case 18: fillBlocks(mNoiseGateList, b, NoiseGateModelVelkor::DATA_LENGHT); break;
+    case 19: mGeqModel.refreshAllData(rawSlice(b, GeqModelVelkor::DATA_LENGHT)); break;
+    case 20: fillBlocks(mEqList, b, EqModelVelkor::DATA_LENGHT); break;
+    case 21:
+        for (int ch = 0; ch < MIX_CH_COUNT; ++ch)
+            fillBlocks(mXoverList[ch], b + ch * 2 * XoverModelVelkor::DATA_LENGHT,
+                       XoverModelVelkor::DATA_LENGHT);
+        break;
+    case 22: fillList(mAnalogGainList, b); break;
+    case 23: fillList(mDigitalGainList, b); break;
+    case 24:
+        if (meet)
+            fillBlocks(mEffectMeetingList, b, EffectMeetingModel::DATA_LENGHT);
+        else
+            fillBlocks(mEffectList, b, EffectModelVelkor::DATA_LENGHT);
+        break;
+    case 25: mAutoMixerModel.refreshAllData(rawSlice(b, AutoMixerModelVelkor::DATA_LENGHT)); break;
+    case 32: fillBlocks(mAutoGainList, b, AutoGainModelVelkor::DATA_LENGHT); break;
+    case 33: fillBlocks(mFbaList, b, FbaModelVelkor::DATA_LENGHT); break;
+    case 34:
+        for (int i = 0; i < 4; ++i)
+            fillList(mLibIndexList[i], b + i * CH_COUNT);
+        break;
+    default: break;
+    }
+}
+
+void DataMangerVelkor::_appendWholeModule(int module, QByteArray &out) const
+{
+    const bool meet = getDeviceIsMeet();
+    switch (module) {
+    case 0: out.append(mMuteModel.getAllData()); break;
+    case 1: appendList(mSoloList, out); break;
+    case 2: appendList(mFaderList, out); break;
+    case 3: out.append(mBalanceModel.getAllData()); break;
+    case 4:
+        for (const auto &label : mLabelList)
+            out.append(label.leftJustified(LABEL_LENGTH, '\0', true));
+        break;
+    case 5: appendList(mColorList, out); break;
+    case 6: appendList(mIconList, out); break;
+    case 7:
+        for (const auto &page : mLayerList)
+            appendList(page, out);
+        break;
+    case 8: appendList(mInputPatchList, out); break;
+    case 9: appendList(mOutputPatchList, out); break;
+    case 10: appendBlocks(mMuteGroupList, out); break;
+    case 11: appendList(mLinkList, out); break;
+    case 12: appendBlocks(mDcaGroupList, out); break;
+    case 13: appendBlocks(mCompressorList, out); break;
+    case 14: appendList(mPhantomList, out); break;
+    case 15: appendList(mPolarityList, out); break;
+    case 16:
+        for (const auto &row : mMixerList)
+            appendCells(row, out);
+        break;
+    case 17: appendBlocks(mDelayList, out); break;
+    case 18: appendBlocks(mNoiseGateList, out); break;
+    case 19: out.append(mGeqModel.getAllData()); break;
+    case 20: appendBlocks(mEqList, out); break;
+    case 21:
+        for (const auto &pair : mXoverList)
+            appendBlocks(pair, out);
+        break;
+    case 22: appendList(mAnalogGainList, out); break;
+    case 23: appendList(mDigitalGainList, out); break;
+    case 24:
+        if (meet)
+            appendBlocks(mEffectMeetingList, out);
+        else
+            appendBlocks(mEffectList, out);
+        break;
+    case 25: out.append(mAutoMixerModel.getAllData()); break;
+    case 32: appendBlocks(mAutoGainList, out); break;
+    case 33: appendBlocks(mFbaList, out); break;
+    case 34:
+        for (const auto &list : mLibIndexList)
+            appendList(list, out);
+        break;
+    default: break;
+    }
+}
+
+void DataMangerVelkor::refreshSceneEachData(const QByteArray &data)
+{
+    const bool meet = getDeviceIsMeet();
+    const auto parse = [&](const SceneModuleSpan &span) {
+        ParseErrorVelkor::checkLength(data.size() - span.offset, span.size, "whole mixer state");
+        _fillWholeModule(span.module, data.constData() + span.offset);
+    };
+    for (const auto &span : SceneLayoutVelkor::COMMON_LAYOUT)
+        parse(span);
+    for (const auto &span : SceneLayoutVelkor::tail(meet))
+        parse(span);
+
+    // The current-preset table follows when the mixer sends it; list by list, so every
+    // complete list is kept even when the table is cut short.
+    const int tableAt = SceneLayoutVelkor::wholeSize(meet);
+    if (data.size() > tableAt) {
+        for (int i = 0; i < 4; ++i) {
+            const int at = tableAt + i * CH_COUNT;
+            ParseErrorVelkor::checkLength(data.size() - at, CH_COUNT, "current-preset table");
+            fillList(mLibIndexList[i], data.constData() + at);
+        }
+    }
+}
+
+QByteArray DataMangerVelkor::getCurrentSceneData() const
+{
+    const bool meet = getDeviceIsMeet();
+    QByteArray out;
+    out.reserve(SceneLayoutVelkor::wholeSize(meet));
+    for (const auto &span : SceneLayoutVelkor::COMMON_LAYOUT)
+        _appendWholeModule(span.module, out);
+    for (const auto &span : SceneLayoutVelkor::tail(meet))
+        _appendWholeModule(span.module, out);
+    return out;
+}
+
+QByteArray DataMangerVelkor::getSceneDataByChAndModule(int ch, int module, int offset) const
+{
+    const bool all = offset == ALL_ENTRIES;
+    const bool meet = getDeviceIsMeet();
+    const bool chOk = ch >= 0 && ch < CH_COUNT;
+    QByteArray out;
+    const auto one = [&out](int v) { out.append(char(v & 0xFF)); };
+    const auto entry = [&](const auto &list) {
+        if (all)
+            appendList(list, out);
+        else if (offset >= 0 && offset < int(list.size()))
+            one(list[std::size_t(offset)]);
+    };
+    const auto block = [&](const auto &blocks) {
+        if (all)
+            appendBlocks(blocks, out);
+        else if (offset >= 0 && offset < int(blocks.size()))
+            out.append(blocks[std::size_t(offset)].getAllData());
+    };
+
+    switch (module) {
+    case 0: one(mMuteModel.getMuteState(ch)); break;
+    case 1:
+        if (all)
+            appendList(mSoloList, out);
+        else if (ch >= 0 && ch < MIX_CH_COUNT)
+            one(mSoloList[ch]);
+        break;
+    case 2: one(int(getChGainValue(ch))); break;
+    case 3: one(mBalanceModel.getBalanceState(ch)); break;
+    case 4:
+        if (all)
+            _appendWholeModule(4, out);
+        else if (chOk)
+            out.append(mLabelList[ch].leftJustified(LABEL_LENGTH, '\0', true));
+        break;
+    case 5:
+    case 6: {
+        const auto &list = module == 5 ? mColorList : mIconList;
+        if (all)
+            appendList(list, out);
+        else if (chOk)
+            one(list[ch]);
+        break;
+    }
+    case 7:
+        if (all)
+            _appendWholeModule(7, out);
+        else if (offset >= 0 && offset < LAYER_PAGES)
+            appendList(mLayerList[offset], out);
+        break;
+    case 8: entry(mInputPatchList); break;
+    case 9: entry(mOutputPatchList); break;
+    case 11: entry(mLinkList); break;
+    case 14: entry(mPhantomList); break;
+    case 15: entry(mPolarityList); break;
+    case 22: entry(mAnalogGainList); break;
+    case 23: entry(mDigitalGainList); break;
+    case 10: block(mMuteGroupList); break;
+    case 12: block(mDcaGroupList); break;
+    case 13: block(mCompressorList); break;
+    case 17: block(mDelayList); break;
+    case 18: block(mNoiseGateList); break;
+    case 20: block(mEqList); break;
+    case 16:
+        if (all)
+            _appendWholeModule(16, out);
+        else if (offset >= 0 && offset < MIX_CH_COUNT)
+            appendCells(mMixerList[offset], out);
+        break;
+    case 19:
+        if (offset == GEQ_MAIN_LINK_OFFSET)
+            one(mGeqModel.mMainLink);
+        else if (offset == GEQ_SPARE_OFFSET)
+            one(mGeqModel.mSpare505);
+        else if (offset >= 0 && offset < GEQ_COUNT)
+            out.append(mGeqModel.mGeqList[offset].getAllData());
+        break;
+    case 21:
+        if (all)
+            _appendWholeModule(21, out);
+        else if (offset >= 0 && offset < MIX_CH_COUNT)
+            appendBlocks(mXoverList[offset], out);
+        break;
+    case 24:
+        if (meet)
+            block(mEffectMeetingList);
+        else
+            block(mEffectList);
+        break;
+    case 25: out.append(mAutoMixerModel.getAllData()); break;
+    case 32:
+        if (!all)
+            block(mAutoGainList);
+        break;
+    case 33:
+        if (!all)
+            block(mFbaList);
+        break;
+    default: break;
+    }
+    return out;
+}
+
+int DataMangerVelkor::_pushedChannel(int module, int ch, int offset)
+{
+    switch (module) {
+    case 0: case 1: case 2: case 3: case 4: case 5: case 6:
+        return ch;
+    case 13: case 16: case 17: case 18: case 20: case 21: case 23: case 32:
+        return offset == ALL_ENTRIES ? -1 : offset;
+    default:
+        return -1;
+    }
+}
+
+void DataMangerVelkor::updateSceneDataByModule(int module, int ch, int offset, const QByteArray &data)
+{
+    if (data.isEmpty())
+        return;
+    const bool all = offset == ALL_ENTRIES;
+    const bool meet = getDeviceIsMeet();
+    const int b0 = quint8(data.at(0));
+    const char *b = data.constData();
+
+    // Whole form of a module: the payload must hold all of it.
+    const auto whole = [&](int size) {
+        needBytes(data, size, "pushed module");
+        _fillWholeModule(module, b);
+    };
+    const auto index = [&](int count) { ParseErrorVelkor::checkIndex(offset, count, "module offset"); };
+    const auto listEntry = [&](auto &list) {
+        if (all) {
+            whole(int(list.size()));
+        } else {
+            index(int(list.size()));
+            list[std::size_t(offset)] = b0;
+        }
+    };
+    const auto blockEntry = [&](auto &blocks, int size) {
+        if (all) {
+            whole(int(blocks.size()) * size);
+        } else {
+            index(int(blocks.size()));
+            needBytes(data, size, "pushed block");
+            blocks[std::size_t(offset)].refreshAllData(rawSlice(b, size));
+        }
+    };
+
+    switch (module) {
+    case 0: mMuteModel.setValueByChId(ch, b0); break;
+    case 1: setChSoloValue(ch, b0); break;
+    case 2: setChGainValue(ch, b0); break;
+    case 3: mBalanceModel.setValueByChId(ch, b0); break;
+    case 4:
+        ParseErrorVelkor::checkIndex(ch, CH_COUNT, "label channel");
+        setLabelName(ch, HexUtils16::utf82StringOrEmpty(data));
+        break;
+    case 5:
+    case 6:
+        if (all)
+            whole(CH_COUNT);
+        else
+            LogUtils16::e(QStringLiteral("module %1 carries no single entry").arg(module));
+        break;
+    case 7:
+        if (all) {
+            whole(LAYER_PAGES * LAYER_SLOTS);
+        } else {
+            index(LAYER_PAGES);
+            needBytes(data, LAYER_SLOTS, "layer page");
+            fillList(mLayerList[offset], b);
+        }
+        mEditChId = getBaseChIdByPageIndex(mEditPageIndex, mEditPosition);
+        eventBusVelkor().emitNew<ChChangeEven>(false);
+        break;
+    case 8: listEntry(mInputPatchList); break;
+    case 9: listEntry(mOutputPatchList); break;
+    case 11: listEntry(mLinkList); break;
+    case 14: listEntry(mPhantomList); break;
+    case 15: listEntry(mPolarityList); break;
+    case 22: listEntry(mAnalogGainList); break;
+    case 23: listEntry(mDigitalGainList); break;
+    case 10: blockEntry(mMuteGroupList, MuteGroupVelkor::DATA_LENGHT); break;
+    case 12: blockEntry(mDcaGroupList, DcaGroupVelkor::DATA_LENGHT); break;
+    case 13: blockEntry(mCompressorList, CompressorModelVelkor::DATA_LENGHT); break;
+    case 17: blockEntry(mDelayList, DelayModelVelkor::DATA_LENGHT); break;
+    case 18: blockEntry(mNoiseGateList, NoiseGateModelVelkor::DATA_LENGHT); break;
+    case 20: blockEntry(mEqList, EqModelVelkor::DATA_LENGHT); break;
+    case 32: blockEntry(mAutoGainList, AutoGainModelVelkor::DATA_LENGHT); break;
+    case 16:
+        if (all) {
+            whole(MIX_CH_COUNT * 3 * MIX_CH_COUNT);
+        } else {
+            index(MIX_CH_COUNT);
+            needBytes(data, 3 * MIX_CH_COUNT, "send row");
+            fillCells(mMixerList[offset], b);
+        }
+        break;
+    case 19:
+        if (all) {
+            whole(GeqModelVelkor::DATA_LENGHT);
+        } else if (offset == GEQ_SPARE_OFFSET) {
+            mGeqModel.mSpare505 = b0;
+        } else if (offset == GEQ_MAIN_LINK_OFFSET) {
+            mGeqModel.mMainLink = b0;
+            checkChLink(ch);
+        } else {
+            index(GEQ_COUNT);
+            needBytes(data, GeqModelSingle::DATA_LENGHT, "graphic equaliser");
+            mGeqModel.mGeqList[offset].refreshAllData(rawSlice(b, GeqModelSingle::DATA_LENGHT));
+            if (offset == 6)
+                checkChLink(24);
+            else if (offset == 7)
+                checkChLink(25);
+            mGeqModel.synchronizationFilter();
+        }
+        break;
+    case 21:
+        if (all) {
+            whole(MIX_CH_COUNT * 2 * XoverModelVelkor::DATA_LENGHT);
+        } else {
+            index(MIX_CH_COUNT);
+            needBytes(data, 2 * XoverModelVelkor::DATA_LENGHT, "crossover pair");
+            fillBlocks(mXoverList[offset], b, XoverModelVelkor::DATA_LENGHT);
+        }
+        break;
+    case 24:
+        if (meet)
+            blockEntry(mEffectMeetingList, EffectMeetingModel::DATA_LENGHT);
+        else
+            blockEntry(mEffectList, EffectModelVelkor::DATA_LENGHT);
+        break;
+    case 25:
+        needBytes(data, AutoMixerModelVelkor::DATA_LENGHT, "automatic mixer");
+        mAutoMixerModel.refreshAllData(data);
+        break;
+    case 33:
+        blockEntry(mFbaList, FbaModelVelkor::DATA_LENGHT);
+        if (all) {
+            updateFbaViewSpeed(0);
+            updateFbaViewSpeed(1);
+        } else {
+            updateFbaViewSpeed(offset);
+        }
+        break;
+    case 34:
+        if (all) {
+            whole(4 * CH_COUNT);
+        } else {
+            index(4);
+            needBytes(data, CH_COUNT, "current-preset list");
+            fillList(mLibIndexList[offset], b);
+        }
+        break;
+    default: break;
+    }
+
+    // Keep the linked partner of the channel this push addressed in step. Modules that do not
+    // address a channel (groups, pages, patches, effects, ...) synchronise nothing: their offset
+    // is a group, page or list position, not a channel.
+    const int target = _pushedChannel(module, ch, offset);
+    if (target >= 0)
+        checkChLink(target);
+}
+
+// ------------------------------------------------------------------------------------------
+// Feedback suppressor views
+
+void DataMangerVelkor::updateFbaViewSpeed(int index)
+{
+    if (index < 0 || index >= int(mFbaList.size()))
+        return;
+    for (auto &notch : mFbaNotchList[index])
+        notch.mFbaSpeed = mFbaList[index].mSpeed;
+}
+
+void DataMangerVelkor::updateFbaViewFre(const QByteArray &bytes)
+{
+    // AUX1's 24 notches first, then AUX2's; each frequency a big-endian double.
+    ByteReaderVelkor reader(bytes, 2 * NOTCH_COUNT * 8, "notch frequencies");
+    for (auto &notches : mFbaNotchList)
+        for (auto &notch : notches)
+            notch.refreshFbaFre(reader);
+}
+
+// ------------------------------------------------------------------------------------------
+// Preset libraries
+
+void DataMangerVelkor::refreshEffectLib(int module, const QByteArray &data)
+{
+    refreshLib(mEffectLibList, module, data);
+}
+
+void DataMangerVelkor::refreshEqLib(int module, const QByteArray &data)
+{
+    refreshLib(mEqLibList, module, data);
+    eventBusVelkor().emitNew<SceneDataEvent>();
+}
+
+void DataMangerVelkor::refreshCompressorLib(int module, const QByteArray &data)
+{
+    refreshLib(mCompressorLibList, module, data);
+}
+
+void DataMangerVelkor::refreshNoiseGateLib(int module, const QByteArray &data)
+{
+    refreshLib(mNoiseGateLibList, module, data);
+}
+
+void DataMangerVelkor::refreshGeqLib(int module, const QByteArray &data)
+{
+    refreshLib(mGeqLibList, module, data);
+}
+
+// ------------------------------------------------------------------------------------------
+// Receive path dispatch
 
 void DataMangerVelkor::applyReadReply(int dataType, int module, const QByteArray &buf)
 {
-    // The block models take over from here as they land; until then only the sizes the link
-    // depends on are checked.
+    const bool whole = module == MessagePack::kWholeBlock && !buf.isEmpty();
     switch (dataType) {
-    case MessagePack::kSystem:
-        requireSize(buf, getDeviceIsMeet() ? 192 : 191, "system block");
-        mSystemBlockRaw = buf;
+    case MessagePack::kMusicPlayer:
+        if (whole)
+            mMusicPlayerModel.refreshAllData(buf);
+        break;
+    case MessagePack::kBlePlayer:
+        if (whole)
+            mBlePlayerModel.refreshAllData(buf);
+        break;
+    case MessagePack::kSignalGenerator:
+        if (whole)
+            mSignalGeneratorModel.refreshAllData(buf);
         break;
     case MessagePack::kScene:
-        if (module == MessagePack::kWholeBlock && !buf.isEmpty())
-            requireSize(buf, getDeviceIsMeet() ? 9225 : 9118, "mixer state");
+        if (whole)
+            refreshSceneEachData(buf);
         break;
-    default:
+    case MessagePack::kSystem:
+        // Whole or not: the reply is the block.
+        mSystemModel.refreshAllData(buf, getDeviceIsMeet());
         break;
+    case MessagePack::kSceneList:
+        if (whole)
+            mSceneModel.refreshAllData(buf);
+        break;
+    case MessagePack::kEffectLib: refreshEffectLib(module, buf); break;
+    case MessagePack::kEqLib: refreshEqLib(module, buf); break;
+    case MessagePack::kCompressorLib: refreshCompressorLib(module, buf); break;
+    case MessagePack::kNoiseGateLib: refreshNoiseGateLib(module, buf); break;
+    case MessagePack::kGeqLib: refreshGeqLib(module, buf); break;
+    default: break;
     }
 }
 
 void DataMangerVelkor::applyPush(int dataType, int module, int srcIndex, int offset, const QByteArray &buf)
 {
-    Q_UNUSED(srcIndex);
-    Q_UNUSED(offset);
-    const bool wholeState = (dataType == MessagePack::kScene && module == MessagePack::kWholeBlock)
-                            || dataType == MessagePack::kScenePush;
-    if (wholeState && !buf.isEmpty())
-        requireSize(buf, getDeviceIsMeet() ? 9225 : 9118, "mixer state");
-}
-
-bool DataMangerVelkor::getHaveEqLib() const
-{
-    // Version text "V<major>.<minor>...": the libraries exist from minor version 1 on.
-    const QByteArray field = mSystemBlockRaw.mid(39, 36);
-    QString text = HexUtils16::utf82StringOrEmpty(field);
-    text.remove(QLatin1Char('V'));
-    const QStringList parts = text.split(QLatin1Char('.'));
-    if (parts.size() < 2)
-        return false;
-    bool ok = false;
-    const int minor = parts.at(1).toInt(&ok);
-    return ok && minor >= 1;
-}
-
-QByteArray DataMangerVelkor::getSceneDataByChAndModule(int ch, int module, int offset)
-{
-    Q_UNUSED(ch);
-    Q_UNUSED(module);
-    Q_UNUSED(offset);
-    return {};
-}
-
-void DataMangerVelkor::updateFbaViewFre(const QByteArray &bytes)
-{
-    requireSize(bytes, LevelModelVelkor::kNotchBytes, "notch frequencies");
-    for (int i = 0; i < 48; ++i) {
-        quint64 raw;
-        std::memcpy(&raw, bytes.constData() + 8 * i, 8);
-        const double hz = std::bit_cast<double>(qFromBigEndian(raw));
-        if (!std::isfinite(hz))
-            throw ParseErrorVelkor(QStringLiteral("notch frequency is not a finite number"));
+    constexpr int WHOLE = MessagePack::kWholeBlock;
+    auto &bus = eventBusVelkor();
+    switch (dataType) {
+    case MessagePack::kMusicPlayer:
+        // The USB player, the signal generator and the system block mark a whole block in the
+        // offset byte; only a single module fires the block's event.
+        if (offset == WHOLE && !buf.isEmpty()) {
+            mMusicPlayerModel.refreshAllData(buf);
+        } else {
+            mMusicPlayerModel.setSystemDataByModule(module, buf);
+            bus.emitNew<MusicPlayerModelVelkor>();
+        }
+        break;
+    case MessagePack::kBlePlayer:
+        if (module != WHOLE)
+            mBlePlayerModel.setSystemDataByModule(module, buf);
+        else if (!buf.isEmpty())
+            mBlePlayerModel.refreshAllData(buf);
+        bus.emitNew<BlePlayerModelVelkor>();
+        break;
+    case MessagePack::kSignalGenerator:
+        if (offset == WHOLE && !buf.isEmpty()) {
+            mSignalGeneratorModel.refreshAllData(buf);
+        } else {
+            mSignalGeneratorModel.setSystemDataByModule(module, buf);
+            bus.emitNew<SignalGeneratorModelVelkor>();
+        }
+        break;
+    case MessagePack::kScene:
+        if (module == WHOLE && !buf.isEmpty()) {
+            refreshSceneEachData(buf);
+            updateFbaViewSpeed(0);
+            updateFbaViewSpeed(1);
+        } else {
+            updateSceneDataByModule(module, srcIndex, offset, buf);
+            bus.emitNew<SceneDataEvent>();
+        }
+        break;
+    case MessagePack::kSystem:
+        if (offset == WHOLE && !buf.isEmpty()) {
+            mSystemModel.refreshAllData(buf, getDeviceIsMeet());
+        } else {
+            mSystemModel.setSystemDataByModule(module, buf);
+            bus.emitNew<SystemModelVelkor>();
+        }
+        break;
+    case MessagePack::kSceneList:
+        if (offset == WHOLE)
+            mSceneModel.refreshAllData(buf);
+        else
+            mSceneModel.setSystemDataByModule(module, buf);
+        bus.emitNew<InfoSceneModel>(-1);
+        break;
+    case MessagePack::kSceneOperation:
+        // A scene operation finished on the mixer; nothing is stored.
+        bus.emitNew<InfoSceneModel>(module);
+        break;
+    case MessagePack::kScenePush:
+        if (!buf.isEmpty())
+            refreshSceneEachData(buf);
+        break;
+    case MessagePack::kEffectLib: refreshEffectLib(module, buf); break;
+    case MessagePack::kEqLib: refreshEqLib(module, buf); break;
+    case MessagePack::kCompressorLib: refreshCompressorLib(module, buf); break;
+    case MessagePack::kNoiseGateLib: refreshNoiseGateLib(module, buf); break;
+    case MessagePack::kGeqLib: refreshGeqLib(module, buf); break;
+    default: break;
     }
 }

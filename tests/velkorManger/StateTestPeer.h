@@ -1,0 +1,27 @@
+#pragma once
+
+#include "velkorManger/DataMangerVelkor.h"
+
+#include <QByteArray>
+#include <memory>
+
+// Test access to the mixer state: a fresh holder with the defaults, for tests that must not see
+// what other tests left in the process-wide one. A fresh holder is never used to send: frames
+// are built from the process-wide holder.
+class DataMangerVelkorTestPeer
+{
+public:
+    static std::unique_ptr<DataMangerVelkor> fresh()
+    {
+        return std::unique_ptr<DataMangerVelkor>(new DataMangerVelkor());
+    }
+};
+
+// Recognisable bytes: seed, seed + 1, ... (low 8 bits).
+inline QByteArray patternBytes(int size, int seed)
+{
+    QByteArray out(size, '\0');
+    for (int i = 0; i < size; ++i)
+        out[i] = char((seed + i * 7) & 0xFF);
+    return out;
+}
