@@ -273,13 +273,13 @@ void DataMangerVelkor::setBaseChIdByPageIndex(int page, int slot, int ch, int sr
         LogUtils16::e(QStringLiteral("setBaseChIdByPageIndex: no slot %1/%2").arg(page).arg(slot));
         return;
     }
-    auto &slots = mLayerList[page];
+    auto &row = mLayerList[page];
     if (ch == 24 || ch == 25) {
-        for (int &s : slots)
+        for (int &s : row)
             if (s == 24 || s == 25)
                 s = ch;
     }
-    slots[slot] = ch;
+    row[slot] = ch;
     mMessagePack.sendSceneData(srcIndex, 7, page);
 }
 

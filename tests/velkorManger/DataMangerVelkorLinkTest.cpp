@@ -154,7 +154,7 @@ TEST_P(LinkSync, PartnerTakesExactlyTheTableSettings)
         dm->mLinkList[pc.ch / 2] = pc.linkEntry;
     dm->mGeqModel.mMainLink = pc.mainLink;
     makeDistinct(*dm, pc.ch);
-    const auto queued = SocketVelkorManger::mMessagePackList.size();
+    const auto queued = SocketVelkorManger::instance().sendQueue().size();
 
     EXPECT_EQ(dm->checkChLink(pc.ch), pc.partner) << pc.what;
 
@@ -164,7 +164,7 @@ TEST_P(LinkSync, PartnerTakesExactlyTheTableSettings)
     for (S s : pc.kept)
         EXPECT_FALSE(same(*dm, s, pc.ch, p)) << pc.what << ": " << name(s) << " copied";
     // The partner is changed in the model only.
-    EXPECT_EQ(SocketVelkorManger::mMessagePackList.size(), queued);
+    EXPECT_EQ(SocketVelkorManger::instance().sendQueue().size(), queued);
     // The channel's own row always ends with its MAIN L send equal to its MAIN R send.
     const auto &row = dm->mMixerList[pc.ch];
     EXPECT_EQ(row[24].mLevel, row[25].mLevel);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // A level byte as the mixer sends it for a level of `db` dB (byte = db - 24, signed).
@@ -18,7 +20,8 @@ TEST(DataMangerVelkorScale, ConsoleMeterAtTheScaleMarks)
         {-40, 1.0 / 12},
         {-32, 1.4 / 12},
         {-20, 2.0 / 12},
-        {-19, 2.0 / 12 + 1.0 / 36},
+        // The -20..-16 piece rises over 6 dB, not its width: 1/36 above -20, 1/24 at -19.
+        {-19, 2.0 / 12 + 1.0 / 24},
         {-16, 3.0 / 12},
         {-12, 4.0 / 12},
         {-9, 5.0 / 12},

@@ -258,9 +258,14 @@ TEST_F(PushedModule, SingleEntriesLandWhereTheFrameAddressesThem)
     const QByteArray comp = patternBytes(13, 3);
     dm->updateSceneDataByModule(13, 0, 30, comp);
     EXPECT_EQ(dm->mCompressorList[30].getAllData(), comp);
+    // A pushed row is synchronised like an edited one: its MAIN L send follows MAIN R (and
+    // columns 17, 19, 21 follow 18, 20, 22).
     const QByteArray row = patternBytes(102, 1);
     dm->updateSceneDataByModule(16, 0, 33, row);
-    EXPECT_EQ(dm->getSceneDataByChAndModule(0, 16, 33), row);
+    QByteArray mirrored = row;
+    for (const auto &[to, from] : {std::pair{17, 18}, {19, 20}, {21, 22}, {24, 25}})
+        mirrored.replace(3 * to, 3, row.mid(3 * from, 3));
+    EXPECT_EQ(dm->getSceneDataByChAndModule(0, 16, 33), mirrored);
     const QByteArray pair = patternBytes(16, 2);
     dm->updateSceneDataByModule(21, 0, 33, pair);
     EXPECT_EQ(dm->getSceneDataByChAndModule(0, 21, 33), pair);
