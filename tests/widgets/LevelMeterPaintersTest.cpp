@@ -1,0 +1,71 @@
+#include "widgets/LevelSeekVelkorBar.h"
+#include "widgets/SplitLevelSeekBarVelkor.h"
+
+#include "ControlTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace controls_test;
+
+namespace {
+const QColor kGreen = QColor::fromRgba(0xFF00C742);
+const QColor kBg = QColor::fromRgba(0xFF838998);
+const QColor kStrip = QColor::fromRgba(0xFFE1E8EE);
+const QColor kYellow = QColor::fromRgba(0xFFFFEB3B);
+const QColor kDeepOrange = QColor::fromRgba(0xFFFF6E40);
+
+QColor mix(QColor a, QColor b, double t)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
+// Pixel at a height fraction (0 bottom, 1 top) in the middle column of a 20 × 240 bar.
+QColor at(const QImage &img, double fraction) { return img.pixelColor(10, qRound(240 * (1 - fraction)) - 1); }
+
+QImage split(double v)
+{
+    const SplitLevelSeekBarVelkor bar(v, kGreen, kBg, kStrip, 4, 10, 2);
+    return paintToImage({20, 240}, [&](QPainter &p, const QSizeF &s) { bar.paint(p, s); });
+}
+} // namespace
+
+TEST(SplitLevelSeekBarVelkor, ColourStopsBelongToHeights)
+{
+    const QImage full = split(1.0);
+    EXPECT_TRUE(near(at(full, 0.3), kGreen));
+    EXPECT_TRUE(near(at(full, 0.74), kGreen));
+    EXPECT_TRUE(near(at(full, 0.7917), mix(kGreen, kYellow, 0.5), 10));
+    EXPECT_TRUE(near(at(full, 0.834), kYellow, 10));
+    EXPECT_TRUE(near(full.pixelColor(10, 3), mix(kYellow, kDeepOrange, 0.95), 12)); // top segment, above the line
+    EXPECT_TRUE(near(full.pixelColor(10, 10), kStrip));                            // separator line
+
+    const QImage threeQuarters = split(0.75);
+    EXPECT_TRUE(near(at(threeQuarters, 0.72), kGreen)); // plain colour up to 3/4
+    EXPECT_TRUE(near(threeQuarters.pixelColor(10, 40), kBg));
+    EXPECT_TRUE(near(threeQuarters.pixelColor(10, 58), kBg)); // just above the fill's top at y = 60
+    EXPECT_TRUE(near(threeQuarters.pixelColor(10, 62), kGreen));
+
+    const QImage empty = split(0.0);
+    EXPECT_TRUE(near(at(empty, 0.1), kBg));
+    EXPECT_TRUE(near(empty.pixelColor(10, 10), kStrip)); // the line is drawn at every value
+    EXPECT_EQ(SplitLevelSeekBarVelkor(0.5, kGreen, kBg, kStrip, 4, 10, 0).fillRect({20, 240}), QRectF(0, 120, 20, 120));
+}
+
+TEST(LevelSeekVelkorBar, ZonesOnlyWithTheGradientFlag)
+{
+    const QColor orange = QColor::fromRgba(0xFFE67A2E);
+    const QColor red = QColor::fromRgba(0xFFF44336);
+    auto draw = [&](bool gradient, double v) {
+        const LevelSeekVelkorBar bar(v, gradient, orange, Qt::black);
+        return paintToImage({20, 240}, [&](QPainter &p, const QSizeF &s) { bar.paint(p, s); });
+    };
+    const QImage zones = draw(true, 1.0);
+    EXPECT_TRUE(near(at(zones, 0.3), orange));
+    EXPECT_TRUE(near(at(zones, 0.6), mix(orange, kYellow, 0.5), 10));
+    EXPECT_TRUE(near(at(zones, 0.875), mix(kYellow, red, 0.5), 10));
+    const QImage plain = draw(false, 1.0);
+    EXPECT_TRUE(near(at(plain, 0.95), orange));
+    const QImage half = draw(true, 0.5);
+    EXPECT_TRUE(near(at(half, 0.6), Qt::black));
+}
