@@ -48,3 +48,21 @@ TEST(ImageUtils16, TintedDrawingTakesTheTintWhereItPaints)
     EXPECT_EQ(img.pixelColor(0, 0).alpha(), 0); // outside the rounded corner stays clear
     EXPECT_TRUE(ImageUtils16::tintedSvg("imagesVelkor/none.svg", {8, 8}, Qt::black).isNull());
 }
+
+#include "constansVelkore/DataConstantVelkor.h"
+
+TEST(ImageUtils16, EveryChannelIconIsADrawingInTheBundle)
+{
+    const QStringList &icons = DataConstantVelkor::CH_ICON_LIST();
+    ASSERT_EQ(icons.size(), 55);
+    for (const QString &path : icons) {
+        const QImage img = ImageUtils16::tintedSvg(path, {24, 24}, QColor(0x83, 0x89, 0x98)).toImage();
+        ASSERT_FALSE(img.isNull()) << path.toStdString();
+        int inked = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                inked += img.pixelColor(x, y).alpha() > 128;
+        EXPECT_GT(inked, 24) << path.toStdString(); // a readable pictogram, not a speck
+        EXPECT_LT(inked, 24 * 24 * 3 / 4) << path.toStdString();
+    }
+}
