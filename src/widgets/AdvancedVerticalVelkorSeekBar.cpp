@@ -1,13 +1,11 @@
 #include "widgets/AdvancedVerticalVelkorSeekBar.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 AdvancedVerticalVelkorSeekBar::AdvancedVerticalVelkorSeekBar(
     double mValue, QImage mThumbImage, QColor mLineColor, double mLineWidth, ValueCall mFinishCall,
     ValueCall mProgressCall, StartCall mStartCall, QSizeF mThumbSize, Options options, QWidget *parent)
-    : QWidget(parent),
+    : PointerWidgetVelkor(parent),
       mBox(options.mPaddingTopBottomValue.value_or(0), mLineColor, options.mBgColorValue, mLineWidth, mValue,
            mStartCall, mProgressCall, mFinishCall, mThumbImage, mThumbSize),
       mThumbImage(mThumbImage), mLineColor(mLineColor), mLineWidth(mLineWidth), mFinishCall(mFinishCall),
@@ -49,50 +47,17 @@ void AdvancedVerticalVelkorSeekBar::paintEvent(QPaintEvent *)
     mBox.paint(p, QSizeF(size()));
 }
 
-void AdvancedVerticalVelkorSeekBar::mousePressEvent(QMouseEvent *event)
+void AdvancedVerticalVelkorSeekBar::pointerDown(const QPointF &position)
 {
-    if (event->button() != Qt::LeftButton || mPressed)
-        return;
-    mPressed = true;
-    mLastPos = event->position();
-    QPointer<QWidget> self(this); // a callback may close the host page
-    mBox._startDragThumbPosition16(event->position(), QSizeF(size()));
-    if (self)
-        update();
+    mBox._startDragThumbPosition16(position, QSizeF(size()));
 }
 
-void AdvancedVerticalVelkorSeekBar::mouseMoveEvent(QMouseEvent *event)
+void AdvancedVerticalVelkorSeekBar::pointerMove(const QPointF &, const QPointF &delta)
 {
-    if (!mPressed)
-        return;
-    const QPointF delta = event->position() - mLastPos;
-    mLastPos = event->position();
-    QPointer<QWidget> self(this); // a callback may close the host page
     mBox._updateDragThumbPosition16(delta, QSizeF(size()));
-    if (self)
-        update();
 }
 
-void AdvancedVerticalVelkorSeekBar::mouseReleaseEvent(QMouseEvent *event)
+void AdvancedVerticalVelkorSeekBar::pointerUp(const QPointF &, bool)
 {
-    if (event->button() != Qt::LeftButton || !mPressed)
-        return;
-    mPressed = false;
-    QPointer<QWidget> self(this); // a callback may close the host page
     mBox._finishDragThumbPosition();
-    if (self)
-        update();
-}
-
-bool AdvancedVerticalVelkorSeekBar::event(QEvent *event)
-{
-    // A drag taken away (grab lost, window hidden) ends like a release.
-    if (event->type() == QEvent::UngrabMouse && mPressed) {
-        mPressed = false;
-        QPointer<QWidget> self(this);
-        mBox._finishDragThumbPosition();
-        if (self)
-            update();
-    }
-    return QWidget::event(event);
 }

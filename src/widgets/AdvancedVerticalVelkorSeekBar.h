@@ -2,7 +2,7 @@
 
 #include "widgets/VerticalSeekBarRenderBoxVelkor.h"
 
-#include <QWidget>
+#include "widgets/PointerWidgetVelkor.h"
 
 #include <optional>
 
@@ -18,7 +18,7 @@ struct AdvancedVerticalVelkorSeekBarOptions
 // down), progress (each vertical move, value 0..1 with 1 at the top) and finish (release or a
 // lost mouse grab). It never changes anything itself: the host converts, stores and calls
 // setValue with the value read back, also during a drag.
-class AdvancedVerticalVelkorSeekBar : public QWidget
+class AdvancedVerticalVelkorSeekBar : public PointerWidgetVelkor
 {
     Q_OBJECT
 public:
@@ -44,10 +44,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    bool event(QEvent *event) override;
+    void pointerDown(const QPointF &position) override;
+    void pointerMove(const QPointF &position, const QPointF &delta) override;
+    void pointerUp(const QPointF &position, bool released) override;
 
 private:
     VerticalSeekBarRenderBoxVelkor mBox;
@@ -59,6 +58,4 @@ private:
     StartCall mStartCall;
     QSizeF mThumbSize;
     Options mOptions;
-    QPointF mLastPos;
-    bool mPressed = false;
 };

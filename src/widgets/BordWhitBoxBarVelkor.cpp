@@ -3,13 +3,12 @@
 #include "platformVelkor/DesignSizeVelkor.h"
 
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
 #include <cmath>
 
-BordWhitBoxBarVelkor::BordWhitBoxBarVelkor(Params params, QWidget *parent) : QWidget(parent), mParams(std::move(params))
+BordWhitBoxBarVelkor::BordWhitBoxBarVelkor(Params params, QWidget *parent) : PointerWidgetVelkor(parent), mParams(std::move(params))
 {
     mSingleTapTimer = new QTimer(this);
     mSingleTapTimer->setSingleShot(true);
@@ -67,19 +66,10 @@ void BordWhitBoxBarVelkor::paintEvent(QPaintEvent *)
     p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, shown);
 }
 
-void BordWhitBoxBarVelkor::mousePressEvent(QMouseEvent *event)
+void BordWhitBoxBarVelkor::pointerUp(const QPointF &position, bool released)
 {
-    if (event->button() == Qt::LeftButton)
-        mPressed = true;
-}
-
-void BordWhitBoxBarVelkor::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton || !mPressed)
-        return;
-    mPressed = false;
-    if (!rect().contains(event->position().toPoint()))
-        return;
+    if (!released || !rect().contains(position.toPoint()))
+        return; // dragged off or taken over: no tap
     if (!mParams.onDoubleTap) {
         if (auto call = mParams.onTap)
             call();
@@ -105,11 +95,4 @@ void BordWhitBoxBarVelkor::_fireSingleTap()
     mTapPending = false;
     if (auto call = mParams.onTap)
         call();
-}
-
-bool BordWhitBoxBarVelkor::event(QEvent *event)
-{
-    if (event->type() == QEvent::UngrabMouse)
-        mPressed = false; // taken over: no tap
-    return QWidget::event(event);
 }

@@ -3,7 +3,7 @@
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "widgets/ClockVelkor.h"
 
-#include <QWidget>
+#include "widgets/PointerWidgetVelkor.h"
 
 #include <functional>
 #include <optional>
@@ -24,7 +24,7 @@ struct BordWhitBoxBarVelkorParams
 // A white value box showing one line of text (a gain, a time). Without a double-tap callback a
 // tap reports at once; with one, a tap waits out the double-tap time (300 ms) and a second tap
 // inside it reports the double tap instead.
-class BordWhitBoxBarVelkor : public QWidget
+class BordWhitBoxBarVelkor : public PointerWidgetVelkor
 {
     Q_OBJECT
 public:
@@ -42,9 +42,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    bool event(QEvent *event) override;
+    void pointerDown(const QPointF &) override {}
+    void pointerUp(const QPointF &position, bool released) override;
 
 private:
     void _applySize();
@@ -56,5 +55,4 @@ private:
     QTimer *mSingleTapTimer = nullptr;
     qint64 mFirstTapTime = 0;
     bool mTapPending = false;
-    bool mPressed = false;
 };

@@ -1,12 +1,10 @@
 #include "widgets/ImageButtonVelkor.h"
 
 #include "utilsVelkor/ImageUtils16.h"
+#include "widgets/CentredChildVelkor.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -28,17 +26,9 @@ QLabel *textChild(const QString &text, const VelkorKTextStyle &style)
 } // namespace
 
 ImageButtonVelkor::ImageButtonVelkor(QWidget *child, Params params, QWidget *parent)
-    : QWidget(parent), mParams(std::move(params)), mChild(child)
+    : PointerWidgetVelkor(parent), mParams(std::move(params)), mChild(child)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    if (mChild) {
-        // The button takes every press, also those on its content.
-        mChild->setAttribute(Qt::WA_TransparentForMouseEvents);
-        layout->addWidget(mChild, 0, Qt::AlignCenter);
-        mChildOpacity = new QGraphicsOpacityEffect(mChild);
-        mChild->setGraphicsEffect(mChildOpacity);
-    }
+    mChildOpacity = CentredChildVelkor::install(this, mChild); // presses on the content are the button's
     _applyParams();
 }
 
@@ -113,14 +103,7 @@ double ImageButtonVelkor::getLoadOpacity() const
     return 1.0;
 }
 
-void ImageButtonVelkor::_updateChildOpacity()
-{
-    if (!mChildOpacity)
-        return;
-    const double opacity = getLoadOpacity();
-    mChildOpacity->setOpacity(opacity);
-    mChildOpacity->setEnabled(opacity < 1.0); // an effect costs an offscreen pass: only when needed
-}
+void ImageButtonVelkor::_updateChildOpacity() { CentredChildVelkor::setOpacity(mChildOpacity, getLoadOpacity()); }
 
 QSize ImageButtonVelkor::sizeHint() const
 {
@@ -152,35 +135,19 @@ void ImageButtonVelkor::paintEvent(QPaintEvent *)
         p.drawPixmap(box, pm, QRectF(pm.rect())); // stretched, aspect not kept
 }
 
-void ImageButtonVelkor::mousePressEvent(QMouseEvent *event)
+void ImageButtonVelkor::pointerDown(const QPointF &)
 {
-    if (event->button() != Qt::LeftButton || mPressed)
-        return;
-    mPressed = true;
     mState = ButtonState::tap_down;
     mPressTime = mClock();
     _updateChildOpacity();
-    update();
 }
 
-void ImageButtonVelkor::mouseReleaseEvent(QMouseEvent *event)
-{
-    // A release away from the button counts too.
-    if (event->button() == Qt::LeftButton && mPressed)
-        _onClickEnd();
-}
-
-bool ImageButtonVelkor::event(QEvent *event)
-{
-    // A press taken over (grab lost) still ends in a click, as a cancelled gesture does.
-    if (event->type() == QEvent::UngrabMouse && mPressed)
-        _onClickEnd();
-    return QWidget::event(event);
-}
+// Every end of a press counts: a release away from the button and a press taken over (grab
+// lost) end in _onClickEnd too.
+void ImageButtonVelkor::pointerUp(const QPointF &, bool) { _onClickEnd(); }
 
 void ImageButtonVelkor::_onClickEnd()
 {
-    mPressed = false;
     mState = ButtonState::tap_up;
     _updateChildOpacity();
     update();

@@ -4,8 +4,9 @@
 #include "widgets/BoxDecorationVelkor.h"
 #include "widgets/ClockVelkor.h"
 
+#include "widgets/PointerWidgetVelkor.h"
+
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -35,7 +36,7 @@ struct ImageButtonVelkorParams
 // when it ends away from the button or the grab is lost; a press held for more than 3 s ends in
 // the long click instead, when one is given, even while disabled. The host decides what a click
 // means and rebuilds the button with setParams.
-class ImageButtonVelkor : public QWidget
+class ImageButtonVelkor : public PointerWidgetVelkor
 {
     Q_OBJECT
 public:
@@ -64,9 +65,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    bool event(QEvent *event) override;
+    void pointerDown(const QPointF &position) override;
+    void pointerUp(const QPointF &position, bool released) override;
 
 private:
     void _applyParams();
@@ -79,6 +79,5 @@ private:
     QGraphicsOpacityEffect *mChildOpacity = nullptr;
     ButtonState mState = ButtonState::tap_up;
     qint64 mPressTime = 0;
-    bool mPressed = false;
     ClockVelkor::Source mClock = ClockVelkor::steady();
 };

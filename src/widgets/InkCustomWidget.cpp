@@ -1,26 +1,17 @@
 #include "widgets/InkCustomWidget.h"
 
-#include <QGraphicsOpacityEffect>
-#include <QMouseEvent>
+#include "widgets/CentredChildVelkor.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QVBoxLayout>
 #include <QVariantAnimation>
 
 #include <cmath>
 
 InkCustomWidget::InkCustomWidget(QWidget *child, Params params, QWidget *parent)
-    : QWidget(parent), mParams(std::move(params)), mChild(child)
+    : PointerWidgetVelkor(parent), mParams(std::move(params)), mChild(child)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    if (mChild) {
-        mChild->setAttribute(Qt::WA_TransparentForMouseEvents);
-        layout->addWidget(mChild, 0, Qt::AlignCenter);
-        mChildOpacity = new QGraphicsOpacityEffect(mChild);
-        mChildOpacity->setEnabled(false);
-        mChild->setGraphicsEffect(mChildOpacity);
-    }
+    mChildOpacity = CentredChildVelkor::install(this, mChild);
     mFade = new QVariantAnimation(this);
     mFade->setDuration(200);
     mFade->setStartValue(1.0);
@@ -55,10 +46,7 @@ void InkCustomWidget::_applySize()
 void InkCustomWidget::setTapEnabled(bool enabled)
 {
     mTapEnabled = enabled;
-    if (mChildOpacity) {
-        mChildOpacity->setOpacity(enabled ? 1.0 : 0.5);
-        mChildOpacity->setEnabled(!enabled);
-    }
+    CentredChildVelkor::setOpacity(mChildOpacity, enabled ? 1.0 : 0.5);
     update();
 }
 
@@ -82,37 +70,23 @@ void InkCustomWidget::paintEvent(QPaintEvent *)
     paintContent(p, box);
 }
 
-void InkCustomWidget::mousePressEvent(QMouseEvent *event)
+void InkCustomWidget::pointerDown(const QPointF &)
 {
-    if (event->button() != Qt::LeftButton || mPressed || !mTapEnabled)
+    if (!mTapEnabled)
         return;
-    mPressed = true;
     mFade->stop();
     mInk = 1.0;
-    update();
 }
 
-void InkCustomWidget::_endInk()
+void InkCustomWidget::pointerUp(const QPointF &position, bool released)
 {
-    mPressed = false;
-    mFade->stop();
-    mFade->start();
-}
-
-void InkCustomWidget::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton || !mPressed)
-        return;
-    _endInk();
-    if (!rect().contains(event->position().toPoint()) || !mTapEnabled)
+    if (mInk > 0) {
+        mFade->stop();
+        mFade->start();
+    }
+    // A press dragged off the area or taken over (grab lost) is not a tap.
+    if (!released || !mTapEnabled || !rect().contains(position.toPoint()))
         return;
     if (auto call = mParams.onTap)
         call();
-}
-
-bool InkCustomWidget::event(QEvent *event)
-{
-    if (event->type() == QEvent::UngrabMouse && mPressed)
-        _endInk(); // taken over: no tap
-    return QWidget::event(event);
 }

@@ -2,8 +2,9 @@
 
 #include "widgets/BoxDecorationVelkor.h"
 
+#include "widgets/PointerWidgetVelkor.h"
+
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -25,7 +26,7 @@ struct InkCustomWidgetParams
 // fades out in 200 ms after the press ends. A tap is a press released inside the area; a press
 // that leaves the area or loses its grab is not a tap. Subclasses draw their content in
 // paintContent; a child widget, when given, is centred.
-class InkCustomWidget : public QWidget
+class InkCustomWidget : public PointerWidgetVelkor
 {
     Q_OBJECT
 public:
@@ -46,19 +47,16 @@ protected:
     virtual void paintContent(QPainter &p, const QRectF &rect);
 
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    bool event(QEvent *event) override;
+    void pointerDown(const QPointF &position) override;
+    void pointerUp(const QPointF &position, bool released) override;
 
 private:
     void _applySize();
-    void _endInk();
 
     Params mParams;
     QPointer<QWidget> mChild;
     QGraphicsOpacityEffect *mChildOpacity = nullptr;
     QVariantAnimation *mFade = nullptr;
     double mInk = 0;
-    bool mPressed = false;
     bool mTapEnabled = true;
 };

@@ -2,9 +2,7 @@
 
 #include "widgets/SeekBarPainterVelkor.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +13,7 @@ double clampUnit(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) :
 
 SeekBarVlk::SeekBarVlk(QImage thumbImage, double barRadius, double barHeight, double thumbRadius, double value,
                        ValueCall onStopTrackingCall, Options options, QWidget *parent)
-    : QWidget(parent)
+    : PointerWidgetVelkor(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     rebuild(std::move(thumbImage), barRadius, barHeight, thumbRadius, value, std::move(onStopTrackingCall),
@@ -67,52 +65,34 @@ void SeekBarVlk::paintEvent(QPaintEvent *)
     painter.paint(p, QSizeF(size()));
 }
 
-void SeekBarVlk::mousePressEvent(QMouseEvent *event)
+void SeekBarVlk::pointerDown(const QPointF &position)
 {
-    if (event->button() != Qt::LeftButton || mPressed)
-        return;
-    mPressed = true;
     if (!mOptions.mIsEnable)
         return;
-    mTouchPoint = event->position();
+    mTouchPoint = position;
     mDragging = true;
     _checkVlkTouchPoint();
-    if (auto call = mOptions.onStartTrackingCall)
+    if (auto call = mOptions.onStartTrackingCall) // a copy: the host may rebuild inside
         call();
 }
 
-void SeekBarVlk::mouseMoveEvent(QMouseEvent *event)
+void SeekBarVlk::pointerMove(const QPointF &position, const QPointF &)
 {
-    if (!mPressed || !mOptions.mIsEnable || width() <= 0)
+    if (!mOptions.mIsEnable || width() <= 0)
         return; // a bar without width has no positions to map to
-    mTouchPoint = event->position();
+    mTouchPoint = position;
     _checkVlkTouchPoint();
     _changeNewValue(mTouchPoint.x() / width());
     if (auto call = mOptions.onProgressChangedCall; call && mDragging)
         call(mValue);
 }
 
-void SeekBarVlk::_end()
+void SeekBarVlk::pointerUp(const QPointF &, bool)
 {
-    mPressed = false;
+    // A lost grab ends like a release, so the host always learns the final value.
     if (!mOptions.mIsEnable)
         return;
     mDragging = false;
-    update();
     if (auto call = mStopCall)
         call(mValue);
-}
-
-void SeekBarVlk::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && mPressed)
-        _end();
-}
-
-bool SeekBarVlk::event(QEvent *event)
-{
-    // A drag taken away ends like a release, so the host always learns the final value.
-    if (event->type() == QEvent::UngrabMouse && mPressed)
-        _end();
-    return QWidget::event(event);
 }

@@ -2,7 +2,7 @@
 
 #include <QColor>
 #include <QImage>
-#include <QWidget>
+#include "widgets/PointerWidgetVelkor.h"
 
 #include <functional>
 #include <optional>
@@ -19,7 +19,7 @@ struct SeekBarVlkOptions
 // The horizontal seek bar of the editors: the pointer's x sets the value (x / width, clamped to
 // 0..1). Reports start on pointer down, progress on each move and finish on release or a lost
 // mouse grab. With mIsEnable false every input is ignored. The bar is 2 × mThumbRadius high.
-class SeekBarVlk : public QWidget
+class SeekBarVlk : public PointerWidgetVelkor
 {
     Q_OBJECT
 public:
@@ -42,15 +42,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    bool event(QEvent *event) override;
+    void pointerDown(const QPointF &position) override;
+    void pointerMove(const QPointF &position, const QPointF &delta) override;
+    void pointerUp(const QPointF &position, bool released) override;
 
 private:
     void _checkVlkTouchPoint();
     void _changeNewValue(double value);
-    void _end();
 
     QImage mThumbImage;
     double mBarRadius;
@@ -61,6 +59,5 @@ private:
 
     QPointF mTouchPoint;
     bool mDragging = false;
-    bool mPressed = false;
     double mValue = 0;
 };

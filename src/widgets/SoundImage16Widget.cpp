@@ -2,13 +2,11 @@
 
 #include "velkorManger/ImageMangerVelkor.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 SoundImage16Widget::SoundImage16Widget(double value, double barHeight, bool isEnable, ValueCall progressCall,
                                        ValueCall finishCall, QWidget *parent)
-    : QWidget(parent), mBox(value, barHeight, isEnable, progressCall, finishCall), mBarHeight(barHeight),
+    : PointerWidgetVelkor(parent), mBox(value, barHeight, isEnable, progressCall, finishCall), mBarHeight(barHeight),
       mProgressCall(progressCall), mFinishCall(finishCall)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -36,43 +34,17 @@ void SoundImage16Widget::paintEvent(QPaintEvent *)
     mBox.paint(p, QSizeF(size()));
 }
 
-void SoundImage16Widget::mousePressEvent(QMouseEvent *event)
+void SoundImage16Widget::pointerDown(const QPointF &)
 {
-    if (event->button() != Qt::LeftButton || mPressed)
-        return;
-    mPressed = true;
     mBox._startVlkDragThumb(QSizeF(size()));
-    update();
 }
 
-void SoundImage16Widget::mouseMoveEvent(QMouseEvent *event)
+void SoundImage16Widget::pointerMove(const QPointF &position, const QPointF &)
 {
-    if (!mPressed)
-        return;
-    QPointer<QWidget> self(this);
-    mBox._updateVlkDragThumbPosition(event->position(), QSizeF(size()));
-    if (self)
-        update();
+    mBox._updateVlkDragThumbPosition(position, QSizeF(size()));
 }
 
-void SoundImage16Widget::_finish()
+void SoundImage16Widget::pointerUp(const QPointF &, bool)
 {
-    mPressed = false;
-    QPointer<QWidget> self(this);
     mBox._finishVlkThumbPosition();
-    if (self)
-        update();
-}
-
-void SoundImage16Widget::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && mPressed)
-        _finish();
-}
-
-bool SoundImage16Widget::event(QEvent *event)
-{
-    if (event->type() == QEvent::UngrabMouse && mPressed)
-        _finish();
-    return QWidget::event(event);
 }

@@ -2,12 +2,12 @@
 
 #include "widgets/VerticalSBRenderBoxVelkor.h"
 
-#include <QWidget>
+#include "widgets/PointerWidgetVelkor.h"
 
 // The pan (balance) slider of a channel: 0 = left, 1 = right. Reports progress on each move and
 // finish on release or a lost mouse grab; a press alone reports nothing. With isEnable false at
 // creation it never takes input. The pictures come from the image cache.
-class SoundImage16Widget : public QWidget
+class SoundImage16Widget : public PointerWidgetVelkor
 {
     Q_OBJECT
 public:
@@ -25,17 +25,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    bool event(QEvent *event) override;
+    void pointerDown(const QPointF &position) override;
+    void pointerMove(const QPointF &position, const QPointF &delta) override;
+    void pointerUp(const QPointF &position, bool released) override;
 
 private:
-    void _finish();
-
     VerticalSBRenderBoxVelkor mBox;
     double mBarHeight;
     ValueCall mProgressCall;
     ValueCall mFinishCall;
-    bool mPressed = false;
 };
