@@ -1,4 +1,5 @@
 // Pictures of the dialogs for a person to look at (VELKOR_RENDER_DIR/dialogs).
+#include "constansVelkore/DataConstantVelkor.h"
 #include "dialogsVelkor/CanCelOkVelkorDialogPage.h"
 #include "dialogsVelkor/ExtendItemVelkorDialog.h"
 #include "dialogsVelkor/FormattedLineEditVelkor.h"
@@ -79,6 +80,13 @@ TEST(DialogsRender, EachDialogToPng)
     QPointer<ExtendItemVelkorDialog> list =
         ExtendItemVelkorDialog::openBelow(trigger, {.mTextList = six, .mSelectIndex = 2, .mCount = 6});
     render(list, QStringLiteral("extend_item_six"));
+    list->back();
+    settle();
+
+    // A picture list, as the equaliser band types use: pictures tinted black.
+    const QStringList pictures = DataConstantVelkor::CH_ICON_LIST().mid(0, 5);
+    list = ExtendItemVelkorDialog::openBelow(trigger, {.mImageList = pictures, .mSelectIndex = 0, .mCount = 5});
+    render(list, QStringLiteral("extend_item_pictures"));
     list->back();
     settle();
     EXPECT_TRUE(QFileInfo::exists(renderPath(QStringLiteral("extend_item_six"))));
