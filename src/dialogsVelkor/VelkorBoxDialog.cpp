@@ -2,8 +2,8 @@
 
 #include "constansVelkore/TextLookupVelkor.h"
 #include "constansVelkore/VelkorKTextStyle.h"
-#include "dialogsVelkor/DialogButtonVelkor.h"
 #include "platformVelkor/DesignSizeVelkor.h"
+#include "widgets/ImageButtonVelkor.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -29,9 +29,17 @@ VelkorBoxDialog::VelkorBoxDialog(QSizeF boxSize, QWidget *parent)
 
 QWidget *VelkorBoxDialog::dialogButton(const QString &textKey, bool confirm, std::function<void()> onClick)
 {
-    auto *button = new DialogButtonVelkor(trVelkor(textKey), confirm, std::move(onClick), this);
-    button->setFixedSize(QSize(int(std::round(DS::w(180))), int(std::round(DS::h(60)))));
-    return button;
+    ImageButtonVelkor::Params params;
+    params.normalImage = confirm ? QStringLiteral("imagesVelkor/bt/dialog_confirm_bt.png")
+                                 : QStringLiteral("imagesVelkor/bt/dialog_cancel_bt.png");
+    params.width = DS::w(180);
+    params.height = DS::h(60);
+    params.pressOpacity = 0.5;
+    params.onClick = [onClick = std::move(onClick)](bool) {
+        if (onClick)
+            onClick();
+    };
+    return new ImageButtonVelkor(trVelkor(textKey), VelkorKTextStyle::make(0xFF000000, 23), std::move(params), this);
 }
 
 QWidget *VelkorBoxDialog::evenButtonRow(double height, const QList<QWidget *> &buttons)
