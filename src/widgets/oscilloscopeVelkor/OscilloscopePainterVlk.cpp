@@ -1,0 +1,235 @@
+#include "widgets/oscilloscopeVelkor/OscilloscopePainterVlk.h"
+
+#include "modelsVelkor/EqModelSingle.h"
+#include "modelsVelkor/XoverModelVelkor.h"
+#include "widgets/GraphTextVelkor.h"
+#include "widgets/oscilloscopeVelkor/EqGraphFrameVelkor.h"
+#include "widgets/oscilloscopeVelkor/eqModels/EqBaseModel.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kSide = EqGraphFrameVelkor::kSide;
+constexpr double kEdge = EqGraphFrameVelkor::kEdge;
+constexpr QRgb kRingNormal = 0xFFFFFFFF;
+constexpr QRgb kRingSelected = 0xFF175CE5;
+
+// The on flag a high-pass or low-pass kind is drawn by.
+bool filterOn(const EqBaseModel &band)
+{
+    if (const auto *x = dynamic_cast<const XoverModelVelkor *>(&band))
+        return x->mState != 0;
+    if (const auto *single = dynamic_cast<const EqModelSingle *>(&band))
+        return single->mOnFlag != 0;
+    return true;
+}
+
+void zero(std::vector<double> &list, std::size_t n) { list.assign(n, 0.0); }
+
+} // namespace
+
+OscilloscopePainterVlk::OscilloscopePainterVlk(std::vector<EqBaseModel *> eqList, int selectIndex, bool eqEnable,
+                                               double textSize, SizeCall sizeCall, PointCall pointCall)
+    : mSelectIndex(selectIndex), mEqEnable(eqEnable), mTextSize(textSize), mSizeCall(std::move(sizeCall)),
+      mPointCall(std::move(pointCall)),
+      mYTitleList{"20", "15", "10", "5", "0dB", "-5", "-10", "-15", "-20"},
+      mXTitleList(EqGraphFrameVelkor::xTitles()), mEqList(std::move(eqList))
+{
+}
+
+void OscilloscopePainterVlk::calculationByType(EqBaseModel &band)
+{
+    switch (band.type()) {
+    case EqBaseModel::TypePeak:
+        band.upDateRefreshPEQVlk();
+        break;
+    case EqBaseModel::TypeLowShelf:
+    case EqBaseModel::TypeHighShelf:
+        band.upDateRefreshHLFramePEQ();
+        break;
+    case EqBaseModel::TypeChannelLowPass: {
+        const auto *single = dynamic_cast<const EqModelSingle *>(&band);
+        if (single && single->mType3On != 0) {
+            band.upDateRefreshLPF();
+        } else {
+            zero(band.mDbList, kPoints);
+            zero(band.mPhaseList, kPoints);
+        }
+        break;
+    }
+    case EqBaseModel::TypeHighPass:
+        if (filterOn(band))
+            band.upDateRefreshHPF();
+        else
+            zero(band.mDbList, kPoints);
+        break;
+    case EqBaseModel::TypeLowPass:
+        if (filterOn(band))
+            band.upDateRefreshLPF();
+        else
+            zero(band.mDbList, kPoints);
+        break;
+    default:
+        break;
+    }
+}
+
+std::vector<double> OscilloscopePainterVlk::updateAllEqDataPoint(int index)
+{
+    return EqGraphFrameVelkor::sumBandCurves(mEqList, index, kPoints, &calculationByType);
+}
+
+double OscilloscopePainterVlk::calcPointXVlk(double f) const
+{
+    return kSide + EqGraphFrameVelkor::logOffset(f, mDrawWidth);
+}
+
+double OscilloscopePainterVlk::calcPointYVlk(double db, const QSizeF &size) const
+{
+    return size.height() - kEdge - (db + 20) * mDrawHeight / 40;
+}
+
+double OscilloscopePainterVlk::_calculateTextHeight(const QString &text, double fontSize, double width)
+{
+    return GraphTextVelkor::lineHeight(text, fontSize, width);
+}
+
+void OscilloscopePainterVlk::layout(const QSizeF &size)
+{
+    mSize = size;
+    mDrawWidth = size.width() - 2 * kSide;
+    mDrawHeight = size.height() - 2 * kEdge;
+    mYLineStep = mDrawHeight / 8;
+    if (mSizeCall)
+        mSizeCall(size, mDrawWidth, mDrawHeight);
+
+    mXList.resize(kPoints);
+    for (int i = 0; i < kPoints; ++i)
+        mXList[std::size_t(i)] = kSide + i * mDrawWidth / (kPoints - 1);
+
+    const std::vector<double> sum = updateAllEqDataPoint(-1);
+    mYList.resize(kPoints);
+    for (int i = 0; i < kPoints; ++i)
+        mYList[std::size_t(i)] = calcPointYVlk(sum[std::size_t(i)], size);
+
+    mPointList.clear();
+    for (const EqBaseModel *band : mEqList) {
+        if (!band) {
+            mPointList.emplace_back(calcPointXVlk(EqBaseModel::mFreValueListVlk.front()), calcPointYVlk(0, size));
+            continue;
+        }
+        // A frequency index from the mixer may lie outside the grid: the handle stays at its end.
+        const int k = std::clamp(band->fre(), 0, kPoints - 1);
+        const double x = calcPointXVlk(EqBaseModel::mFreValueListVlk[std::size_t(k)]);
+        const int type = band->type();
+        const double db = (type == EqBaseModel::TypeHighPass || type == EqBaseModel::TypeLowPass)
+                              ? 0.0
+                              : band->gain() * 0.1 - 20;
+        mPointList.emplace_back(x, calcPointYVlk(std::isfinite(db) ? db : 0.0, size));
+    }
+    if (mPointCall)
+        mPointCall(mPointList);
+}
+
+QPainterPath OscilloscopePainterVlk::frequencyCurvePath() const
+{
+    return EqGraphFrameVelkor::heldCurvePath(mXList, mYList, kEdge, mSize.height() - kEdge);
+}
+
+QPainterPath OscilloscopePainterVlk::shadowPath() const
+{
+    return EqGraphFrameVelkor::areaPath(mXList, mYList, calcPointYVlk(0, mSize), kEdge, mSize.height() - kEdge,
+                                        mSize.width() - kSide);
+}
+
+QColor OscilloscopePainterVlk::curveColor() const
+{
+    return QColor::fromRgba(mEqEnable ? kCurveOn : kCurveOff);
+}
+
+QString OscilloscopePainterVlk::handleLabel(const EqBaseModel *band, int index)
+{
+    if (!band)
+        return {};
+    switch (band->type()) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: {
+        const QString name = band->name();
+        return name.isEmpty() ? QString::number(index + 1) : name;
+    }
+    case EqBaseModel::TypeHighPass:
+        return QStringLiteral("HPF");
+    case EqBaseModel::TypeLowPass:
+        return QStringLiteral("LPF");
+    default:
+        return {};
+    }
+}
+
+std::vector<int> OscilloscopePainterVlk::handleDrawOrder() const
+{
+    std::vector<int> order;
+    if (mEqList.empty())
+        return order;
+    const int count = int(std::min(mPointList.size(), mEqList.size()));
+    const bool selectedShown = mSelectIndex >= 0 && mSelectIndex < count;
+    for (int i = 0; i < count; ++i) {
+        if (!selectedShown || i != mSelectIndex)
+            order.push_back(i);
+    }
+    if (selectedShown)
+        order.push_back(mSelectIndex);
+    return order;
+}
+
+void OscilloscopePainterVlk::paint(QPainter &p, const QSizeF &size)
+{
+    layout(size);
+    EqGraphFrameVelkor::drawBackground(p, mDrawWidth, mDrawHeight);
+    EqGraphFrameVelkor::drawGrid(p, size, mDrawWidth, mDrawHeight, mYTitleList, mTextSize);
+
+    QPen curvePen(curveColor(), 1.0);
+    curvePen.setCapStyle(Qt::FlatCap);
+    curvePen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(curvePen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(frequencyCurvePath());
+
+    QPainterPath area = shadowPath();
+    area.setFillRule(Qt::WindingFill);
+    p.fillPath(area, QColor::fromRgba(kArea));
+
+    _drawPointVlk(p);
+}
+
+void OscilloscopePainterVlk::_drawPointVlk(QPainter &p) const
+{
+    const std::vector<int> order = handleDrawOrder();
+    for (int index : order)
+        _drawSinglePointVlk(p, index, index == mSelectIndex);
+}
+
+void OscilloscopePainterVlk::_drawSinglePointVlk(QPainter &p, int index, bool selected) const
+{
+    const QPointF c = mPointList[std::size_t(index)];
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(selected ? kDiscSelected : kDiscNormal));
+    p.drawEllipse(c, kHandleRadius, kHandleRadius);
+    QPen ring(QColor::fromRgba(selected ? kRingSelected : kRingNormal), 1.5);
+    p.setPen(ring);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, kHandleRadius, kHandleRadius);
+
+    const QString label = handleLabel(mEqList[std::size_t(index)], index);
+    if (label.isEmpty())
+        return;
+    const double t = _calculateTextHeight(QStringLiteral("1"), mTextSize, 2 * kHandleRadius);
+    GraphTextVelkor::drawCentred(p, QPointF(c.x() - kHandleRadius, c.y() - t / 2), label, mTextSize,
+                                 2 * kHandleRadius, QColor::fromRgba(selected ? kRingSelected : kRingNormal));
+}

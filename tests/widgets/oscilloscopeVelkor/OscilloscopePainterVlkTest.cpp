@@ -1,0 +1,204 @@
+#include "widgets/oscilloscopeVelkor/EqGraphFrameVelkor.h"
+#include "widgets/oscilloscopeVelkor/OscilloscopePainterVlk.h"
+
+#include "widgets/GraphTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace graph_test;
+
+namespace {
+
+const QSizeF kSize(660, 440); // plot 600 x 400 at (30, 20)
+
+double xOf(double f) { return 30 + 200 * std::log10(f / 20); }
+double yOfDb(double db) { return 420 - (db + 20) * 10; }
+
+struct PainterFixture : ::testing::Test
+{
+    void SetUp() override { pinDesignSize(); }
+};
+
+} // namespace
+
+TEST_F(PainterFixture, EmptyListIsAFlatCurveOnZeroDbWithNoHandles)
+{
+    std::vector<QSizeF> sizes;
+    std::vector<double> ws, hs;
+    int pointCalls = 0;
+    std::vector<QPointF> reported{QPointF(1, 1)};
+    OscilloscopePainterVlk painter({}, 0, true, 16,
+                                   [&](const QSizeF &s, double w, double h) {
+                                       sizes.push_back(s);
+                                       ws.push_back(w);
+                                       hs.push_back(h);
+                                   },
+                                   [&](const std::vector<QPointF> &pts) {
+                                       ++pointCalls;
+                                       reported = pts;
+                                   });
+    const QImage img = controls_test::paintToImage(kSize.toSize(), [&](QPainter &p, const QSizeF &s) {
+        painter.paint(p, s);
+    });
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_EQ(sizes[0], kSize);
+    EXPECT_EQ(ws[0], 600);
+    EXPECT_EQ(hs[0], 400);
+    EXPECT_EQ(pointCalls, 1);
+    EXPECT_TRUE(reported.empty());
+    ASSERT_EQ(painter.mYList.size(), 121u);
+    for (double y : painter.mYList)
+        EXPECT_DOUBLE_EQ(y, 220);
+    EXPECT_DOUBLE_EQ(painter.mXList.front(), 30);
+    EXPECT_DOUBLE_EQ(painter.mXList.back(), 630);
+    // A flat response encloses no area.
+    EXPECT_NEAR(painter.shadowPath().boundingRect().height(), 0, 1e-9);
+    EXPECT_TRUE(painter.handleDrawOrder().empty());
+    // The flat curve lies on the 0 dB grid line in the EQ-on blue.
+    EXPECT_TRUE(bluish(pixel(img, {200, 220})));
+    EXPECT_EQ(pixel(img, {200, 150}), QColor::fromRgba(0xFFB0B8BF));
+}
+
+TEST_F(PainterFixture, GridLinesLabelsAndMapping)
+{
+    OscilloscopePainterVlk painter({}, 0, false, 16);
+    painter.layout(QSizeF(660, 443)); // h/8 is not a whole number here
+    EXPECT_DOUBLE_EQ(painter.mYLineStep, 403.0 / 8);
+    const auto ys = EqGraphFrameVelkor::yLines(QSizeF(660, 443), painter.mDrawHeight);
+    EXPECT_DOUBLE_EQ(ys[0], 20);
+    EXPECT_DOUBLE_EQ(ys[4], 20 + 4 * 403.0 / 8);
+    EXPECT_DOUBLE_EQ(ys[8], 443 - 20); // the last line lies exactly on the bottom edge
+    EXPECT_EQ(painter.mYTitleList.at(4), "0dB");
+    EXPECT_EQ(painter.mXTitleList.at(5), "1k");
+
+    painter.layout(kSize);
+    EXPECT_NEAR(painter.calcPointXVlk(20), 30, 1e-9);
+    EXPECT_NEAR(painter.calcPointXVlk(20000), 630, 1e-9);
+    EXPECT_NEAR(painter.calcPointXVlk(1000), xOf(1000), 1e-9);
+    EXPECT_DOUBLE_EQ(painter.calcPointYVlk(20, kSize), 20);
+    EXPECT_DOUBLE_EQ(painter.calcPointYVlk(-20, kSize), 420);
+    // The display grid is spaced 40 points per decade, so curve x and handle x agree.
+    for (int i : {0, 28, 68, 120})
+        EXPECT_NEAR(painter.mXList[std::size_t(i)], painter.calcPointXVlk(EqBaseModel::mFreValueListVlk[std::size_t(i)]),
+                    1.5);
+}
+
+TEST_F(PainterFixture, HandleCentresByType)
+{
+    ChannelEq ch;
+    ch.hpf.mState = 0; // off: contributes nothing but keeps its handle
+    ch.band(2).mType = 3; // a low-pass band sits on the 0 dB line
+    ch.band(2).mType3Fre = 100;
+    OscilloscopePainterVlk painter(ch.list(), 1, true, 16);
+    painter.layout(kSize);
+    ASSERT_EQ(painter.mPointList.size(), 6u);
+    EXPECT_NEAR(painter.mPointList[0].x(), xOf(80), 1e-9);
+    EXPECT_NEAR(painter.mPointList[0].y(), yOfDb(4), 1e-9);
+    EXPECT_NEAR(painter.mPointList[1].y(), yOfDb(-5), 1e-9);
+    EXPECT_NEAR(painter.mPointList[2].x(), xOf(6300), 1e-9);
+    EXPECT_NEAR(painter.mPointList[2].y(), yOfDb(0), 1e-9);
+    EXPECT_NEAR(painter.mPointList[4].x(), xOf(63), 1e-9);
+    EXPECT_NEAR(painter.mPointList[4].y(), yOfDb(0), 1e-9);
+    EXPECT_NEAR(painter.mPointList[5].y(), yOfDb(0), 1e-9);
+
+    // The switched-off high-pass adds 0 dB: at 20 Hz only the low shelf's +4 dB remains.
+    const auto sum = painter.updateAllEqDataPoint(-1);
+    EXPECT_NEAR(sum[0], 4, 0.2);
+    for (double v : ch.hpf.mDbList)
+        EXPECT_EQ(v, 0.0);
+
+    EXPECT_EQ(OscilloscopePainterVlk::handleLabel(&ch.band(0), 0), "L");
+    EXPECT_EQ(OscilloscopePainterVlk::handleLabel(&ch.hpf, 4), "HPF");
+    EXPECT_EQ(OscilloscopePainterVlk::handleLabel(&ch.lpf, 5), "LPF");
+    ch.band(3).mBandIndex = 7; // no name: its list position + 1
+    EXPECT_EQ(OscilloscopePainterVlk::handleLabel(&ch.band(3), 3), "4");
+    EqModelSingle notch(true);
+    notch.mType = 11;
+    EXPECT_EQ(OscilloscopePainterVlk::handleLabel(&notch, 0), "");
+}
+
+TEST_F(PainterFixture, BoostsBeyondThePlotRunAlongTheTopEdge)
+{
+    EqModelSingle a, b;
+    for (EqModelSingle *band : {&a, &b}) {
+        band->mType = 0;
+        band->mFre = 68;
+        band->mQ = 16;
+        band->setGain(380); // +18 dB each
+    }
+    OscilloscopePainterVlk painter({&a, &b}, 0, true, 16);
+    painter.layout(kSize);
+    EXPECT_LT(painter.mYList[68], 20); // +36 dB: above the plot
+    EXPECT_DOUBLE_EQ(painter.mPointList[0].y(), yOfDb(18));
+    for (const QPointF &pt : lineEnds(painter.frequencyCurvePath())) {
+        EXPECT_GE(pt.y(), 20);
+        EXPECT_LE(pt.y(), 420);
+    }
+    const QRectF area = painter.shadowPath().boundingRect();
+    EXPECT_DOUBLE_EQ(area.top(), 20);
+    EXPECT_DOUBLE_EQ(area.bottom(), 220);
+    // The stretch above the plot is held to the top line and continues from where it returns.
+    bool onTop = false;
+    for (const QPointF &pt : lineEnds(painter.frequencyCurvePath()))
+        onTop = onTop || pt.y() == 20;
+    EXPECT_TRUE(onTop);
+}
+
+TEST_F(PainterFixture, HeldCurveMovesAlongAStretchOutsideAndLinesWhereItCrosses)
+{
+    // in, above, above, in, below, below, in
+    const std::vector<double> xs{0, 1, 2, 3, 4, 5, 6};
+    const std::vector<double> ys{50, 5, 0, 50, 99, 120, 50};
+    const QPainterPath path = EqGraphFrameVelkor::heldCurvePath(xs, ys, 20, 90);
+    ASSERT_EQ(path.elementCount(), 7);
+    const struct { bool line; double x, y; } expected[] = {
+        {false, 0, 50}, {true, 1, 20}, {false, 2, 20}, {true, 3, 50}, {true, 4, 90}, {false, 5, 90}, {true, 6, 50},
+    };
+    for (int i = 0; i < 7; ++i) {
+        const auto e = path.elementAt(i);
+        EXPECT_EQ(e.isLineTo(), expected[i].line) << i;
+        EXPECT_EQ(e.x, expected[i].x) << i;
+        EXPECT_EQ(e.y, expected[i].y) << i;
+    }
+}
+
+TEST_F(PainterFixture, CurveColourFollowsTheSwitchAndSelectedHandleIsDrawnLast)
+{
+    ChannelEq ch;
+    OscilloscopePainterVlk on(ch.list(), 2, true, 16);
+    OscilloscopePainterVlk off(ch.list(), 2, false, 16);
+    EXPECT_EQ(on.curveColor(), QColor::fromRgba(0xFF73A1FF));
+    EXPECT_EQ(off.curveColor(), QColor(Qt::white));
+    on.layout(kSize);
+    EXPECT_EQ(on.handleDrawOrder(), (std::vector<int>{0, 1, 3, 4, 5, 2}));
+
+    // A selected index outside the list draws every handle as a normal one.
+    OscilloscopePainterVlk stray(ch.list(), 9, true, 16);
+    stray.layout(kSize);
+    EXPECT_EQ(stray.handleDrawOrder(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+
+    const QImage img = controls_test::paintToImage(kSize.toSize(), [&](QPainter &p, const QSizeF &s) {
+        OscilloscopePainterVlk(ch.list(), 2, true, 16).paint(p, s);
+    });
+    const QPointF sel = on.mPointList[2];
+    const QPointF normal = on.mPointList[0];
+    // Left inside the disc, clear of the centred label: white disc when selected, blue otherwise.
+    EXPECT_TRUE(controls_test::near(pixel(img, sel + QPointF(0, 11)), Qt::white, 12)); // under the label
+    EXPECT_TRUE(controls_test::near(pixel(img, normal + QPointF(-11, 0)), QColor::fromRgba(0xFF175CE5), 12));
+}
+
+TEST_F(PainterFixture, OutOfRangeFrequencyIndexKeepsTheHandleOnTheGrid)
+{
+    EqModelSingle band;
+    band.mType = 0;
+    band.mFre = 250; // not a grid index
+    band.mQ = 99;    // not a Q index
+    OscilloscopePainterVlk painter({&band, nullptr}, 0, true, 16);
+    painter.layout(kSize);
+    ASSERT_EQ(painter.mPointList.size(), 2u);
+    EXPECT_NEAR(painter.mPointList[0].x(), 630, 1e-9);
+    for (double y : painter.mYList)
+        EXPECT_DOUBLE_EQ(y, 220);
+}
