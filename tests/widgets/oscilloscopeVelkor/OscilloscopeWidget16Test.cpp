@@ -337,7 +337,8 @@ TEST_F(GraphFixture, TouchPinchAndASecondFingerJoiningADrag)
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     repaint();
-    QPointingDevice *device = QTest::createTouchDevice();
+    // One device for the process: Qt keeps registered devices until it exits.
+    static QPointingDevice *device = QTest::createTouchDevice();
 
     // Two fingers 100 px apart spread to 120: scale 1.2, one step.
     QTest::touchEvent(w.get(), device).press(0, QPoint(250, 300), w.get()).press(1, QPoint(350, 300), w.get());
