@@ -14,7 +14,6 @@
 namespace {
 
 constexpr double kSide = EqGraphFrameVelkor::kSide;
-constexpr double kEdge = EqGraphFrameVelkor::kEdge;
 constexpr QRgb kRingNormal = 0xFFFFFFFF;
 constexpr QRgb kRingSelected = 0xFF175CE5;
 
@@ -34,10 +33,10 @@ void zero(std::vector<double> &list, std::size_t n) { list.assign(n, 0.0); }
 
 OscilloscopePainterVlk::OscilloscopePainterVlk(std::vector<EqBaseModel *> eqList, int selectIndex, bool eqEnable,
                                                double textSize, SizeCall sizeCall, PointCall pointCall)
-    : mSelectIndex(selectIndex), mEqEnable(eqEnable), mTextSize(textSize), mSizeCall(std::move(sizeCall)),
-      mPointCall(std::move(pointCall)),
-      mYTitleList{"20", "15", "10", "5", "0dB", "-5", "-10", "-15", "-20"},
-      mXTitleList(EqGraphFrameVelkor::xTitles()), mEqList(std::move(eqList))
+    : EqCurvePainterVelkor(std::move(eqList), eqEnable, textSize, std::move(sizeCall), std::move(pointCall),
+                           {"20", "15", "10", "5", "0dB", "-5", "-10", "-15", "-20"}, kPoints, 20,
+                           &OscilloscopePainterVlk::calculationByType),
+      mSelectIndex(selectIndex)
 {
 }
 
@@ -78,19 +77,9 @@ void OscilloscopePainterVlk::calculationByType(EqBaseModel &band)
     }
 }
 
-std::vector<double> OscilloscopePainterVlk::updateAllEqDataPoint(int index)
-{
-    return EqGraphFrameVelkor::sumBandCurves(mEqList, index, kPoints, &calculationByType);
-}
-
 double OscilloscopePainterVlk::calcPointXVlk(double f) const
 {
     return kSide + EqGraphFrameVelkor::logOffset(f, mDrawWidth);
-}
-
-double OscilloscopePainterVlk::calcPointYVlk(double db, const QSizeF &size) const
-{
-    return size.height() - kEdge - (db + 20) * mDrawHeight / 40;
 }
 
 double OscilloscopePainterVlk::_calculateTextHeight(const QString &text, double fontSize, double width)
@@ -100,22 +89,7 @@ double OscilloscopePainterVlk::_calculateTextHeight(const QString &text, double 
 
 void OscilloscopePainterVlk::layout(const QSizeF &size)
 {
-    mSize = size;
-    mDrawWidth = size.width() - 2 * kSide;
-    mDrawHeight = size.height() - 2 * kEdge;
-    mYLineStep = mDrawHeight / 8;
-    if (mSizeCall)
-        mSizeCall(size, mDrawWidth, mDrawHeight);
-
-    mXList.resize(kPoints);
-    for (int i = 0; i < kPoints; ++i)
-        mXList[std::size_t(i)] = kSide + i * mDrawWidth / (kPoints - 1);
-
-    const std::vector<double> sum = updateAllEqDataPoint(-1);
-    mYList.resize(kPoints);
-    for (int i = 0; i < kPoints; ++i)
-        mYList[std::size_t(i)] = calcPointYVlk(sum[std::size_t(i)], size);
-
+    _layoutCurve(size);
     mPointList.clear();
     for (const EqBaseModel *band : mEqList) {
         if (!band) {
@@ -133,22 +107,6 @@ void OscilloscopePainterVlk::layout(const QSizeF &size)
     }
     if (mPointCall)
         mPointCall(mPointList);
-}
-
-QPainterPath OscilloscopePainterVlk::frequencyCurvePath() const
-{
-    return EqGraphFrameVelkor::heldCurvePath(mXList, mYList, kEdge, mSize.height() - kEdge);
-}
-
-QPainterPath OscilloscopePainterVlk::shadowPath() const
-{
-    return EqGraphFrameVelkor::areaPath(mXList, mYList, calcPointYVlk(0, mSize), kEdge, mSize.height() - kEdge,
-                                        mSize.width() - kSide);
-}
-
-QColor OscilloscopePainterVlk::curveColor() const
-{
-    return QColor::fromRgba(mEqEnable ? kCurveOn : kCurveOff);
 }
 
 QString OscilloscopePainterVlk::handleLabel(const EqBaseModel *band, int index)
@@ -191,20 +149,7 @@ std::vector<int> OscilloscopePainterVlk::handleDrawOrder() const
 void OscilloscopePainterVlk::paint(QPainter &p, const QSizeF &size)
 {
     layout(size);
-    EqGraphFrameVelkor::drawBackground(p, mDrawWidth, mDrawHeight);
-    EqGraphFrameVelkor::drawGrid(p, size, mDrawWidth, mDrawHeight, mYTitleList, mTextSize);
-
-    QPen curvePen(curveColor(), 1.0);
-    curvePen.setCapStyle(Qt::FlatCap);
-    curvePen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(curvePen);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(frequencyCurvePath());
-
-    QPainterPath area = shadowPath();
-    area.setFillRule(Qt::WindingFill);
-    p.fillPath(area, QColor::fromRgba(kArea));
-
+    _paintCurve(p, size, 1.0);
     _drawPointVlk(p);
 }
 
