@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/asan
 
-.PHONY: run test setup
+.PHONY: run test setup fuzz
 
 setup:
 	bash scripts/setup.sh
@@ -17,3 +17,8 @@ test: setup
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKOR_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) bash scripts/run_fuzz.sh
+
+# The link's fuzz target alone (also part of `make test`); FUZZ_SECONDS sets the fuzzing time.
+fuzz: setup
+	JOBS=$(JOBS) bash scripts/run_fuzz.sh
