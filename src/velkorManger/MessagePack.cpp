@@ -2,6 +2,8 @@
 
 #include "utilsVelkor/HexUtils16.h"
 #include "utilsVelkor/LogUtils16.h"
+#include "modelsVelkor/BaseLibModel.h"
+#include "modelsVelkor/InfoSceneModel.h"
 #include "velkorManger/DataMangerVelkor.h"
 #include "velkorManger/SocketVelkorManger.h"
 
@@ -186,6 +188,26 @@ void MessagePack::sendSceneData(int ch, int module, int offset, const QByteArray
     _packVlkSendData(payload, ch, offset, kScene, kFrameWrite, module);
 }
 
+void MessagePack::sendVlkSystemData(int module)
+{
+    sendVlkSystemData(module, velkorDataManger().mSystemModel.getSystemDataByModule(module));
+}
+
+void MessagePack::sendMusicPlayData(int module)
+{
+    sendMusicPlayData(module, velkorDataManger().mMusicPlayerModel.getSystemDataByModule(module));
+}
+
+void MessagePack::sendBlePlayData(int module)
+{
+    sendBlePlayData(module, velkorDataManger().mBlePlayerModel.getSystemDataByModule(module));
+}
+
+void MessagePack::sendSignaGeneratorData(int module)
+{
+    sendSignaGeneratorData(module, velkorDataManger().mSignalGeneratorModel.getSystemDataByModule(module));
+}
+
 void MessagePack::sendVlkSystemData(int module, const QByteArray &payload)
 {
     _packVlkSendData(payload, 0, 0, kSystem, kFrameWrite, module);
@@ -206,8 +228,16 @@ void MessagePack::sendSignaGeneratorData(int module, const QByteArray &payload)
     _packVlkSendData(payload, 0, 0, kSignalGenerator, kFrameWrite, module);
 }
 
-void MessagePack::setScenesInfoOperationData(int module, const QByteArray &payload)
+void MessagePack::setScenesInfoOperationData(int module, const QByteArray &list, const InfoSceneModel *model,
+                                             const QByteArray *data)
 {
+    QByteArray payload;
+    if (model && data && module == kImportSceneModule)
+        payload = model->getAllData() + *data;
+    else if (!model)
+        payload = velkorDataManger().mSceneModel.getSendDataByModule(module, list);
+    else
+        payload = model->getAllData();
     _packVlkSendData(payload, 0, 0, kSceneOperation, kFrameWrite, module);
 }
 
@@ -216,9 +246,19 @@ void MessagePack::sendCopyData(const QByteArray &list, int offset)
     _packVlkSendData(list, 0, offset, kChannelCopy, kFrameWrite, 0);
 }
 
+void MessagePack::sendEffectData(int module, const BaseLibModel &model, int offset)
+{
+    sendEffectData(module, model.getAllData(), offset);
+}
+
 void MessagePack::sendEffectData(int module, const QByteArray &list, int offset)
 {
     _packVlkSendData(list, 0, offset, kEffectLib, kFrameWrite, module);
+}
+
+void MessagePack::sendEqLibData(int module, const BaseLibModel &model, int offset)
+{
+    sendEqLibData(module, model.getAllData(), offset);
 }
 
 void MessagePack::sendEqLibData(int module, const QByteArray &list, int offset)
@@ -226,14 +266,29 @@ void MessagePack::sendEqLibData(int module, const QByteArray &list, int offset)
     _packVlkSendData(list, 0, offset, kEqLib, kFrameWrite, module);
 }
 
+void MessagePack::sendCompressorLibData(int module, const BaseLibModel &model, int offset)
+{
+    sendCompressorLibData(module, model.getAllData(), offset);
+}
+
 void MessagePack::sendCompressorLibData(int module, const QByteArray &list, int offset)
 {
     _packVlkSendData(list, 0, offset, kCompressorLib, kFrameWrite, module);
 }
 
+void MessagePack::sendNoiseGateLibData(int module, const BaseLibModel &model, int offset)
+{
+    sendNoiseGateLibData(module, model.getAllData(), offset);
+}
+
 void MessagePack::sendNoiseGateLibData(int module, const QByteArray &list, int offset)
 {
     _packVlkSendData(list, 0, offset, kNoiseGateLib, kFrameWrite, module);
+}
+
+void MessagePack::sendGeqLibData(int module, const BaseLibModel &model, int offset)
+{
+    sendGeqLibData(module, model.getAllData(), offset);
 }
 
 void MessagePack::sendGeqLibData(int module, const QByteArray &list, int offset)

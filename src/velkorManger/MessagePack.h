@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+class BaseLibModel;
+class InfoSceneModel;
+
 // Builds every frame the controller sends. One instance, held by the mixer state.
 //
 // Frame: 5A 5A 5A, model byte, frame type, data type, module, source type, source index,
@@ -41,6 +44,7 @@ public:
     };
     static constexpr int kWholeBlock = 255;     // module (or offset) addressing a whole block
     static constexpr int kLibListModule = 5;    // module of a library list read
+    static constexpr int kImportSceneModule = 5;  // scene operation: import a scene file
     static constexpr int kLockCodeModule = 40;  // system module holding the panel lock code
 
     MessagePack();
@@ -69,22 +73,35 @@ public:
     void getScenesInfoModelData();
     void getVlkScenesModelData();
 
-    // Write requests. The forms without a payload take it from the model that holds the block.
+    // Write requests. The forms without a payload take it from the block's model in the mixer
+    // state; the forms with one send it as given (block models use them from their setters).
     void sendSceneData(int ch, int module, int offset = 0);
     void sendSceneData(int ch, int module, int offset, const QByteArray &payload);
+    void sendVlkSystemData(int module);
     void sendVlkSystemData(int module, const QByteArray &payload);
+    void sendMusicPlayData(int module);
     void sendMusicPlayData(int module, const QByteArray &payload);
+    void sendBlePlayData(int module);
     void sendBlePlayData(int module, const QByteArray &payload);
+    void sendSignaGeneratorData(int module);
     void sendSignaGeneratorData(int module, const QByteArray &payload);
-    // A scene operation (save, load, delete, modify, new, import, copy) with its built payload.
-    void setScenesInfoOperationData(int module, const QByteArray &payload);
+    // A scene operation: with a record and file bytes (import, module 5) the record followed by
+    // the file; with a record alone the record; without one the scene list builds the payload
+    // from `list` (row positions).
+    void setScenesInfoOperationData(int module, const QByteArray &list, const InfoSceneModel *model = nullptr,
+                                    const QByteArray *data = nullptr);
     void sendCopyData(const QByteArray &list, int offset);
-    // Library operations; a caller with an entry passes entry.getAllData() as the payload.
+    // Library operations: the entry's record when one is given, else `list`.
     void sendEffectData(int module, const QByteArray &list, int offset = 0);
+    void sendEffectData(int module, const BaseLibModel &model, int offset = 0);
     void sendEqLibData(int module, const QByteArray &list, int offset = 0);
+    void sendEqLibData(int module, const BaseLibModel &model, int offset = 0);
     void sendCompressorLibData(int module, const QByteArray &list, int offset = 0);
+    void sendCompressorLibData(int module, const BaseLibModel &model, int offset = 0);
     void sendNoiseGateLibData(int module, const QByteArray &list, int offset = 0);
+    void sendNoiseGateLibData(int module, const BaseLibModel &model, int offset = 0);
     void sendGeqLibData(int module, const QByteArray &list, int offset = 0);
+    void sendGeqLibData(int module, const BaseLibModel &model, int offset = 0);
 
     // The empty answer to a meter frame. Returned, never queued.
     QByteArray sendHeartbeat();

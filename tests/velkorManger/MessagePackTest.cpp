@@ -105,7 +105,7 @@ TEST_F(MessagePackTest, EveryWriteRequest)
         {"usb", [&] { pack().sendMusicPlayData(2, p); }, "A1 01 02 00 00 00 00 00"},
         {"ble", [&] { pack().sendBlePlayData(3, p); }, "A1 02 03 00 00 00 00 00"},
         {"signal", [&] { pack().sendSignaGeneratorData(4, p); }, "A1 03 04 00 00 00 00 00"},
-        {"scene op", [&] { pack().setScenesInfoOperationData(1, p); }, "A1 07 01 00 00 00 00 00"},
+        {"scene op", [&] { pack().setScenesInfoOperationData(2, p); }, "A1 07 02 00 00 00 00 00"},
         {"copy", [&] { pack().sendCopyData(p, 4); }, "A1 08 00 00 00 00 00 04"},
         {"effect", [&] { pack().sendEffectData(0, p, 1); }, "A1 10 00 00 00 00 00 01"},
         {"eq", [&] { pack().sendEqLibData(1, p, 9); }, "A1 11 01 00 00 00 00 09"},
@@ -123,6 +123,33 @@ TEST_F(MessagePackTest, EveryWriteRequest)
         EXPECT_EQ(quint8(f.at(16)), MessagePack::xorOf(f.constData(), 16));
         EXPECT_EQ(quint8(f.at(17)), 0xAA);
     }
+}
+
+TEST_F(MessagePackTest, WritesWithoutAPayloadTakeItFromTheModel)
+{
+    data().mSystemModel.setSystemDataByModule(27, QByteArray(1, char(0x33)));
+    EXPECT_EQ(lastQueued([] { pack().sendVlkSystemData(27); }).mid(12, 3), hex("010033"));
+    data().mMusicPlayerModel.setSystemDataByModule(5, QByteArray(1, char(42)));
+    EXPECT_EQ(lastQueued([] { pack().sendMusicPlayData(5); }).mid(12, 3), hex("01002A"));
+    data().mBlePlayerModel.setSystemDataByModule(3, QByteArray(1, char(1)));
+    EXPECT_EQ(lastQueued([] { pack().sendBlePlayData(3); }).mid(12, 3), hex("010001"));
+    data().mSignalGeneratorModel.setSystemDataByModule(3, hex("E803"));
+    EXPECT_EQ(lastQueued([] { pack().sendSignaGeneratorData(3); }).mid(12, 4), hex("0200E803"));
+
+    InfoSceneModel record;
+    record.setName(QStringLiteral("Show"));
+    const QByteArray file = hex("0102030405");
+    const QByteArray import = lastQueued([&] { pack().setScenesInfoOperationData(5, {}, &record, &file); });
+    EXPECT_EQ(import.mid(14, 56), record.getAllData());
+    EXPECT_EQ(import.mid(70, 5), file);
+    EXPECT_EQ(lastQueued([&] { pack().setScenesInfoOperationData(4, {}, &record); }).mid(12, 2), hex("3800"));
+    EXPECT_EQ(lastQueued([] { pack().setScenesInfoOperationData(1, hex("0307")); }).mid(12, 3), hex("010003"));
+
+    EqLibModel entry;
+    entry.mId = 9;
+    const QByteArray lib = lastQueued([&] { pack().sendEqLibData(3, entry); });
+    EXPECT_EQ(lib.mid(4, 8), hex("A1 11 03 00 00 00 00 00"));
+    EXPECT_EQ(lib.mid(14, 56), entry.getAllData());
 }
 
 TEST_F(MessagePackTest, LengthFieldAndLowBytes)
