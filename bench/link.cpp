@@ -70,11 +70,11 @@ void BM_MeterFrame788(benchmark::State &state)
 }
 BENCHMARK(BM_MeterFrame788);
 
-// A 9225-byte whole state as the network delivers it: in segments of one Ethernet payload.
-void BM_WholeStateReply9225(benchmark::State &state)
+// A 9225-byte reply as the network delivers it: in segments of one Ethernet payload.
+void wholeStateReply(benchmark::State &state, int dataType)
 {
     openLink(23);
-    const QByteArray reply = MessagePack::buildFrame(23, 0xA0, 4, 255, 0, 0, QByteArray(9225, '\0'));
+    const QByteArray reply = MessagePack::buildFrame(23, 0xA0, dataType, 255, 0, 0, QByteArray(9225, '\0'));
     QList<QByteArray> segments;
     for (qsizetype at = 0; at < reply.size(); at += 1448)
         segments.append(reply.mid(at, 1448));
@@ -84,7 +84,10 @@ void BM_WholeStateReply9225(benchmark::State &state)
     }
     QCoreApplication::processEvents();
 }
-BENCHMARK(BM_WholeStateReply9225);
+// The whole road: reassembly, dispatch, the whole-state parse and the connected event.
+BENCHMARK_CAPTURE(wholeStateReply, BM_WholeStateReply9225, 4);
+// The link's share alone: the same bytes under a data type nothing stores.
+BENCHMARK_CAPTURE(wholeStateReply, BM_Reassembly9225, 99);
 } // namespace
 
 int main(int argc, char **argv)
