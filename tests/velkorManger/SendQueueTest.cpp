@@ -4,6 +4,7 @@
 #include "MixerEmulator.h"
 
 #include "constansVelkore/TextLookupVelkor.h"
+#include "utilsVelkor/LogUtils16.h"
 #include "velkorManger/DataMangerVelkor.h"
 #include "velkorManger/SocketVelkorManger.h"
 
@@ -322,6 +323,26 @@ TEST_F(ReceivePath, MalformedInputClosesWithConnectFailed)
         EXPECT_EQ(local.messages[0].kind, SocketVelkorManger::MessageKind::Error);
         EXPECT_FALSE(local.messages[0].text.isEmpty());
     }
+}
+
+TEST_F(ReceivePath, TheLockCodeNeverReachesTheLog)
+{
+    static QStringList lines;
+    lines.clear();
+    const auto previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &line) { lines.append(line); });
+    LogUtils16::setEnabled(true);
+    QByteArray block(191, '\0');
+    block.replace(183, 4, "4321");
+    pack().sendVlkSystemData(40, QByteArray("4321"));                      // queued
+    link().onData16(MixerEmulator::encode(22, 0xA0, 5, 255, 0, 0, block)); // whole block received
+    tick();                                                                 // the write goes out
+    link().onData16(MixerEmulator::encode(22, 0xA1, 5, 40, 0, 0, "4321"));  // and is echoed
+    LogUtils16::setEnabled(false);
+    qInstallMessageHandler(previous);
+    ASSERT_GE(lines.size(), 4);
+    for (const QString &line : lines)
+        EXPECT_FALSE(line.contains(QStringLiteral("34 33 32 31"))) << line.toStdString();
 }
 
 TEST_F(ReceivePath, WholeStatePushAnnouncesTheLinkWithAnEmptyText)
