@@ -52,8 +52,13 @@ void SystemModelVelkor::setSystemDataByModule(int module, const QByteArray &byte
         return;
     // A module the block does not have stores nothing, yet its write still goes out (empty).
     storeModule(module, bytes, kWhat);
+    // The mixer state's own settings drive its channel mutes; a copy (an event, a test block)
+    // never touches them.
+    DataMangerVelkor &state = velkorDataManger();
+    if (module >= MuteGroup1 && module < MuteGroup1 + 6 && this == &state.mSystemModel)
+        state.setChMuteByMuteGroupSwitch(module - MuteGroup1, getValue(module) == 1);
     if (isSend)
-        velkorDataManger().mMessagePack.sendVlkSystemData(module, getSystemDataByModule(module));
+        state.mMessagePack.sendVlkSystemData(module, getSystemDataByModule(module));
 }
 
 void SystemModelVelkor::refreshAllData(const QByteArray &bytes)

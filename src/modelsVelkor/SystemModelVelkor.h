@@ -52,8 +52,9 @@ public:
     QByteArray getAllData(bool isMeet) const;
 
     // Stores one module (an empty list changes nothing); list modules take exactly their width
-    // and throw ParseErrorVelkor when given fewer bytes. With isSend the module is written to
-    // the mixer (A1/5/module).
+    // and throw ParseErrorVelkor when given fewer bytes. A mute-group switch (modules 12 .. 17)
+    // of the mixer state's own block mutes or unmutes that group's channels. With isSend the
+    // module is written to the mixer (A1/5/module).
     void setSystemDataByModule(int module, const QByteArray &bytes, bool isSend = false);
     // The module's bytes: the payload of its write request; empty for a module not in the block.
     QByteArray getSystemDataByModule(int module) const { return moduleBytes(module); }

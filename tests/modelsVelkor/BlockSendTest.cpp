@@ -74,3 +74,29 @@ TEST_F(BlockSend, SystemBlockFollowsTheHeldModelByte)
     EXPECT_EQ(m.getAllData(), conference.left(191));
     EXPECT_THROW(m.refreshAllData(QByteArray(190, 0)), ParseErrorVelkor);
 }
+
+TEST_F(BlockSend, MuteGroupSwitchOfTheHeldBlockMutesItsMembers)
+{
+    DataMangerVelkor &state = velkorDataManger();
+    const QByteArray mutes = state.mMuteModel.getAllData();
+    const QByteArray group = state.mMuteGroupList[1].getAllData();
+    const QByteArray system = state.mSystemModel.getAllData();
+
+    state.mMuteGroupList[1].setValueByChId(3, 1);
+    state.mMuteModel.setValueByChId(3, 0);
+    state.mMuteModel.setValueByChId(4, 0);
+    state.mSystemModel.setSystemDataByModule(SystemModelVelkor::MuteGroup1 + 1, bytesOf({1}), true);
+    EXPECT_EQ(state.mMuteModel.getMuteState(3), 1);
+    EXPECT_EQ(state.mMuteModel.getMuteState(4), 0);
+    EXPECT_EQ(newFrames(), QList<QByteArray>{writeFrame(22, 5, 13, 0, 0, bytesOf({1}))});
+
+    SystemModelVelkor copy;
+    copy.setSystemDataByModule(SystemModelVelkor::MuteGroup1 + 1, bytesOf({0}));
+    EXPECT_EQ(state.mMuteModel.getMuteState(3), 1) << "a block that is not the held one mutes nothing";
+    state.mSystemModel.setSystemDataByModule(SystemModelVelkor::MuteGroup1 + 1, bytesOf({0}));
+    EXPECT_EQ(state.mMuteModel.getMuteState(3), 0);
+
+    state.mMuteModel.refreshAllData(mutes);
+    state.mMuteGroupList[1].refreshAllData(group);
+    state.mSystemModel.refreshAllData(system);
+}
