@@ -5,34 +5,29 @@
 #include <QtEndian>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 ByteReaderVelkor::ByteReaderVelkor(const QByteArray &bytes, qsizetype length, const char *block)
-    : mBytes(bytes), mBlock(block)
+    : mBytes(bytes), mData(mBytes.constData()), mBlock(block)
 {
     ParseErrorVelkor::checkLength(bytes.size(), length, block);
 }
 
-void ByteReaderVelkor::_need(qsizetype n) const
+void ByteReaderVelkor::_fail(qsizetype n) const
 {
     ParseErrorVelkor::checkLength(mBytes.size() - mPos, n, mBlock);
-}
-
-void ByteReaderVelkor::u8(int &field)
-{
-    _need(1);
-    field = quint8(mBytes.at(mPos++));
-}
-
-void ByteReaderVelkor::u16(int &field)
-{
-    _need(2);
-    field = int(quint8(mBytes.at(mPos))) | (int(quint8(mBytes.at(mPos + 1))) << 8);
-    mPos += 2;
+    throw ParseErrorVelkor(QString::fromUtf8(mBlock));
 }
 
 void ByteReaderVelkor::bytes(QByteArray &field, qsizetype n)
 {
-    field = take(n);
+    _need(n);
+    // A field that already has its size keeps its buffer, so parsing a block again allocates
+    // nothing; a shared buffer is detached by data() first.
+    if (field.size() != n)
+        field.resize(n);
+    std::memcpy(field.data(), mData + mPos, size_t(n));
+    mPos += n;
 }
 
 QByteArray ByteReaderVelkor::take(qsizetype n)
@@ -46,7 +41,7 @@ QByteArray ByteReaderVelkor::take(qsizetype n)
 double ByteReaderVelkor::finiteF64BigEndian()
 {
     _need(8);
-    const auto raw = qFromBigEndian<quint64>(mBytes.constData() + mPos);
+    const auto raw = qFromBigEndian<quint64>(mData + mPos);
     const double value = std::bit_cast<double>(raw);
     if (!std::isfinite(value))
         throw ParseErrorVelkor(QStringLiteral("%1: value at byte %2 is not a finite number")

@@ -17,22 +17,36 @@ class ByteReaderVelkor
 public:
     ByteReaderVelkor(const QByteArray &bytes, qsizetype length, const char *block);
 
-    void u8(int &field);
+    // Inline: whole mixer states are read a byte at a time.
+    void u8(int &field)
+    {
+        _need(1);
+        field = quint8(mData[mPos++]);
+    }
     // Two bytes, low byte first.
-    void u16(int &field);
+    void u16(int &field)
+    {
+        _need(2);
+        field = int(quint8(mData[mPos])) | (int(quint8(mData[mPos + 1])) << 8);
+        mPos += 2;
+    }
     // A run of n bytes kept as received (text fields, bytes the program does not interpret).
     void bytes(QByteArray &field, qsizetype n);
     template <std::size_t N>
     void list(std::array<int, N> &field)
     {
+        _need(qsizetype(N));
         for (int &v : field)
-            u8(v);
+            v = quint8(mData[mPos++]);
     }
-    // A nested block of fixed size B::DATA_LENGHT.
+    // A nested block of fixed size B::DATA_LENGHT, read in place through its layout (no copy).
     template <class B>
     void block(B &b)
     {
-        b.refreshAllData(take(B::DATA_LENGHT));
+        _need(B::DATA_LENGHT);
+        const qsizetype end = mPos + B::DATA_LENGHT;
+        B::_layout(b, *this);
+        mPos = end;
     }
 
     QByteArray take(qsizetype n);
@@ -44,9 +58,15 @@ public:
     qsizetype remaining() const { return mBytes.size() - mPos; }
 
 private:
-    void _need(qsizetype n) const;
+    void _need(qsizetype n) const
+    {
+        if (mBytes.size() - mPos < n)
+            _fail(n);
+    }
+    [[noreturn]] void _fail(qsizetype n) const;
 
     QByteArray mBytes;
+    const char *mData;
     qsizetype mPos = 0;
     const char *mBlock;
 };

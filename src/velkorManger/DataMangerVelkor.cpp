@@ -6,6 +6,7 @@
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "modelsVelkor/even/SceneDataEvent.h"
 #include "utilsVelkor/ByteReaderVelkor.h"
+#include "utilsVelkor/ByteWriterVelkor.h"
 #include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "utilsVelkor/HexUtils16.h"
 #include "utilsVelkor/LogUtils16.h"
@@ -23,60 +24,43 @@ constexpr int GEQ_MAIN_LINK_OFFSET = 8;
 constexpr int GEQ_SPARE_OFFSET = 9;
 constexpr int ALL_ENTRIES = 255;
 
-quint8 byteAt(const char *bytes, int i) { return quint8(bytes[i]); }
-
-// A block handed to a model's parser without copying the payload.
-QByteArray rawSlice(const char *bytes, int size) { return QByteArray::fromRawData(bytes, size); }
-
-void needBytes(const QByteArray &data, int size, const char *what)
+template <class Block, std::size_t N>
+void readBlocks(ByteReaderVelkor &r, std::array<Block, N> &blocks)
 {
-    ParseErrorVelkor::checkLength(data.size(), size, what);
-}
-
-template <std::size_t N>
-void fillList(std::array<int, N> &list, const char *bytes)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        list[i] = byteAt(bytes, int(i));
-}
-
-template <std::size_t N>
-void appendList(const std::array<int, N> &list, QByteArray &out)
-{
-    for (int v : list)
-        out.append(char(v & 0xFF));
+    for (auto &b : blocks)
+        r.block(b);
 }
 
 template <class Block, std::size_t N>
-void fillBlocks(std::array<Block, N> &blocks, const char *bytes, int blockSize)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        blocks[i].refreshAllData(rawSlice(bytes + int(i) * blockSize, blockSize));
-}
-
-template <class Block, std::size_t N>
-void appendBlocks(const std::array<Block, N> &blocks, QByteArray &out)
+void writeBlocks(ByteWriterVelkor &w, const std::array<Block, N> &blocks)
 {
     for (const auto &b : blocks)
-        out.append(b.getAllData());
+        w.block(b);
 }
 
-void fillCells(std::array<MixerModelVelkor, DataMangerVelkor::MIX_CH_COUNT> &row, const char *bytes)
+// One entry of a module: a block, or a group of blocks (a send row, a crossover pair).
+template <class Block>
+void readEntry(ByteReaderVelkor &r, Block &b)
 {
-    for (int j = 0; j < DataMangerVelkor::MIX_CH_COUNT; ++j) {
-        row[j].mOn = byteAt(bytes, 3 * j);
-        row[j].mTap = byteAt(bytes, 3 * j + 1);
-        row[j].mLevel = byteAt(bytes, 3 * j + 2);
-    }
+    r.block(b);
 }
 
-void appendCells(const std::array<MixerModelVelkor, DataMangerVelkor::MIX_CH_COUNT> &row, QByteArray &out)
+template <class Block, std::size_t N>
+void readEntry(ByteReaderVelkor &r, std::array<Block, N> &blocks)
 {
-    for (const auto &cell : row) {
-        out.append(char(cell.mOn & 0xFF));
-        out.append(char(cell.mTap & 0xFF));
-        out.append(char(cell.mLevel & 0xFF));
-    }
+    readBlocks(r, blocks);
+}
+
+template <class Block>
+void writeEntry(ByteWriterVelkor &w, const Block &b)
+{
+    w.block(b);
+}
+
+template <class Block, std::size_t N>
+void writeEntry(ByteWriterVelkor &w, const std::array<Block, N> &blocks)
+{
+    writeBlocks(w, blocks);
 }
 
 void copyCell(MixerModelVelkor &to, const MixerModelVelkor &from)
@@ -530,116 +514,116 @@ QString DataMangerVelkor::getChGainString(int ch) const
 // ------------------------------------------------------------------------------------------
 // Whole mixer state
 
-void DataMangerVelkor::_fillWholeModule(int module, const char *b)
+void DataMangerVelkor::_fillWholeModule(int module, ByteReaderVelkor &r)
 {
-    const bool meet = getDeviceIsMeet();
     switch (module) {
-    case 0: mMuteModel.refreshAllData(rawSlice(b, MuteVelkor::DATA_LENGHT)); break;
-    case 1: fillList(mSoloList, b); break;
-    case 2: fillList(mFaderList, b); break;
-    case 3: mBalanceModel.refreshAllData(rawSlice(b, BalanceModelVelkor::DATA_LENGHT)); break;
+    case 0: r.block(mMuteModel); break;
+    case 1: r.list(mSoloList); break;
+    case 2: r.list(mFaderList); break;
+    case 3: r.block(mBalanceModel); break;
     case 4:
-        for (int ch = 0; ch < CH_COUNT; ++ch)
-            mLabelList[ch] = QByteArray(b + ch * LABEL_LENGTH, LABEL_LENGTH);
+        for (auto &label : mLabelList)
+            r.bytes(label, LABEL_LENGTH);
         break;
-    case 5: fillList(mColorList, b); break;
-    case 6: fillList(mIconList, b); break;
+    case 5: r.list(mColorList); break;
+    case 6: r.list(mIconList); break;
     case 7:
-        for (int p = 0; p < LAYER_PAGES; ++p)
-            fillList(mLayerList[p], b + p * LAYER_SLOTS);
+        for (auto &page : mLayerList)
+            r.list(page);
         break;
-    case 8: fillList(mInputPatchList, b); break;
-    case 9: fillList(mOutputPatchList, b); break;
-    case 10: fillBlocks(mMuteGroupList, b, MuteGroupVelkor::DATA_LENGHT); break;
-    case 11: fillList(mLinkList, b); break;
-    case 12: fillBlocks(mDcaGroupList, b, DcaGroupVelkor::DATA_LENGHT); break;
-    case 13: fillBlocks(mCompressorList, b, CompressorModelVelkor::DATA_LENGHT); break;
-    case 14: fillList(mPhantomList, b); break;
-    case 15: fillList(mPolarityList, b); break;
+    case 8: r.list(mInputPatchList); break;
+    case 9: r.list(mOutputPatchList); break;
+    case 10: readBlocks(r, mMuteGroupList); break;
+    case 11: r.list(mLinkList); break;
+    case 12: readBlocks(r, mDcaGroupList); break;
+    case 13: readBlocks(r, mCompressorList); break;
+    case 14: r.list(mPhantomList); break;
+    case 15: r.list(mPolarityList); break;
     case 16:
-        for (int r = 0; r < MIX_CH_COUNT; ++r)
-            fillCells(mMixerList[r], b + r * 3 * MIX_CH_COUNT);
+        for (auto &row : mMixerList)
+            readBlocks(r, row);
         break;
-    case 17: fillBlocks(mDelayList, b, DelayModelVelkor::DATA_LENGHT); break;
-    case 18: fillBlocks(mNoiseGateList, b, NoiseGateModelVelkor::DATA_LENGHT); break;
-    case 19: mGeqModel.refreshAllData(rawSlice(b, GeqModelVelkor::DATA_LENGHT)); break;
-    case 20: fillBlocks(mEqList, b, EqModelVelkor::DATA_LENGHT); break;
+    case 17: readBlocks(r, mDelayList); break;
+    case 18: readBlocks(r, mNoiseGateList); break;
+    case 19:
+        r.block(mGeqModel);
+        mGeqModel.synchronizationFilter();
+        break;
+    case 20: readBlocks(r, mEqList); break;
     case 21:
-        for (int ch = 0; ch < MIX_CH_COUNT; ++ch)
-            fillBlocks(mXoverList[ch], b + ch * 2 * XoverModelVelkor::DATA_LENGHT,
-                       XoverModelVelkor::DATA_LENGHT);
+        for (auto &pair : mXoverList)
+            readBlocks(r, pair);
         break;
-    case 22: fillList(mAnalogGainList, b); break;
-    case 23: fillList(mDigitalGainList, b); break;
+    case 22: r.list(mAnalogGainList); break;
+    case 23: r.list(mDigitalGainList); break;
     case 24:
-        if (meet)
-            fillBlocks(mEffectMeetingList, b, EffectMeetingModel::DATA_LENGHT);
+        if (getDeviceIsMeet())
+            readBlocks(r, mEffectMeetingList);
         else
-            fillBlocks(mEffectList, b, EffectModelVelkor::DATA_LENGHT);
+            readBlocks(r, mEffectList);
         break;
-    case 25: mAutoMixerModel.refreshAllData(rawSlice(b, AutoMixerModelVelkor::DATA_LENGHT)); break;
-    case 32: fillBlocks(mAutoGainList, b, AutoGainModelVelkor::DATA_LENGHT); break;
-    case 33: fillBlocks(mFbaList, b, FbaModelVelkor::DATA_LENGHT); break;
+    case 25: r.block(mAutoMixerModel); break;
+    case 32: readBlocks(r, mAutoGainList); break;
+    case 33: readBlocks(r, mFbaList); break;
     case 34:
-        for (int i = 0; i < 4; ++i)
-            fillList(mLibIndexList[i], b + i * CH_COUNT);
+        for (auto &list : mLibIndexList)
+            r.list(list);
         break;
     default: break;
     }
 }
 
-void DataMangerVelkor::_appendWholeModule(int module, QByteArray &out) const
+void DataMangerVelkor::_appendWholeModule(int module, ByteWriterVelkor &w) const
 {
-    const bool meet = getDeviceIsMeet();
     switch (module) {
-    case 0: out.append(mMuteModel.getAllData()); break;
-    case 1: appendList(mSoloList, out); break;
-    case 2: appendList(mFaderList, out); break;
-    case 3: out.append(mBalanceModel.getAllData()); break;
+    case 0: w.block(mMuteModel); break;
+    case 1: w.list(mSoloList); break;
+    case 2: w.list(mFaderList); break;
+    case 3: w.block(mBalanceModel); break;
     case 4:
         for (const auto &label : mLabelList)
-            out.append(label.leftJustified(LABEL_LENGTH, '\0', true));
+            w.bytes(label, LABEL_LENGTH);
         break;
-    case 5: appendList(mColorList, out); break;
-    case 6: appendList(mIconList, out); break;
+    case 5: w.list(mColorList); break;
+    case 6: w.list(mIconList); break;
     case 7:
         for (const auto &page : mLayerList)
-            appendList(page, out);
+            w.list(page);
         break;
-    case 8: appendList(mInputPatchList, out); break;
-    case 9: appendList(mOutputPatchList, out); break;
-    case 10: appendBlocks(mMuteGroupList, out); break;
-    case 11: appendList(mLinkList, out); break;
-    case 12: appendBlocks(mDcaGroupList, out); break;
-    case 13: appendBlocks(mCompressorList, out); break;
-    case 14: appendList(mPhantomList, out); break;
-    case 15: appendList(mPolarityList, out); break;
+    case 8: w.list(mInputPatchList); break;
+    case 9: w.list(mOutputPatchList); break;
+    case 10: writeBlocks(w, mMuteGroupList); break;
+    case 11: w.list(mLinkList); break;
+    case 12: writeBlocks(w, mDcaGroupList); break;
+    case 13: writeBlocks(w, mCompressorList); break;
+    case 14: w.list(mPhantomList); break;
+    case 15: w.list(mPolarityList); break;
     case 16:
         for (const auto &row : mMixerList)
-            appendCells(row, out);
+            writeBlocks(w, row);
         break;
-    case 17: appendBlocks(mDelayList, out); break;
-    case 18: appendBlocks(mNoiseGateList, out); break;
-    case 19: out.append(mGeqModel.getAllData()); break;
-    case 20: appendBlocks(mEqList, out); break;
+    case 17: writeBlocks(w, mDelayList); break;
+    case 18: writeBlocks(w, mNoiseGateList); break;
+    case 19: w.block(mGeqModel); break;
+    case 20: writeBlocks(w, mEqList); break;
     case 21:
         for (const auto &pair : mXoverList)
-            appendBlocks(pair, out);
+            writeBlocks(w, pair);
         break;
-    case 22: appendList(mAnalogGainList, out); break;
-    case 23: appendList(mDigitalGainList, out); break;
+    case 22: w.list(mAnalogGainList); break;
+    case 23: w.list(mDigitalGainList); break;
     case 24:
-        if (meet)
-            appendBlocks(mEffectMeetingList, out);
+        if (getDeviceIsMeet())
+            writeBlocks(w, mEffectMeetingList);
         else
-            appendBlocks(mEffectList, out);
+            writeBlocks(w, mEffectList);
         break;
-    case 25: out.append(mAutoMixerModel.getAllData()); break;
-    case 32: appendBlocks(mAutoGainList, out); break;
-    case 33: appendBlocks(mFbaList, out); break;
+    case 25: w.block(mAutoMixerModel); break;
+    case 32: writeBlocks(w, mAutoGainList); break;
+    case 33: writeBlocks(w, mFbaList); break;
     case 34:
         for (const auto &list : mLibIndexList)
-            appendList(list, out);
+            w.list(list);
         break;
     default: break;
     }
@@ -648,9 +632,10 @@ void DataMangerVelkor::_appendWholeModule(int module, QByteArray &out) const
 void DataMangerVelkor::refreshSceneEachData(const QByteArray &data)
 {
     const bool meet = getDeviceIsMeet();
+    ByteReaderVelkor r(data, 0, "whole mixer state");
     const auto parse = [&](const SceneModuleSpan &span) {
-        ParseErrorVelkor::checkLength(data.size() - span.offset, span.size, "whole mixer state");
-        _fillWholeModule(span.module, data.constData() + span.offset);
+        ParseErrorVelkor::checkLength(r.remaining(), span.size, "whole mixer state");
+        _fillWholeModule(span.module, r);
     };
     for (const auto &span : SceneLayoutVelkor::COMMON_LAYOUT)
         parse(span);
@@ -659,12 +644,10 @@ void DataMangerVelkor::refreshSceneEachData(const QByteArray &data)
 
     // The current-preset table follows when the mixer sends it; list by list, so every
     // complete list is kept even when the table is cut short.
-    const int tableAt = SceneLayoutVelkor::wholeSize(meet);
-    if (data.size() > tableAt) {
-        for (int i = 0; i < 4; ++i) {
-            const int at = tableAt + i * CH_COUNT;
-            ParseErrorVelkor::checkLength(data.size() - at, CH_COUNT, "current-preset table");
-            fillList(mLibIndexList[i], data.constData() + at);
+    if (r.remaining() > 0) {
+        for (auto &list : mLibIndexList) {
+            ParseErrorVelkor::checkLength(r.remaining(), CH_COUNT, "current-preset table");
+            r.list(list);
         }
     }
 }
@@ -672,65 +655,61 @@ void DataMangerVelkor::refreshSceneEachData(const QByteArray &data)
 QByteArray DataMangerVelkor::getCurrentSceneData() const
 {
     const bool meet = getDeviceIsMeet();
-    QByteArray out;
-    out.reserve(SceneLayoutVelkor::wholeSize(meet));
+    ByteWriterVelkor w(SceneLayoutVelkor::wholeSize(meet));
     for (const auto &span : SceneLayoutVelkor::COMMON_LAYOUT)
-        _appendWholeModule(span.module, out);
+        _appendWholeModule(span.module, w);
     for (const auto &span : SceneLayoutVelkor::tail(meet))
-        _appendWholeModule(span.module, out);
-    return out;
+        _appendWholeModule(span.module, w);
+    return w.result();
 }
 
 QByteArray DataMangerVelkor::getSceneDataByChAndModule(int ch, int module, int offset) const
 {
     const bool all = offset == ALL_ENTRIES;
-    const bool meet = getDeviceIsMeet();
     const bool chOk = ch >= 0 && ch < CH_COUNT;
-    QByteArray out;
-    const auto one = [&out](int v) { out.append(char(v & 0xFF)); };
+    ByteWriterVelkor w;
+    // Whole form, or the entry the offset selects; nothing for an entry that does not exist.
     const auto entry = [&](const auto &list) {
         if (all)
-            appendList(list, out);
+            _appendWholeModule(module, w);
         else if (offset >= 0 && offset < int(list.size()))
-            one(list[std::size_t(offset)]);
+            w.u8(list[std::size_t(offset)]);
     };
     const auto block = [&](const auto &blocks) {
         if (all)
-            appendBlocks(blocks, out);
+            _appendWholeModule(module, w);
         else if (offset >= 0 && offset < int(blocks.size()))
-            out.append(blocks[std::size_t(offset)].getAllData());
+            writeEntry(w, blocks[std::size_t(offset)]);
     };
 
     switch (module) {
-    case 0: one(mMuteModel.getMuteState(ch)); break;
+    case 0: w.u8(mMuteModel.getMuteState(ch)); break;
     case 1:
         if (all)
-            appendList(mSoloList, out);
+            _appendWholeModule(1, w);
         else if (ch >= 0 && ch < MIX_CH_COUNT)
-            one(mSoloList[ch]);
+            w.u8(mSoloList[ch]);
         break;
-    case 2: one(int(getChGainValue(ch))); break;
-    case 3: one(mBalanceModel.getBalanceState(ch)); break;
+    case 2: w.u8(int(getChGainValue(ch))); break;
+    case 3: w.u8(mBalanceModel.getBalanceState(ch)); break;
     case 4:
         if (all)
-            _appendWholeModule(4, out);
+            _appendWholeModule(4, w);
         else if (chOk)
-            out.append(mLabelList[ch].leftJustified(LABEL_LENGTH, '\0', true));
+            w.bytes(mLabelList[ch], LABEL_LENGTH);
         break;
     case 5:
-    case 6: {
-        const auto &list = module == 5 ? mColorList : mIconList;
+    case 6:
         if (all)
-            appendList(list, out);
+            _appendWholeModule(module, w);
         else if (chOk)
-            one(list[ch]);
+            w.u8(module == 5 ? mColorList[ch] : mIconList[ch]);
         break;
-    }
     case 7:
         if (all)
-            _appendWholeModule(7, out);
+            _appendWholeModule(7, w);
         else if (offset >= 0 && offset < LAYER_PAGES)
-            appendList(mLayerList[offset], out);
+            w.list(mLayerList[offset]);
         break;
     case 8: entry(mInputPatchList); break;
     case 9: entry(mOutputPatchList); break;
@@ -742,36 +721,26 @@ QByteArray DataMangerVelkor::getSceneDataByChAndModule(int ch, int module, int o
     case 10: block(mMuteGroupList); break;
     case 12: block(mDcaGroupList); break;
     case 13: block(mCompressorList); break;
+    case 16: block(mMixerList); break;
     case 17: block(mDelayList); break;
     case 18: block(mNoiseGateList); break;
     case 20: block(mEqList); break;
-    case 16:
-        if (all)
-            _appendWholeModule(16, out);
-        else if (offset >= 0 && offset < MIX_CH_COUNT)
-            appendCells(mMixerList[offset], out);
-        break;
+    case 21: block(mXoverList); break;
     case 19:
         if (offset == GEQ_MAIN_LINK_OFFSET)
-            one(mGeqModel.mMainLink);
+            w.u8(mGeqModel.mMainLink);
         else if (offset == GEQ_SPARE_OFFSET)
-            one(mGeqModel.mSpare505);
+            w.u8(mGeqModel.mSpare505);
         else if (offset >= 0 && offset < GEQ_COUNT)
-            out.append(mGeqModel.mGeqList[offset].getAllData());
-        break;
-    case 21:
-        if (all)
-            _appendWholeModule(21, out);
-        else if (offset >= 0 && offset < MIX_CH_COUNT)
-            appendBlocks(mXoverList[offset], out);
+            w.block(mGeqModel.mGeqList[offset]);
         break;
     case 24:
-        if (meet)
+        if (getDeviceIsMeet())
             block(mEffectMeetingList);
         else
             block(mEffectList);
         break;
-    case 25: out.append(mAutoMixerModel.getAllData()); break;
+    case 25: w.block(mAutoMixerModel); break;
     case 32:
         if (!all)
             block(mAutoGainList);
@@ -782,7 +751,7 @@ QByteArray DataMangerVelkor::getSceneDataByChAndModule(int ch, int module, int o
         break;
     default: break;
     }
-    return out;
+    return w.result();
 }
 
 int DataMangerVelkor::_pushedChannel(int module, int ch, int offset)
@@ -802,16 +771,15 @@ void DataMangerVelkor::updateSceneDataByModule(int module, int ch, int offset, c
     if (data.isEmpty())
         return;
     const bool all = offset == ALL_ENTRIES;
-    const bool meet = getDeviceIsMeet();
     const int b0 = quint8(data.at(0));
-    const char *b = data.constData();
 
-    // Whole form of a module: the payload must hold all of it.
+    // Whole form: the payload must hold the whole module.
     const auto whole = [&](int size) {
-        needBytes(data, size, "pushed module");
-        _fillWholeModule(module, b);
+        ByteReaderVelkor r(data, size, "pushed module");
+        _fillWholeModule(module, r);
     };
     const auto index = [&](int count) { ParseErrorVelkor::checkIndex(offset, count, "module offset"); };
+    // The entry the offset selects, or the whole module for offset 255.
     const auto listEntry = [&](auto &list) {
         if (all) {
             whole(int(list.size()));
@@ -820,13 +788,13 @@ void DataMangerVelkor::updateSceneDataByModule(int module, int ch, int offset, c
             list[std::size_t(offset)] = b0;
         }
     };
-    const auto blockEntry = [&](auto &blocks, int size) {
+    const auto blockEntry = [&](auto &entries, int size) {
         if (all) {
-            whole(int(blocks.size()) * size);
+            whole(int(entries.size()) * size);
         } else {
-            index(int(blocks.size()));
-            needBytes(data, size, "pushed block");
-            blocks[std::size_t(offset)].refreshAllData(rawSlice(b, size));
+            index(int(entries.size()));
+            ByteReaderVelkor r(data, size, "pushed entry");
+            readEntry(r, entries[std::size_t(offset)]);
         }
     };
 
@@ -851,8 +819,8 @@ void DataMangerVelkor::updateSceneDataByModule(int module, int ch, int offset, c
             whole(LAYER_PAGES * LAYER_SLOTS);
         } else {
             index(LAYER_PAGES);
-            needBytes(data, LAYER_SLOTS, "layer page");
-            fillList(mLayerList[offset], b);
+            ByteReaderVelkor r(data, LAYER_SLOTS, "layer page");
+            r.list(mLayerList[offset]);
         }
         mEditChId = getBaseChIdByPageIndex(mEditPageIndex, mEditPosition);
         eventBusVelkor().emitNew<ChChangeEven>(false);
@@ -867,19 +835,12 @@ void DataMangerVelkor::updateSceneDataByModule(int module, int ch, int offset, c
     case 10: blockEntry(mMuteGroupList, MuteGroupVelkor::DATA_LENGHT); break;
     case 12: blockEntry(mDcaGroupList, DcaGroupVelkor::DATA_LENGHT); break;
     case 13: blockEntry(mCompressorList, CompressorModelVelkor::DATA_LENGHT); break;
+    case 16: blockEntry(mMixerList, MIX_CH_COUNT * MixerModelVelkor::DATA_LENGHT); break;
     case 17: blockEntry(mDelayList, DelayModelVelkor::DATA_LENGHT); break;
     case 18: blockEntry(mNoiseGateList, NoiseGateModelVelkor::DATA_LENGHT); break;
     case 20: blockEntry(mEqList, EqModelVelkor::DATA_LENGHT); break;
+    case 21: blockEntry(mXoverList, 2 * XoverModelVelkor::DATA_LENGHT); break;
     case 32: blockEntry(mAutoGainList, AutoGainModelVelkor::DATA_LENGHT); break;
-    case 16:
-        if (all) {
-            whole(MIX_CH_COUNT * 3 * MIX_CH_COUNT);
-        } else {
-            index(MIX_CH_COUNT);
-            needBytes(data, 3 * MIX_CH_COUNT, "send row");
-            fillCells(mMixerList[offset], b);
-        }
-        break;
     case 19:
         if (all) {
             whole(GeqModelVelkor::DATA_LENGHT);
@@ -890,8 +851,8 @@ void DataMangerVelkor::updateSceneDataByModule(int module, int ch, int offset, c
             checkChLink(ch);
         } else {
             index(GEQ_COUNT);
-            needBytes(data, GeqModelSingle::DATA_LENGHT, "graphic equaliser");
-            mGeqModel.mGeqList[offset].refreshAllData(rawSlice(b, GeqModelSingle::DATA_LENGHT));
+            ByteReaderVelkor r(data, GeqModelSingle::DATA_LENGHT, "graphic equaliser");
+            r.block(mGeqModel.mGeqList[offset]);
             if (offset == 6)
                 checkChLink(24);
             else if (offset == 7)
@@ -899,25 +860,17 @@ void DataMangerVelkor::updateSceneDataByModule(int module, int ch, int offset, c
             mGeqModel.synchronizationFilter();
         }
         break;
-    case 21:
-        if (all) {
-            whole(MIX_CH_COUNT * 2 * XoverModelVelkor::DATA_LENGHT);
-        } else {
-            index(MIX_CH_COUNT);
-            needBytes(data, 2 * XoverModelVelkor::DATA_LENGHT, "crossover pair");
-            fillBlocks(mXoverList[offset], b, XoverModelVelkor::DATA_LENGHT);
-        }
-        break;
     case 24:
-        if (meet)
+        if (getDeviceIsMeet())
             blockEntry(mEffectMeetingList, EffectMeetingModel::DATA_LENGHT);
         else
             blockEntry(mEffectList, EffectModelVelkor::DATA_LENGHT);
         break;
-    case 25:
-        needBytes(data, AutoMixerModelVelkor::DATA_LENGHT, "automatic mixer");
-        mAutoMixerModel.refreshAllData(data);
+    case 25: {
+        ByteReaderVelkor r(data, AutoMixerModelVelkor::DATA_LENGHT, "automatic mixer");
+        r.block(mAutoMixerModel);
         break;
+    }
     case 33:
         blockEntry(mFbaList, FbaModelVelkor::DATA_LENGHT);
         if (all) {
@@ -932,8 +885,8 @@ void DataMangerVelkor::updateSceneDataByModule(int module, int ch, int offset, c
             whole(4 * CH_COUNT);
         } else {
             index(4);
-            needBytes(data, CH_COUNT, "current-preset list");
-            fillList(mLibIndexList[offset], b);
+            ByteReaderVelkor r(data, CH_COUNT, "current-preset list");
+            r.list(mLibIndexList[offset]);
         }
         break;
     default: break;

@@ -31,6 +31,9 @@
 #include "modelsVelkor/EqModelSingle.h"
 #include "velkorManger/MessagePack.h"
 
+class ByteReaderVelkor;
+class ByteWriterVelkor;
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -217,8 +220,8 @@ private:
     void _initAllChEqData();
     void _initAllChLabelName();
     // Whole form of a module: fill from exactly its whole size at `bytes`, and build it.
-    void _fillWholeModule(int module, const char *bytes);
-    void _appendWholeModule(int module, QByteArray &out) const;
+    void _fillWholeModule(int module, ByteReaderVelkor &r);
+    void _appendWholeModule(int module, ByteWriterVelkor &w) const;
     // The channel a pushed module addressed, for the link synchronisation after it; -1 none.
     static int _pushedChannel(int module, int ch, int offset);
 };
