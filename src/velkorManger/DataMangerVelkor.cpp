@@ -24,6 +24,19 @@ constexpr int GEQ_MAIN_LINK_OFFSET = 8;
 constexpr int GEQ_SPARE_OFFSET = 9;
 constexpr int ALL_ENTRIES = 255;
 
+// A push of the USB player, the signal generator or the system block: these mark a whole block
+// in the offset byte, and only a single module fires the block's event.
+template <class Model, class RefreshWhole>
+void applyModulePush(Model &model, int module, int offset, const QByteArray &buf, RefreshWhole refreshWhole)
+{
+    if (offset == MessagePack::kWholeBlock && !buf.isEmpty()) {
+        refreshWhole();
+        return;
+    }
+    model.setSystemDataByModule(module, buf);
+    eventBusVelkor().emitNew<Model>();
+}
+
 template <class Block, std::size_t N>
 void readBlocks(ByteReaderVelkor &r, std::array<Block, N> &blocks)
 {
@@ -980,12 +993,7 @@ void DataMangerVelkor::applyReadReply(int dataType, int module, const QByteArray
         if (whole)
             mSceneModel.refreshAllData(buf);
         break;
-    case MessagePack::kEffectLib: refreshEffectLib(module, buf); break;
-    case MessagePack::kEqLib: refreshEqLib(module, buf); break;
-    case MessagePack::kCompressorLib: refreshCompressorLib(module, buf); break;
-    case MessagePack::kNoiseGateLib: refreshNoiseGateLib(module, buf); break;
-    case MessagePack::kGeqLib: refreshGeqLib(module, buf); break;
-    default: break;
+    default: _refreshLibrary(dataType, module, buf); break;
     }
 }
 
@@ -995,14 +1003,7 @@ void DataMangerVelkor::applyPush(int dataType, int module, int srcIndex, int off
     auto &bus = eventBusVelkor();
     switch (dataType) {
     case MessagePack::kMusicPlayer:
-        // The USB player, the signal generator and the system block mark a whole block in the
-        // offset byte; only a single module fires the block's event.
-        if (offset == WHOLE && !buf.isEmpty()) {
-            mMusicPlayerModel.refreshAllData(buf);
-        } else {
-            mMusicPlayerModel.setSystemDataByModule(module, buf);
-            bus.emitNew<MusicPlayerModelVelkor>();
-        }
+        applyModulePush(mMusicPlayerModel, module, offset, buf, [&] { mMusicPlayerModel.refreshAllData(buf); });
         break;
     case MessagePack::kBlePlayer:
         if (module != WHOLE)
@@ -1012,12 +1013,8 @@ void DataMangerVelkor::applyPush(int dataType, int module, int srcIndex, int off
         bus.emitNew<BlePlayerModelVelkor>();
         break;
     case MessagePack::kSignalGenerator:
-        if (offset == WHOLE && !buf.isEmpty()) {
-            mSignalGeneratorModel.refreshAllData(buf);
-        } else {
-            mSignalGeneratorModel.setSystemDataByModule(module, buf);
-            bus.emitNew<SignalGeneratorModelVelkor>();
-        }
+        applyModulePush(mSignalGeneratorModel, module, offset, buf,
+                        [&] { mSignalGeneratorModel.refreshAllData(buf); });
         break;
     case MessagePack::kScene:
         if (module == WHOLE && !buf.isEmpty()) {
@@ -1030,12 +1027,8 @@ void DataMangerVelkor::applyPush(int dataType, int module, int srcIndex, int off
         }
         break;
     case MessagePack::kSystem:
-        if (offset == WHOLE && !buf.isEmpty()) {
-            mSystemModel.refreshAllData(buf, getDeviceIsMeet());
-        } else {
-            mSystemModel.setSystemDataByModule(module, buf);
-            bus.emitNew<SystemModelVelkor>();
-        }
+        applyModulePush(mSystemModel, module, offset, buf,
+                        [&] { mSystemModel.refreshAllData(buf, getDeviceIsMeet()); });
         break;
     case MessagePack::kSceneList:
         if (offset == WHOLE)
@@ -1052,6 +1045,13 @@ void DataMangerVelkor::applyPush(int dataType, int module, int srcIndex, int off
         if (!buf.isEmpty())
             refreshSceneEachData(buf);
         break;
+    default: _refreshLibrary(dataType, module, buf); break;
+    }
+}
+
+void DataMangerVelkor::_refreshLibrary(int dataType, int module, const QByteArray &buf)
+{
+    switch (dataType) {
     case MessagePack::kEffectLib: refreshEffectLib(module, buf); break;
     case MessagePack::kEqLib: refreshEqLib(module, buf); break;
     case MessagePack::kCompressorLib: refreshCompressorLib(module, buf); break;

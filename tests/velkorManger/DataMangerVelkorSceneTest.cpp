@@ -10,21 +10,11 @@
 #include <QEventLoop>
 #include <gtest/gtest.h>
 
-#include <random>
 
 namespace {
 
 constexpr int PERFORMANCE = 22;
 constexpr int CONFERENCE = 23;
-
-QByteArray randomBytes(int size, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    QByteArray out(size, '\0');
-    for (auto &c : out)
-        c = char(gen() & 0xFF);
-    return out;
-}
 
 // The whole-state places of every module, as the mixer lays them out.
 struct Place { int module; int offset; int size; };

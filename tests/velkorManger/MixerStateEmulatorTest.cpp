@@ -15,21 +15,11 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <typeinfo>
 
 namespace {
 
 DataMangerVelkor &dm() { return velkorDataManger(); }
-
-QByteArray randomBytes(int size, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    QByteArray out(size, '\0');
-    for (auto &c : out)
-        c = char(gen() & 0xFF);
-    return out;
-}
 
 // A random state as a console would hold it: no mono pair linked, and every send row with its
 // MAIN L send equal to MAIN R (and columns 17, 19, 21 equal to 18, 20, 22), as the editors keep

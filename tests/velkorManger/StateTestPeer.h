@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <memory>
+#include <random>
 
 // Test access to the mixer state: a fresh holder with the defaults, for tests that must not see
 // what other tests left in the process-wide one. A fresh holder is never used to send: frames
@@ -23,5 +24,15 @@ inline QByteArray patternBytes(int size, int seed)
     QByteArray out(size, '\0');
     for (int i = 0; i < size; ++i)
         out[i] = char((seed + i * 7) & 0xFF);
+    return out;
+}
+
+// Reproducible random bytes.
+inline QByteArray randomBytes(int size, unsigned seed)
+{
+    std::mt19937 gen(seed);
+    QByteArray out(size, '\0');
+    for (auto &c : out)
+        c = char(gen() & 0xFF);
     return out;
 }
