@@ -3,41 +3,93 @@
 #include "constansVelkore/VelkorKColor.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "routes16/home/HomePagesVelkor.h"
+#include "routes16/home/HomeTopBarVelkor.h"
+#include "routes16/home/PanelLockVelkor.h"
+#include "routes16/home/main/Main16Page.h"
+#include "routes16/home/wifi_connect/WifiConnect16Page.h"
 
 #include <QPainter>
 #include <cmath>
 
 namespace {
-const QColor kTopBarColor(0x1E, 0x22, 0x26);
 const QColor kSeparatorColor(0x5A, 0x62, 0x6A);
 } // namespace
 
 HomeVlkPage::HomeVlkPage(QWidget *parent) : QWidget(parent)
 {
-    mPage = HomePagesVelkor::createPage(HomePagesVelkor::kMainPage, this);
+    mTopBar = new HomeTopBarVelkor(mLogic.get(), this);
+    mLock = new PanelLockVelkor(mLogic.get(), this);
+    connect(mLogic.get(), &Home16Logic::pageIndexChanged, this, &HomeVlkPage::_showPage);
+    mLogic->bindRegion(Home16Logic::updateAllUi, this, [this] {
+        DesignSizeVelkor::captureWindowOf(this);
+        _layout();
+    });
+    _showPage(mLogic->pageIndex());
+    _layout();
+}
+
+HomeVlkPage::~HomeVlkPage()
+{
+    // The pages go before the controller they may reach.
+    delete mPage;
+}
+
+QWidget *HomeVlkPage::createPage(int index, QWidget *parent)
+{
+    if (QWidget *page = HomePagesVelkor::createPage(index, parent))
+        return page;
+    if (index == Home16Logic::kConnectPage)
+        return new WifiConnect16Page(parent);
+    if (index == Home16Logic::kMainPage)
+        return new Main16Page(parent);
+    auto *empty = new QWidget(parent);
+    empty->setObjectName(QStringLiteral("emptyHomePage%1").arg(index));
+    return empty;
+}
+
+void HomeVlkPage::_showPage(int index)
+{
+    if (mPage) {
+        // Destroyed on the event loop: the page may be inside one of its own handlers.
+        mPage->hide();
+        mPage->deleteLater();
+    }
+    mPage = createPage(index, this);
+    _layout();
+}
+
+bool HomeVlkPage::onBackRequest()
+{
+    // The page shown has its say first (the main page closes an open channel editor).
+    if (auto *guard = dynamic_cast<BackGuardVelkor *>(mPage.data()); guard && !guard->onBackRequest())
+        return false;
+    return mLogic->onBackRequest();
 }
 
 void HomeVlkPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     DesignSizeVelkor::captureWindowOf(this);
-    _layoutPage();
+    _layout();
 }
 
 void HomeVlkPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     DesignSizeVelkor::captureWindowOf(this);
-    _layoutPage();
+    _layout();
 }
 
-void HomeVlkPage::_layoutPage()
+void HomeVlkPage::_layout()
 {
-    if (!mPage)
-        return;
-    const int top = int(std::lround(DesignSizeVelkor::h(kTopBarHeight))) + 1;
-    mPage->setGeometry(0, top, width(), std::max(0, height() - top));
-    mPage->show();
+    const int bar = int(std::lround(DesignSizeVelkor::h(kTopBarHeight)));
+    mTopBar->setGeometry(0, 0, width(), bar);
+    if (mPage) {
+        mPage->setGeometry(0, bar + 1, width(), std::max(0, height() - bar - 1));
+        mPage->show();
+    }
+    mLock->setGeometry(rect());
+    mLock->raise();
 }
 
 void HomeVlkPage::paintEvent(QPaintEvent *)
@@ -45,6 +97,5 @@ void HomeVlkPage::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), VelkorKColor::funBgColor());
     const int bar = int(std::lround(DesignSizeVelkor::h(kTopBarHeight)));
-    p.fillRect(QRect(0, 0, width(), bar), kTopBarColor);
     p.fillRect(QRect(0, bar, width(), 1), kSeparatorColor);
 }

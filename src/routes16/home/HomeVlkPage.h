@@ -1,18 +1,37 @@
 #pragma once
 
+#include "platformVelkor/BackGuardVelkor.h"
+#include "platformVelkor/LogicBindingVelkor.h"
+#include "routes16/home/Home16Logic.h"
+
 #include <QPointer>
 #include <QWidget>
 
-// The page of "/homePage". For now a plain frame: the top-bar band, a separator line and the
-// main page (page 6) when one has been registered with HomePagesVelkor.
-class HomeVlkPage : public QWidget
+class HomeTopBarVelkor;
+class PanelLockVelkor;
+
+// The page of "/homePage": the top bar above a stack that holds the one page shown (0..8, the
+// main page first), and the panel-lock cover above both. Leaving a page destroys it, so each
+// visit starts it afresh. Pages of later screens come from HomePagesVelkor; a page nobody has
+// built yet is an empty page.
+class HomeVlkPage : public QWidget, public BackGuardVelkor
 {
     Q_OBJECT
 public:
     static constexpr double kTopBarHeight = 91.5; // design pixels
 
     explicit HomeVlkPage(QWidget *parent = nullptr);
+    ~HomeVlkPage() override;
+
+    Home16Logic *logic() const { return mLogic.get(); }
     QWidget *currentPage() const { return mPage; }
+    HomeTopBarVelkor *topBar() const { return mTopBar; }
+    PanelLockVelkor *lockCover() const { return mLock; }
+
+    bool onBackRequest() override;
+
+    // The page for an index: a registered one, the connection or main page, else an empty page.
+    static QWidget *createPage(int index, QWidget *parent);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -20,7 +39,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void _layoutPage();
+    void _layout();
+    void _showPage(int index);
 
+    LogicBindingVelkor<Home16Logic> mLogic;
+    HomeTopBarVelkor *mTopBar = nullptr;
+    PanelLockVelkor *mLock = nullptr;
     QPointer<QWidget> mPage;
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QTextStream;
+
+// The panel-lock master code: an optional application setting that unlocks the panel besides
+// the mixer's own code. Unset by default. Only a salted PBKDF2-SHA256 hash of it is kept, in the
+// application's settings file; the code itself is never stored, shown or logged.
+class PanelMasterCodeVelkor
+{
+public:
+    static constexpr int kCodeLength = 4;
+    static constexpr int kIterations = 120000;
+    static constexpr int kSaltBytes = 16;
+    static constexpr int kHashBytes = 32;
+    static inline const QString kSettingsKey = QStringLiteral("panelLock/masterCodeHash");
+    static inline const QString kCommandLineOption = QStringLiteral("--set-panel-master-code");
+
+    // Where the setting lives: the application's own settings file by default; tests use a file
+    // of their own.
+    static void setSettingsFile(const QString &path);
+    static void useDefaultSettingsFile();
+    static QString settingsFile();
+
+    // A code the unlock prompt can take: exactly four letters, digits or CJK ideographs.
+    static bool isValidCode(const QString &code);
+    // Stores the hash of the code; false (storing nothing) for an invalid code or a settings
+    // file that cannot be written.
+    static bool setCode(const QString &code, int iterations = kIterations);
+    static bool isSet();
+    // True when a master code is set and the text is it.
+    static bool matches(const QString &code);
+
+    // The hash record "pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>".
+    static QByteArray makeRecord(const QString &code, const QByteArray &salt, int iterations);
+
+    // Whether the command line asks to set the master code instead of starting the window.
+    static bool hasCommandLineOption(int argc, char **argv);
+    // Reads the code from standard input (without echo on a terminal), stores its hash and
+    // gives the process exit code.
+    static int runCommandLine();
+    // The same with the code's source and the report's sink given (for tests).
+    static int runSetCommand(QTextStream &in, QTextStream &out, bool hideEcho);
+};
