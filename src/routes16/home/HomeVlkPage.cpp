@@ -19,13 +19,12 @@ HomeVlkPage::HomeVlkPage(QWidget *parent) : QWidget(parent)
 {
     mTopBar = new HomeTopBarVelkor(mLogic.get(), this);
     mLock = new PanelLockVelkor(mLogic.get(), this);
-    connect(mLogic.get(), &Home16Logic::pageIndexChanged, this, &HomeVlkPage::_showPage);
+    connect(mLogic.get(), &Home16Logic::pageIndexChanged, this, &HomeVlkPage::_queuePageSync);
     mLogic->bindRegion(Home16Logic::updateAllUi, this, [this] {
         DesignSizeVelkor::captureWindowOf(this);
         _layout();
     });
-    _showPage(mLogic->pageIndex());
-    _layout();
+    _syncPage();
 }
 
 HomeVlkPage::~HomeVlkPage()
@@ -47,13 +46,25 @@ QWidget *HomeVlkPage::createPage(int index, QWidget *parent)
     return empty;
 }
 
-void HomeVlkPage::_showPage(int index)
+void HomeVlkPage::_queuePageSync()
 {
-    if (mPage) {
-        // Destroyed on the event loop: the page may be inside one of its own handlers.
-        mPage->hide();
-        mPage->deleteLater();
-    }
+    ++mSwitches;
+    if (mSyncQueued)
+        return;
+    mSyncQueued = true;
+    QMetaObject::invokeMethod(this, &HomeVlkPage::_syncPage, Qt::QueuedConnection);
+}
+
+void HomeVlkPage::_syncPage()
+{
+    mSyncQueued = false;
+    const int index = mLogic.get() ? mLogic->pageIndex() : Home16Logic::kMainPage;
+    if (mShownSwitch == mSwitches && mPage)
+        return;
+    // The page left goes first, so that its controllers are removed before the next page takes
+    // controllers of its own.
+    delete mPage;
+    mShownSwitch = mSwitches;
     mPage = createPage(index, this);
     _layout();
 }

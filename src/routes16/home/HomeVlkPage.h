@@ -40,10 +40,17 @@ protected:
 
 private:
     void _layout();
-    void _showPage(int index);
+    // Makes the page shown the controller's page; the swap runs on the next turn of the event
+    // loop, so that no page is destroyed inside one of its own handlers.
+    void _queuePageSync();
+    void _syncPage();
 
     LogicBindingVelkor<Home16Logic> mLogic;
     HomeTopBarVelkor *mTopBar = nullptr;
     PanelLockVelkor *mLock = nullptr;
     QPointer<QWidget> mPage;
+    // Every switch asks for a new page, also one that comes back to the page shown.
+    quint64 mSwitches = 0;
+    quint64 mShownSwitch = 0;
+    bool mSyncQueued = false;
 };

@@ -151,7 +151,7 @@ bool PanelMasterCodeVelkor::matches(const QString &code)
     return sameBytes(derive(code, salt, iterations), hash);
 }
 
-int PanelMasterCodeVelkor::runSetCommand(QTextStream &in, QTextStream &out, bool hideEcho)
+int PanelMasterCodeVelkor::runSetCommand(QTextStream &in, QTextStream &out, bool hideEcho, int iterations)
 {
     QString code;
     {
@@ -167,7 +167,7 @@ int PanelMasterCodeVelkor::runSetCommand(QTextStream &in, QTextStream &out, bool
         out << "Not stored: the code must be exactly 4 letters, digits or CJK characters.\n" << Qt::flush;
         return 2;
     }
-    if (!setCode(code)) {
+    if (!setCode(code, iterations)) {
         out << "Not stored: cannot write " << settingsFile() << "\n" << Qt::flush;
         return 1;
     }

@@ -42,5 +42,5 @@ public:
     // gives the process exit code.
     static int runCommandLine();
     // The same with the code's source and the report's sink given (for tests).
-    static int runSetCommand(QTextStream &in, QTextStream &out, bool hideEcho);
+    static int runSetCommand(QTextStream &in, QTextStream &out, bool hideEcho, int iterations = kIterations);
 };

@@ -50,6 +50,7 @@ inline void resetAll()
     OverlayLogicVelkor::instance().dismiss();
     DesignSizeVelkor::setWindowSize(QSizeF(1280, 800));
     WifiConnect16Logic::setDiscoveryTarget({QHostAddress(QHostAddress::LocalHost), 9, QHostAddress(QHostAddress::LocalHost)});
+    WifiConnect16Logic::setManualPort(WifiConnect16Logic::kManualPort);
 }
 
 inline OverlayLogicVelkor::Item overlayItem() { return OverlayLogicVelkor::instance().current(); }

@@ -35,14 +35,14 @@ Main16Page::Main16Page(QWidget *parent) : QWidget(parent)
     for (int i = 0; i < Main16Logic::kLayerCount; ++i)
         mButtons[size_t(i)] =
             new ImageButtonVelkor(Main16Logic::leftButtonText(i), VelkorKTextStyle::blackVelkorTS19(), {}, mLeftBar);
-    connect(mLogic.get(), &Main16Logic::innerPositionChanged, this, &Main16Page::_showInner);
+    connect(mLogic.get(), &Main16Logic::innerPositionChanged, this, &Main16Page::_queueInnerSync);
     mLogic->bindRegion(Main16Logic::updateLeftBt, mLeftBar, [this] {
         _rebuildLeftBar();
         _layout();
     });
     // The controller of the layer page about to be built, and the selected channel with it.
     mLogic->refreshCopyCh();
-    _showInner(mLogic->innerPosition());
+    _syncInner();
     _rebuildLeftBar();
 }
 
@@ -62,12 +62,23 @@ QWidget *Main16Page::createInnerPage(int position, QWidget *parent)
     return empty;
 }
 
-void Main16Page::_showInner(int position)
+void Main16Page::_queueInnerSync()
 {
-    if (mInner) {
-        mInner->hide();
-        mInner->deleteLater();
-    }
+    ++mSwitches;
+    if (mSyncQueued)
+        return;
+    mSyncQueued = true;
+    QMetaObject::invokeMethod(this, &Main16Page::_syncInner, Qt::QueuedConnection);
+}
+
+void Main16Page::_syncInner()
+{
+    mSyncQueued = false;
+    const int position = mLogic.get() ? mLogic->innerPosition() : 0;
+    if (mShownSwitch == mSwitches && mInner)
+        return;
+    delete mInner;
+    mShownSwitch = mSwitches;
     mInner = createInnerPage(position, this);
     _layout();
 }

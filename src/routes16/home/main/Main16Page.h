@@ -35,7 +35,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void _showInner(int position);
+    // Makes the inner page shown the controller's position, on the next turn of the event loop.
+    void _queueInnerSync();
+    void _syncInner();
     void _rebuildLeftBar();
     void _layout();
 
@@ -43,4 +45,7 @@ private:
     QWidget *mLeftBar = nullptr;
     std::array<ImageButtonVelkor *, Main16Logic::kLayerCount> mButtons{};
     QPointer<QWidget> mInner;
+    quint64 mSwitches = 0;
+    quint64 mShownSwitch = 0;
+    bool mSyncQueued = false;
 };

@@ -20,6 +20,12 @@ WifiConnect16Logic::DiscoveryTarget &targetStore()
     return target;
 }
 
+int &manualPortStore()
+{
+    static int port = WifiConnect16Logic::kManualPort;
+    return port;
+}
+
 QString dotted(const QByteArray &bytes)
 {
     QStringList parts;
@@ -37,6 +43,10 @@ QString senderText(const QHostAddress &sender)
     return isV4 ? QHostAddress(v4).toString() : sender.toString();
 }
 } // namespace
+
+void WifiConnect16Logic::setManualPort(int port) { manualPortStore() = port; }
+
+int WifiConnect16Logic::manualPort() { return manualPortStore(); }
 
 void WifiConnect16Logic::setDiscoveryTarget(const DiscoveryTarget &target) { targetStore() = target; }
 
@@ -265,7 +275,7 @@ WifiConnect16Logic::ConnectOutcome WifiConnect16Logic::clickConnect()
     // A selection that a new search left behind the end of the list has no port: use the
     // port of an address typed by hand.
     const bool rowValid = mSelectIndex >= 0 && mSelectIndex < mDeviceList.size();
-    const DeviceDataVelkor device{text, QString(), rowValid ? mDeviceList.at(mSelectIndex).port : kManualPort};
+    const DeviceDataVelkor device{text, QString(), rowValid ? mDeviceList.at(mSelectIndex).port : manualPort()};
     _overtimeTimerClose();
     const auto result = link.connectSocketByDevice(device);
     if (result == SocketVelkorManger::ConnectResult::BadAddress) {

@@ -42,6 +42,10 @@ public:
     // "host:port" (port optional); false, changing nothing, when the text is no numeric address.
     static bool setDiscoveryTargetText(const QString &text);
 
+    // The port of an address typed by hand (5000); tests point it at an emulator.
+    static void setManualPort(int port);
+    static int manualPort();
+
     // A reply datagram as a device record, or none when it is short, foreign or of another model.
     static std::optional<DeviceDataVelkor> parseReply(const QByteArray &datagram, const QHostAddress &sender);
 
