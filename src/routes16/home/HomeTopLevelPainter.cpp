@@ -83,7 +83,9 @@ void HomeTopLevelPainter::paint(QPainter &p, const QSizeF &size, double sx, doub
     for (double x : g.separators)
         p.drawLine(QPointF(x, lineTop), QPointF(x, lineBottom));
 
-    const double radius = std::min(2 * sx, 2 * sy);
+    // Square ends: at 6 px wide a rounded corner does not show, and flattening 68 rounded
+    // outlines per meter frame was most of the repaint's cost.
+    const double radius = 0;
     for (int i = 0; i < g.meters.size(); ++i) {
         const QRectF r = g.meters.at(i);
         // The line marks 0 dB: eight of the scale's twelve segments up.

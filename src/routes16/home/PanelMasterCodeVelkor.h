@@ -12,7 +12,9 @@ class PanelMasterCodeVelkor
 {
 public:
     static constexpr int kCodeLength = 4;
-    static constexpr int kIterations = 120000;
+    // An unlock attempt that the panel's own code does not open derives once, on the UI thread:
+    // under 0.1 s.
+    static constexpr int kIterations = 50000;
     static constexpr int kSaltBytes = 16;
     static constexpr int kHashBytes = 32;
     static inline const QString kSettingsKey = QStringLiteral("panelLock/masterCodeHash");
