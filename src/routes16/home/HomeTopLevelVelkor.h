@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
-
-class Home16Logic;
+#include "routes16/home/HomeTopTapAreaVelkor.h"
 
 // The level overview of the top bar: 34 live channel meters (HomeTopLevelPainter) with the
 // level screen's page marker beneath. A tap opens the level-meter screen.
-class HomeTopLevelVelkor : public QWidget
+class HomeTopLevelVelkor : public HomeTopTapAreaVelkor
 {
     Q_OBJECT
 public:
@@ -15,10 +12,4 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    QPointer<Home16Logic> mLogic;
-    bool mPressed = false;
 };

@@ -6,7 +6,6 @@
 #include "utilsVelkor/ImageUtils16.h"
 
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -20,7 +19,10 @@ constexpr double kBottom = 6;
 constexpr double kSide = 8;
 } // namespace
 
-HomeTopScenesVelkor::HomeTopScenesVelkor(Home16Logic *logic, QWidget *parent) : QWidget(parent), mLogic(logic) {}
+HomeTopScenesVelkor::HomeTopScenesVelkor(Home16Logic *logic, QWidget *parent)
+    : HomeTopTapAreaVelkor(logic, Home16Logic::kScenesPage, parent)
+{
+}
 
 QFont HomeTopScenesVelkor::nameFont() const { return VelkorKTextStyle::make(0xFFFFFFFF, 18).font(); }
 
@@ -50,7 +52,8 @@ QStringList HomeTopScenesVelkor::twoLines(const QString &text, const QFont &font
 
 void HomeTopScenesVelkor::paintEvent(QPaintEvent *)
 {
-    if (!mLogic)
+    const Home16Logic *home = logic();
+    if (!home)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -59,7 +62,7 @@ void HomeTopScenesVelkor::paintEvent(QPaintEvent *)
 
     const QRectF marker((area.width() - kMarkerWidth * sx) / 2, area.height() - (kBottom + kMarkerHeight) * sy,
                         kMarkerWidth * sx, kMarkerHeight * sy);
-    if (mLogic->pageIndex() == Home16Logic::kScenesPage) {
+    if (isPageShown()) {
         const QPixmap pm = ImageUtils16::cachedPixmap(QStringLiteral("imagesVelkor/icon_indicator.png"));
         if (!pm.isNull())
             p.drawPixmap(marker, pm, QRectF(pm.rect()));
@@ -69,7 +72,7 @@ void HomeTopScenesVelkor::paintEvent(QPaintEvent *)
     const QFont font = nameFont();
     const QFontMetricsF fm(font);
     const double textWidth = area.width() - 2 * kSide * sx;
-    const QStringList lines = twoLines(mLogic->getCurrentSceneName(), font, textWidth);
+    const QStringList lines = twoLines(home->getCurrentSceneName(), font, textWidth);
     double y = marker.top() - 4 * sy - lines.size() * fm.height();
     p.setFont(font);
     p.setPen(Qt::white);
@@ -77,7 +80,7 @@ void HomeTopScenesVelkor::paintEvent(QPaintEvent *)
         p.drawText(QRectF(kSide * sx, y, textWidth, fm.height()), Qt::AlignCenter, line);
         y += fm.height();
     }
-    if (mLogic->getCurrentSceneState()) {
+    if (home->getCurrentSceneState()) {
         const double b = DS::r(kBadge);
         const double top = marker.top() - 4 * sy - 2 * fm.height() - b - 2 * sy;
         const QRectF badge(area.width() - kSide * sx - b, std::max(2 * sy, top), b, b);
@@ -90,17 +93,4 @@ void HomeTopScenesVelkor::paintEvent(QPaintEvent *)
         p.setPen(Qt::black);
         p.drawText(badge, Qt::AlignCenter, QStringLiteral("E"));
     }
-}
-
-void HomeTopScenesVelkor::mousePressEvent(QMouseEvent *event)
-{
-    mPressed = event->button() == Qt::LeftButton;
-}
-
-void HomeTopScenesVelkor::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool tap = mPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    mPressed = false;
-    if (tap && mLogic)
-        mLogic->clickPageIndexBt(Home16Logic::kScenesPage);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QPointer>
-#include <QStringList>
-#include <QWidget>
+#include "routes16/home/HomeTopTapAreaVelkor.h"
 
-class Home16Logic;
+#include <QStringList>
 
 // The scene area at the left of the top bar: the "edited" badge, the current scene's name on at
 // most two lines and the page marker of the scene list. A tap opens the scene list.
-class HomeTopScenesVelkor : public QWidget
+class HomeTopScenesVelkor : public HomeTopTapAreaVelkor
 {
     Q_OBJECT
 public:
@@ -20,10 +18,4 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    QPointer<Home16Logic> mLogic;
-    bool mPressed = false;
 };

@@ -110,6 +110,8 @@ protected:
         WifiConnect16Logic::setDiscoveryTarget(
             {QHostAddress(QHostAddress::LocalHost), mixer.discoveryPort(), QHostAddress(QHostAddress::LocalHost)});
         ASSERT_TRUE(peer.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        // An address typed by hand reaches the emulator, never whatever listens on 5000 here.
+        WifiConnect16Logic::setManualPort(mixer.port());
     }
     void TearDown() override
     {
@@ -279,8 +281,8 @@ TEST_F(WifiLogicTest, PressesCloserThan500msMakeOneAttempt)
     EXPECT_EQ(overlayItem().kind, OverlayLogicVelkor::Kind::Busy);
     EXPECT_EQ(overlayItem().text, trVelkor(QStringLiteral("connectingStr")));
     EXPECT_FALSE(logic->isSearchTimerRunning());
-    // Typed by hand: port 5000.
-    EXPECT_EQ(LinkHarness::link().device()->port, 5000);
+    // Typed by hand: the manual port (5000 outside the tests).
+    EXPECT_EQ(LinkHarness::link().device()->port, mixer.port());
     EXPECT_EQ(LinkHarness::link().device()->name, QString());
     nowMicros += 300'000;
     EXPECT_EQ(logic->clickConnect(), Outcome::TooSoon);
@@ -322,13 +324,13 @@ TEST_F(WifiLogicTest, SelectionLeftBehindBySearchConnectsOnTheManualPort)
 {
     ready();
     ASSERT_TRUE(waitRows(1));
-    logic->clickDeviceItem(0);
+    sendToLogic(discoveryReply(22, "port 6000", 6000));
+    ASSERT_TRUE(waitRows(2));
+    logic->clickDeviceItem(1);
     logic->clickSearch();
     ASSERT_EQ(logic->deviceList().size(), 0);
     EXPECT_EQ(logic->clickConnect(), Outcome::Started);
-    EXPECT_EQ(LinkHarness::link().device()->port, WifiConnect16Logic::kManualPort);
-    // Closed before the attempt can reach whatever listens on that port here.
-    LinkHarness::link().closeVlkSocket(QString(), false);
+    EXPECT_EQ(LinkHarness::link().device()->port, mixer.port());
 }
 
 TEST_F(WifiLogicTest, DisconnectWithoutLinkStillAnnouncesIt)
