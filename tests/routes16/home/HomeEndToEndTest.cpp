@@ -47,7 +47,7 @@ protected:
             {QHostAddress(QHostAddress::LocalHost), mixer.discoveryPort(), QHostAddress(QHostAddress::LocalHost)});
         WifiConnect16Logic::setManualPort(mixer.port());
         home = std::make_unique<HomeVlkPage>();
-        home->resize(1280, 800);
+        home->resize(1280, 720);
         home->show();
         spinEventLoop();
     }
@@ -167,6 +167,8 @@ TEST_F(HomeEndToEnd, TypedAddressChecksAndRefusal)
     WifiConnect16Page *page = openConnectionPage();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(waitFor([&] { return page->rows().size() == 1; }));
+    qint64 now = 1'000'000;
+    page->logic()->setClock([&now] { return now; });
 
     // The checks in their order, through the real button.
     tap(page->connectButton());
@@ -192,8 +194,12 @@ TEST_F(HomeEndToEnd, TypedAddressChecksAndRefusal)
     EXPECT_EQ(overlayItem().kind, OverlayLogicVelkor::Kind::Error);
     EXPECT_FALSE(velkorDataManger().mIsConnect);
 
-    // The next press (the guard's 500 ms long past on the real clock or not) connects.
-    QTest::qWait(550);
+    // A press within 500 ms of the last is swallowed; the next one after that connects.
+    now += 400'000;
+    tap(page->connectButton());
+    spinEventLoop();
+    EXPECT_EQ(overlayItem().kind, OverlayLogicVelkor::Kind::Error);
+    now += 550'000;
     tap(page->connectButton());
     ASSERT_TRUE(waitOverlay(QStringLiteral("Success")));
     spinEventLoop();

@@ -48,7 +48,7 @@ inline void resetAll()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     resetMixerState();
     OverlayLogicVelkor::instance().dismiss();
-    DesignSizeVelkor::setWindowSize(QSizeF(1280, 800));
+    DesignSizeVelkor::setWindowSize(QSizeF(1280, 720));
     WifiConnect16Logic::setDiscoveryTarget({QHostAddress(QHostAddress::LocalHost), 9, QHostAddress(QHostAddress::LocalHost)});
     WifiConnect16Logic::setManualPort(WifiConnect16Logic::kManualPort);
 }

@@ -70,7 +70,7 @@ protected:
     {
         resetAll();
         home = std::make_unique<HomeVlkPage>();
-        home->resize(1280, 800);
+        home->resize(1280, 720);
         home->show();
         spinEventLoop();
     }

@@ -77,6 +77,22 @@ bool WifiConnect16Logic::setDiscoveryTargetText(const QString &text)
     return true;
 }
 
+bool WifiConnect16Logic::applyCommandLine(const QStringList &args)
+{
+    const QString option = QStringLiteral("--discovery-target");
+    for (int i = 1; i < args.size(); ++i) {
+        QString value;
+        if (args.at(i) == option && i + 1 < args.size())
+            value = args.at(i + 1);
+        else if (args.at(i).startsWith(option + QLatin1Char('=')))
+            value = args.at(i).mid(option.size() + 1);
+        else
+            continue;
+        return setDiscoveryTargetText(value);
+    }
+    return true;
+}
+
 std::optional<DeviceDataVelkor> WifiConnect16Logic::parseReply(const QByteArray &datagram, const QHostAddress &sender)
 {
     if (datagram.size() < kReplyMinLength)

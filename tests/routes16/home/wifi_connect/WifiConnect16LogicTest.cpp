@@ -92,6 +92,16 @@ TEST(WifiDiscoveryReply, TargetText)
     for (const char *bad : {"mixer.local", "127.0.0.1:0", "127.0.0.1:70000", "", "1.2.3.4:x"})
         EXPECT_FALSE(WifiConnect16Logic::setDiscoveryTargetText(QString::fromLatin1(bad))) << bad;
     EXPECT_EQ(WifiConnect16Logic::discoveryTarget().port, 7001);
+
+    // The command line: both spellings, a bad value refused, no option changes nothing.
+    const QString app = QStringLiteral("app");
+    EXPECT_TRUE(WifiConnect16Logic::applyCommandLine({app, QStringLiteral("--discovery-target"), QStringLiteral("127.0.0.1:7002")}));
+    EXPECT_EQ(WifiConnect16Logic::discoveryTarget().port, 7002);
+    EXPECT_TRUE(WifiConnect16Logic::applyCommandLine({app, QStringLiteral("--discovery-target=127.0.0.1:7003")}));
+    EXPECT_EQ(WifiConnect16Logic::discoveryTarget().port, 7003);
+    EXPECT_FALSE(WifiConnect16Logic::applyCommandLine({app, QStringLiteral("--discovery-target=mixer.local")}));
+    EXPECT_TRUE(WifiConnect16Logic::applyCommandLine({app, QStringLiteral("--other")}));
+    EXPECT_EQ(WifiConnect16Logic::discoveryTarget().port, 7003);
     WifiConnect16Logic::setDiscoveryTarget(saved);
     EXPECT_EQ(WifiConnect16Logic::DiscoveryTarget().target, QHostAddress(QHostAddress::Broadcast));
     EXPECT_EQ(WifiConnect16Logic::DiscoveryTarget().port, 6001);
