@@ -1,6 +1,7 @@
 #pragma once
 
 // A host window for the dialog tests, and renders of dialogs on a page-coloured background.
+#include "RenderPathVelkor.h"
 #include "constansVelkore/TextLookupVelkor.h"
 
 #include <QCoreApplication>
@@ -44,12 +45,7 @@ inline void settle()
     QCoreApplication::processEvents();
 }
 
-inline QString renderPath(const QString &name)
-{
-    const QString dir = QStringLiteral(VELKOR_RENDER_DIR) + QStringLiteral("/dialogs");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
+inline QString renderPath(const QString &name) { return render_files::renderPath(QStringLiteral("dialogs"), name); }
 
 // A widget as it looks over the page, with a margin of page around it.
 inline QImage render(QWidget *w, const QString &name, int margin = 24)

@@ -1,6 +1,7 @@
 #pragma once
 
 // Helpers of the control tests: mouse gestures, waiting for the image cache, offscreen renders.
+#include "RenderPathVelkor.h"
 #include "velkorManger/ImageMangerVelkor.h"
 
 #include <QCoreApplication>
@@ -33,12 +34,7 @@ inline void cancelGrab(QWidget *w)
     QCoreApplication::sendEvent(w, &ungrab);
 }
 
-inline QString renderPath(const QString &name)
-{
-    const QString dir = QStringLiteral(VELKOR_RENDER_DIR) + QStringLiteral("/controls");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
+inline QString renderPath(const QString &name) { return render_files::renderPath(QStringLiteral("controls"), name); }
 
 // What a widget looks like, on a page-coloured background.
 inline QImage grabWidget(QWidget *w, const QString &saveAs = {})

@@ -2,6 +2,7 @@
 
 // Shared by the home frame, connection page and main page tests: a known mixer state, the
 // overlay's current message, loopback datagrams and offscreen renders.
+#include "RenderPathVelkor.h"
 #include "constansVelkore/DataConstantVelkor.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
@@ -70,12 +71,7 @@ inline QByteArray discoveryReply(int model, const QByteArray &name16, int port, 
     return r;
 }
 
-inline QString renderPath(const QString &name)
-{
-    const QString dir = QStringLiteral(VELKOR_RENDER_DIR) + QStringLiteral("/home");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
+inline QString renderPath(const QString &name) { return render_files::renderPath(QStringLiteral("home"), name); }
 
 inline QImage render(QWidget *w, const QString &name = {})
 {

@@ -1,3 +1,4 @@
+#include "RenderPathVelkor.h"
 #include "widgets/ch_title_sound/ChTitleSound16Page.h"
 
 #include "constansVelkore/DataConstantVelkor.h"
@@ -246,7 +247,5 @@ TEST(ChTitleSound16, RenderToPng)
         page.show();
         page.render(&sheet, QPoint(10 + i * (one.width() + 10), 10), QRegion(), QWidget::DrawChildren);
     }
-    const QString dir = QStringLiteral(VELKOR_RENDER_DIR) + QStringLiteral("/widgets");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(sheet.save(dir + QStringLiteral("/ch_title_sound.png")));
+    EXPECT_TRUE(sheet.save(render_files::renderPath(QStringLiteral("widgets"), QStringLiteral("ch_title_sound"))));
 }
