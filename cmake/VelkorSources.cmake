@@ -50,7 +50,26 @@ set(VELKOR_CONTROLS_FILES
   "/constansVelkore/VelkorK[^/]*$")
 set(VELKOR_CONTROLS_EXCLUDE
   "/widgets/oscilloscopeVelkor/eqModels/"
-  "/widgets/oscilloscopeVelkor/DefDataVelkor[^/]*$")
+  "/widgets/oscilloscopeVelkor/DefDataVelkor[^/]*$"
+  "/dialogsVelkor/SceneEditVelkorDialogPage[^/]*$"
+  "/dialogsVelkor/MultimediaMenuVelkorDialog[^/]*$"
+  "/dialogsVelkor/signal_choose/")
 
 set(VELKOR_SHELL_RECURSE routes16/splashVelkor commonVelkor routes16/home/main routes16/home/wifi_connect)
 set(VELKOR_SHELL_DIRS routes16 routes16/home)
+
+# Console screens: channel strips, level meters, mute groups, channel copy, oscillator and
+# headphones, scenes, multimedia; with the two dialogs only they open.
+set(VELKOR_CONSOLE_RECURSE routes16/console routes16/home/manych routes16/home/level routes16/home/mute_group
+  routes16/home/copy_ch routes16/home/signal_headset routes16/home/scenesVelkor routes16/home/multimedia)
+set(VELKOR_CONSOLE_FILES
+  "/dialogsVelkor/SceneEditVelkorDialogPage[^/]*$"
+  "/dialogsVelkor/MultimediaMenuVelkorDialog[^/]*$")
+
+# Channel editor and its module editors (the effects racks under ch_edit/edit_fx_set are apart),
+# with the key-in source picker.
+set(VELKOR_CHEDIT_RECURSE routes16/home/ch_edit dialogsVelkor/signal_choose)
+set(VELKOR_CHEDIT_EXCLUDE "/routes16/home/ch_edit/edit_fx_set/")
+
+# System settings: the settings frame and its pages.
+set(VELKOR_SETTINGS_RECURSE routes16/home/system_set16)

@@ -1,4 +1,7 @@
 #include "routes16/AppStartVelkor.h"
+#include "routes16/console/ConsoleScreensVelkor.h"
+#include "routes16/home/ch_edit/ChEditScreensVelkor.h"
+#include "routes16/home/system_set16/SystemSetScreensVelkor.h"
 #include "routes16/home/PanelMasterCodeVelkor.h"
 #include "routes16/home/wifi_connect/WifiConnect16Logic.h"
 
@@ -17,6 +20,9 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "--discovery-target needs a numeric address, optionally with :port\n";
         return 2;
     }
+    ConsoleScreensVelkor::registerPages();
+    ChEditScreensVelkor::registerPages();
+    SystemSetScreensVelkor::registerPages();
     AppStartVelkor start;
     start.run();
     return app.exec();

@@ -1,0 +1,22 @@
+#include "routes16/console/ConsoleScreensVelkor.h"
+
+#include "routes16/home/HomePagesVelkor.h"
+#include "routes16/home/main/MainPagesVelkor.h"
+
+// One block per screen, each screen's lines kept apart from the others'.
+void ConsoleScreensVelkor::registerPages()
+{
+    // Home page 0: multimedia.
+
+    // Home page 1: oscillator and headphones.
+
+    // Home page 2: mute groups.
+
+    // Home page 3: channel copy.
+
+    // Home page 7: level meters.
+
+    // Home page 8: scene list.
+
+    // Main page positions 0..5: the channel-strip layer pages.
+}

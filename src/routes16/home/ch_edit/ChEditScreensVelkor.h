@@ -1,0 +1,8 @@
+#pragma once
+
+// Plugs the channel editor into the main page at start-up.
+class ChEditScreensVelkor
+{
+public:
+    static void registerPages();
+};
