@@ -2,6 +2,7 @@
 
 #include "routes16/home/HomePagesVelkor.h"
 #include "routes16/home/main/MainPagesVelkor.h"
+#include "routes16/home/signal_headset/SignalHeadset16Page.h"
 
 // One block per screen, each screen's lines kept apart from the others'.
 void ConsoleScreensVelkor::registerPages()
@@ -9,6 +10,7 @@ void ConsoleScreensVelkor::registerPages()
     // Home page 0: multimedia.
 
     // Home page 1: oscillator and headphones.
+    HomePagesVelkor::registerPage(1, [](QWidget *parent) { return new SignalHeadset16Page(parent); });
 
     // Home page 2: mute groups.
 
