@@ -108,9 +108,10 @@ SignalHeadset16Page::SignalHeadset16Page(QWidget *parent) : QWidget(parent)
     _getHeadsetBar();
     mLogic->bindRegion(Logic::updateSignal, mSignalBar, [this] { _rebuildSignal(); });
     mLogic->bindRegion(Logic::updateHeadset, mHeadsetBar, [this] { _rebuildHeadset(); });
+    // A whole redraw (a new locale) also lays out again: titles and headings change width.
     mLogic->bindRegion(QString(), this, [this] {
         _rebuildSignal();
-        _rebuildHeadset();
+        _layout();
     });
     // The fader knob may still be decoding when the page opens.
     connect(&ImageMangerVelkor::imageMangerVelkor(), &ImageMangerVelkor::imageLoaded, this, [this] { _layout(); });
