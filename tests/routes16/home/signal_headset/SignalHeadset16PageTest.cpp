@@ -111,14 +111,21 @@ TEST_F(SignalHeadsetPageTest, TapsOnTheOscillatorPanelSendAndRedraw)
     EXPECT_TRUE(page->distributionView()->states().at(8));
     EXPECT_FALSE(page->distributionView()->states().at(4));
 
-    // A press that leaves its tile, or loses the pointer, toggles nothing.
+    // A press that leaves its tile or the switch, or loses the pointer, toggles nothing: a
+    // slip of the finger must not start or stop the test tone.
     auto *tiles = page->distributionView();
     controls_test::press(tiles, tileCentre(2));
     controls_test::release(tiles, tileCentre(3));
     controls_test::press(tiles, tileCentre(2));
     controls_test::cancelGrab(tiles);
+    auto *onOff = page->switchView();
+    controls_test::press(onOff, onOff->rect().center());
+    controls_test::release(onOff, QPointF(onOff->width() / 2.0, onOff->height() * 3.0));
+    controls_test::press(onOff, onOff->rect().center());
+    controls_test::cancelGrab(onOff);
     spinEventLoop();
     EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(onOff->isOn());
 }
 
 TEST_F(SignalHeadsetPageTest, OscillatorFadersSendWhileDraggedAndOnceOnACancel)
