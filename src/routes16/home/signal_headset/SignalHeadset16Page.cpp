@@ -364,29 +364,29 @@ void SignalHeadset16Page::_layoutHeadset(double top, double bottom)
     const QList<double> lefts = spreadColumns(Wp, {bw, fc, meters});
 
     // Buttons: monitor source, mute, clear solo.
-    struct ButtonSpec
+    struct ButtonLook
     {
         ImageButtonVelkor *button;
         const char *normal;
         const char *selected;
         std::function<void()> click;
     };
-    const ButtonSpec specs[] = {
+    const ButtonLook looks[] = {
         {mPusher, "imagesVelkor/bt_green_bg.png", "imagesVelkor/bt_orange_bg.png", [this] { mLogic->clickHeadsetPusher(); }},
         {mMute, "imagesVelkor/bt_nor_bg.png", "imagesVelkor/bt_red_bg.png", [this] { mLogic->clickHeadsetMute(); }},
         {mClearSolo, "imagesVelkor/bt_nor_bg.png", "", [this] { mLogic->clickClearAllSolo(); }},
     };
     double y = top + DS::h(kLabelHeight) + DS::h(6);
-    for (const ButtonSpec &spec : specs) {
+    for (const ButtonLook &look : looks) {
         ImageButtonVelkor::Params params;
-        params.isSelect = spec.button->params().isSelect;
-        params.normalImage = QString::fromLatin1(spec.normal);
-        params.selectImage = QString::fromLatin1(spec.selected);
+        params.isSelect = look.button->params().isSelect;
+        params.normalImage = QString::fromLatin1(look.normal);
+        params.selectImage = QString::fromLatin1(look.selected);
         params.width = bw;
         params.height = bh;
-        params.onClick = [click = spec.click](bool) { click(); };
-        spec.button->setParams(std::move(params));
-        spec.button->setGeometry(QRectF(lefts[0], y, bw, bh).toRect());
+        params.onClick = [click = look.click](bool) { click(); };
+        look.button->setParams(std::move(params));
+        look.button->setGeometry(QRectF(lefts[0], y, bw, bh).toRect());
         y += bh + DS::h(kButtonGap);
     }
 
