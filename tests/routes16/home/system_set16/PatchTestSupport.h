@@ -22,6 +22,16 @@ inline void setMode(int mode)
     velkorDataManger().mSystemModel.setSystemDataByModule(SystemModelVelkor::SoundCardMode, QByteArray(1, char(mode)));
 }
 
+// A patch list as the bytes of its whole-block frame.
+template <size_t N>
+QByteArray bytes(const std::array<int, N> &values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(char(v));
+    return out;
+}
+
 // The confirmation open over `context`, if any.
 inline CanCelOkVelkorDialogPage *openDialog(QWidget &context)
 {

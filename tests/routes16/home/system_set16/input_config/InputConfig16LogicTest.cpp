@@ -131,10 +131,7 @@ TEST_F(InputConfigLogicTest, DefaultAndClearActOnlyAfterOk)
 
         ask();
         answer(context, true);
-        QByteArray stored;
-        for (int v : list())
-            stored.append(char(v));
-        EXPECT_EQ(stored, r.payload);
+        EXPECT_EQ(bytes(list()), r.payload);
         EXPECT_EQ(takeFrames(), QList<QByteArray>{patchFrame(8, 0, 255, r.payload)});
     }
 }

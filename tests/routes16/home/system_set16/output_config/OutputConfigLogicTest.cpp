@@ -17,13 +17,6 @@ class OutputConfigLogicTest : public PatchFixture
 {
 protected:
     std::array<int, 18> &list() { return velkorDataManger().mOutputPatchList; }
-    static QByteArray bytes(const std::array<int, 18> &values)
-    {
-        QByteArray out;
-        for (int v : values)
-            out.append(char(v));
-        return out;
-    }
 };
 
 TEST_F(OutputConfigLogicTest, FreshControllerSelectsOut1AndReadsBadEntriesAsNoSource)

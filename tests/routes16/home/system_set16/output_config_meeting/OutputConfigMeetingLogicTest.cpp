@@ -18,13 +18,6 @@ protected:
         list().fill(255);
     }
     std::array<int, 18> &list() { return velkorDataManger().mOutputPatchList; }
-    static QByteArray bytes(const std::array<int, 18> &values)
-    {
-        QByteArray out;
-        for (int v : values)
-            out.append(char(v));
-        return out;
-    }
 };
 
 TEST_F(OutputConfigMeetingLogicTest, ModeLocksOutputsAndSources)
