@@ -2,6 +2,7 @@
 
 #include "routes16/home/HomePagesVelkor.h"
 #include "routes16/home/main/MainPagesVelkor.h"
+#include "routes16/home/manych/ChListScreensVelkor.h"
 #include "routes16/home/signal_headset/SignalHeadset16Page.h"
 
 // One block per screen, each screen's lines kept apart from the others'.
@@ -21,4 +22,5 @@ void ConsoleScreensVelkor::registerPages()
     // Home page 8: scene list.
 
     // Main page positions 0..5: the channel-strip layer pages.
+    ChListScreensVelkor::registerLayerPages();
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+// One channel meter beside a strip's fader. A hidden meter draws nothing but keeps its place,
+// so the fader never moves sideways. It takes no input: a tap goes through to the strip.
+class ChLevelMeter16Widget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ChLevelMeter16Widget(QWidget *parent = nullptr);
+
+    void setLevel(bool shown, double value);
+    bool isShown() const { return mShown; }
+    double value() const { return mValue; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool mShown = false;
+    double mValue = 0;
+};
