@@ -15,6 +15,7 @@
 #include "routes16/home/manych/layer_two/LayerTwoPage.h"
 #include "widgets/AdvancedVerticalVelkorSeekBar.h"
 #include "widgets/ImageButtonVelkor.h"
+#include "widgets/ch_title_sound/ChTitleSound16Page.h"
 
 #include <QLabel>
 #include <QTest>

@@ -2,6 +2,7 @@
 
 // Shared by the channel-strip tests: a fresh mixer state for the strips and a record of which
 // redraw ids a controller refreshed.
+#include "LinkCaptureVelkor.h"
 #include "routes16/home/HomeTestSupport.h"
 #include "SpinEventLoop.h"
 
@@ -31,17 +32,19 @@ inline void resetStrips()
     d.mSystemModel.setSystemDataByModule(33, QByteArray(1, '\0'));
 }
 
-// Every id a controller refreshed since the last take(); "*" for a whole redraw.
+// Every id a controller refreshed since the last take(); "*" for a whole redraw. Meter redraws
+// are left out unless asked for: the test link's restarts reset the meters.
 class RedrawLog : public QObject
 {
 public:
-    explicit RedrawLog(BaseLogicVelkor *logic)
+    explicit RedrawLog(BaseLogicVelkor *logic, bool withLevel = false)
     {
-        connect(logic, &BaseLogicVelkor::updated, this, [this](const QStringList &ids) {
+        connect(logic, &BaseLogicVelkor::updated, this, [this, withLevel](const QStringList &ids) {
             if (ids.isEmpty())
                 mIds.insert(QStringLiteral("*"));
             for (const QString &id : ids)
-                mIds.insert(id);
+                if (withLevel || id != QStringLiteral("level"))
+                    mIds.insert(id);
         });
     }
     QSet<QString> take()
@@ -61,5 +64,33 @@ inline QSet<QString> allItems()
         ids.insert(QStringLiteral("item%1").arg(slot));
     return ids;
 }
+
+// The link without a socket, on a fresh strip state; controllers are dropped after each test.
+class StripLinkTest : public LinkCaptureVelkor
+{
+protected:
+    void SetUp() override
+    {
+        resetStrips();
+        LinkCaptureVelkor::SetUp();
+    }
+    void TearDown() override
+    {
+        LogicRegistryVelkor::instance().clear();
+        spinEventLoop();
+        LinkCaptureVelkor::TearDown();
+        resetStrips();
+    }
+    // Frames queued since the last call; the queue is emptied after, so the link's coalescing of
+    // waiting frames of one block cannot hide a frame from the next action.
+    QList<QByteArray> sent()
+    {
+        const QList<QByteArray> frames = newFrames();
+        link().beginLinkOn(nullptr);
+        link().checkMessageAndSend();
+        newFrames();
+        return frames;
+    }
+};
 
 } // namespace strip_test

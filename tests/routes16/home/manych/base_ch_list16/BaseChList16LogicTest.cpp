@@ -1,6 +1,5 @@
 #include "routes16/home/manych/base_ch_list16/BaseChList16Logic.h"
 
-#include "LinkCaptureVelkor.h"
 #include "routes16/home/manych/StripTestSupport.h"
 
 #include "modelsVelkor/LevelModelVelkor.h"
@@ -21,21 +20,9 @@ using namespace strip_test;
 
 namespace {
 
-class StripLogicTest : public LinkCaptureVelkor
+class StripLogicTest : public StripLinkTest
 {
 protected:
-    void SetUp() override
-    {
-        resetStrips();
-        LinkCaptureVelkor::SetUp();
-    }
-    void TearDown() override
-    {
-        LogicRegistryVelkor::instance().clear();
-        spinEventLoop();
-        LinkCaptureVelkor::TearDown();
-        resetStrips();
-    }
     template <class L>
     L *take()
     {
@@ -168,7 +155,7 @@ TEST_F(StripLogicTest, FaderTruncatesAndSends)
         logic->setGainValue(2, r.value);
         EXPECT_EQ(d.mFaderList[2], r.step);
         EXPECT_EQ(logic->getGainStr(2), QString::fromLatin1(r.text));
-        EXPECT_EQ(newFrames(), (QList<QByteArray>{stateFrame(2, 2, 0, oneByte(r.step))}));
+        EXPECT_EQ(sent(), (QList<QByteArray>{stateFrame(2, 2, 0, oneByte(r.step))}));
     }
     // A fader pressed and released without moving keeps its step, whatever the step.
     for (int step = 0; step <= 90; ++step) {
@@ -176,10 +163,10 @@ TEST_F(StripLogicTest, FaderTruncatesAndSends)
         logic->setGainValue(6, logic->getGainValue(6));
         ASSERT_EQ(d.mFaderList[6], step);
     }
-    newFrames();
+    sent();
     logic->setGainValue(2, std::nan(""));
     EXPECT_EQ(d.mFaderList[2], 0);
-    EXPECT_TRUE(newFrames().isEmpty());
+    EXPECT_TRUE(sent().isEmpty());
 }
 
 TEST_F(StripLogicTest, FaderRedrawsAllAndKeepsALinkedPartnerInStep)
@@ -190,7 +177,7 @@ TEST_F(StripLogicTest, FaderRedrawsAllAndKeepsALinkedPartnerInStep)
     RedrawLog log(logic);
     logic->setGainValue(0, 0.5);
     EXPECT_EQ(d.mFaderList[1], 45);
-    EXPECT_EQ(newFrames().size(), 1); // none for the partner
+    EXPECT_EQ(sent().size(), 1); // none for the partner
     EXPECT_EQ(log.take(), allItems());
 }
 
@@ -201,7 +188,7 @@ TEST_F(StripLogicTest, MonitorFaderIsTheHeadphoneLevelWithoutASystemFrame)
     logic->setGainValue(7, 1.0);
     EXPECT_EQ(d.mFaderList[34], 90);
     EXPECT_EQ(d.mSystemModel.getSystemDataByModule(33), oneByte(90));
-    EXPECT_EQ(newFrames(), (QList<QByteArray>{stateFrame(2, 34, 0, oneByte(90))}));
+    EXPECT_EQ(sent(), (QList<QByteArray>{stateFrame(2, 34, 0, oneByte(90))}));
 }
 
 TEST_F(StripLogicTest, PanTruncatesSendsAndRedrawsItsStripOnly)
@@ -211,14 +198,14 @@ TEST_F(StripLogicTest, PanTruncatesSendsAndRedrawsItsStripOnly)
     RedrawLog log(logic);
     logic->setSoundValue(0, 0.5);
     EXPECT_EQ(d.mBalanceModel.getBalanceState(16), 50);
-    EXPECT_EQ(newFrames(), (QList<QByteArray>{stateFrame(3, 16, 0, oneByte(50))}));
+    EXPECT_EQ(sent(), (QList<QByteArray>{stateFrame(3, 16, 0, oneByte(50))}));
     EXPECT_EQ(log.take(), (QSet<QString>{QStringLiteral("item0")}));
     logic->setSoundValue(0, 0.999);
     EXPECT_EQ(d.mBalanceModel.getBalanceState(16), 99);
-    newFrames();
+    sent();
     // FX returns have no pan: nothing stored, nothing sent.
     logic->setSoundValue(3, 0.2);
-    EXPECT_TRUE(newFrames().isEmpty());
+    EXPECT_TRUE(sent().isEmpty());
 }
 
 TEST_F(StripLogicTest, MuteOfALinkedPairChangesThePartnerInTheModelOnly)
@@ -233,14 +220,14 @@ TEST_F(StripLogicTest, MuteOfALinkedPairChangesThePartnerInTheModelOnly)
     logic->clickMute(0);
     EXPECT_TRUE(logic->getMuteSate(0));
     EXPECT_EQ(d.mMuteModel.getMuteState(1), 1);
-    EXPECT_EQ(newFrames(), (QList<QByteArray>{stateFrame(0, 0, 0, oneByte(1))}));
+    EXPECT_EQ(sent(), (QList<QByteArray>{stateFrame(0, 0, 0, oneByte(1))}));
     EXPECT_EQ(log.take(), allItems());
 
     d.mLinkList[0] = 0;
     logic->clickMute(0);
     EXPECT_FALSE(logic->getMuteSate(0));
     EXPECT_EQ(d.mMuteModel.getMuteState(1), 1);
-    EXPECT_EQ(newFrames(), (QList<QByteArray>{stateFrame(0, 0, 0, oneByte(0))}));
+    EXPECT_EQ(sent(), (QList<QByteArray>{stateFrame(0, 0, 0, oneByte(0))}));
     EXPECT_EQ(log.take(), (QSet<QString>{QStringLiteral("item0")}));
 }
 
@@ -251,17 +238,18 @@ TEST_F(StripLogicTest, SoloTogglesAndIsInertOnMonitorAndDca)
     RedrawLog log(logic);
     logic->clickMonitor(3); // FX1
     EXPECT_TRUE(logic->getMonitorState(3));
-    EXPECT_EQ(newFrames(), (QList<QByteArray>{stateFrame(1, 22, 0, oneByte(1))}));
+    EXPECT_EQ(sent(), (QList<QByteArray>{stateFrame(1, 22, 0, oneByte(1))}));
     EXPECT_EQ(log.take(), allItems());
     logic->clickMonitor(3);
     EXPECT_EQ(d.mSoloList[22], 0);
-    EXPECT_EQ(newFrames(), (QList<QByteArray>{stateFrame(1, 22, 0, oneByte(0))}));
+    EXPECT_EQ(sent(), (QList<QByteArray>{stateFrame(1, 22, 0, oneByte(0))}));
+    log.take();
 
     logic->clickMonitor(7); // MONITOR
     logic->clickMonitor(5); // empty
     auto *dca = take<LayerOne16Logic>();
     dca->clickMonitor(0);
-    EXPECT_TRUE(newFrames().isEmpty());
+    EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(log.take().isEmpty());
 }
 
@@ -330,10 +318,10 @@ TEST_F(StripLogicTest, TitleTapFlipsAStereoSlot)
     EXPECT_EQ(d.getBaseChIdByPageIndex(2, 0), 17);
     EXPECT_EQ(logic->getChFixedTitle(0), QStringLiteral("STIN1 R"));
     const QByteArray ids = QByteArray::fromHex("1112141617ffff2218");
-    EXPECT_EQ(newFrames(), (QList<QByteArray>{writeFrame(22, 4, 7, 1, 2, ids)}));
+    EXPECT_EQ(sent(), (QList<QByteArray>{writeFrame(22, 4, 7, 1, 2, ids)}));
     logic->clickName(0);
     EXPECT_EQ(d.getBaseChIdByPageIndex(2, 0), 16);
-    newFrames();
+    sent();
     // The flip leaves selection and the selected channel alone.
     EXPECT_EQ(logic->itemSel(), 0);
     EXPECT_EQ(d.mSelectChId, selectedBefore);
@@ -348,7 +336,7 @@ TEST_F(StripLogicTest, TitleTapOnMainFlipsEveryMainSlotOfThePageOnly)
     EXPECT_EQ(d.getBaseChIdByPageIndex(0, 8), 25);
     EXPECT_EQ(d.getBaseChIdByPageIndex(0, 2), 25);
     EXPECT_EQ(d.getBaseChIdByPageIndex(1, 8), 24);
-    EXPECT_EQ(newFrames().size(), 1);
+    EXPECT_EQ(sent().size(), 1);
 }
 
 TEST_F(StripLogicTest, TitleTapOnAMonoChannelIsAStripTap)
@@ -364,7 +352,7 @@ TEST_F(StripLogicTest, TitleTapOnAMonoChannelIsAStripTap)
     logic->clickName(4);
     spinEventLoop();
     EXPECT_EQ(opens, 1);
-    EXPECT_TRUE(newFrames().isEmpty());
+    EXPECT_TRUE(sent().isEmpty());
 }
 
 TEST_F(StripLogicTest, ReadyRestoresTheSelection)
@@ -384,7 +372,7 @@ TEST_F(StripLogicTest, EventsRedrawStripsOrMetersOnly)
 {
     auto *logic = take<InOne16Logic>();
     auto *two = take<InTwoLogic>();
-    RedrawLog log(logic);
+    RedrawLog log(logic, true);
     RedrawLog logTwo(two);
     eventBusVelkor().emitNew<SceneDataEvent>();
     EXPECT_EQ(log.take(), allItems());

@@ -1,6 +1,5 @@
 #include "routes16/home/manych/base_ch_list16/BaseChList16Page.h"
 
-#include "LinkCaptureVelkor.h"
 #include "routes16/home/manych/StripTestSupport.h"
 #include "widgets/ControlTestSupport.h"
 
@@ -15,6 +14,7 @@
 #include "routes16/home/manych/other_one/OtherOne16Page.h"
 #include "widgets/AdvancedVerticalVelkorSeekBar.h"
 #include "widgets/ImageButtonVelkor.h"
+#include "widgets/SoundImage16Widget.h"
 #include "widgets/ch_title_sound/ChTitleSound16Page.h"
 
 #include <QLabel>
@@ -25,21 +25,13 @@ using namespace controls_test;
 
 namespace {
 
-class StripPageTest : public LinkCaptureVelkor
+class StripPageTest : public StripLinkTest
 {
 protected:
     void SetUp() override
     {
-        resetStrips();
-        LinkCaptureVelkor::SetUp();
+        StripLinkTest::SetUp();
         waitForImages();
-    }
-    void TearDown() override
-    {
-        LogicRegistryVelkor::instance().clear();
-        spinEventLoop();
-        LinkCaptureVelkor::TearDown();
-        resetStrips();
     }
     // A page as the main page shows it, ready and with the test's clock.
     template <class P>
@@ -148,9 +140,8 @@ TEST_F(StripPageTest, FaderDragSendsEachStepAndTheStripFollows)
     release(fader, thumb - QPointF(0, 2000));
     spinEventLoop();
     EXPECT_EQ(d.mFaderList[1], 90);
-    const QList<QByteArray> frames = newFrames();
-    ASSERT_GE(frames.size(), 2);
-    EXPECT_EQ(frames.last(), writeFrame(22, 4, 2, 1, 0, QByteArray(1, char(90))));
+    // Every step queued a frame; the waiting ones of the same block gave way to the newest.
+    EXPECT_EQ(sent(), (QList<QByteArray>{writeFrame(22, 4, 2, 1, 0, QByteArray(1, char(90)))}));
     EXPECT_EQ(page->strip(1)->gainText(), QStringLiteral("10 dB"));
     EXPECT_DOUBLE_EQ(fader->value(), 1.0);
 }
@@ -166,7 +157,7 @@ TEST_F(StripPageTest, ButtonsAndTitleActOnTheirStrip)
     EXPECT_EQ(d.mMuteModel.getMuteState(16), 0);
     EXPECT_EQ(d.mSoloList[16], 1);
     EXPECT_EQ(d.mSoloList[17], 1); // the other side follows in the model
-    EXPECT_EQ(newFrames(), (QList<QByteArray>{writeFrame(22, 4, 0, 16, 0, QByteArray(1, '\0')),
+    EXPECT_EQ(sent(), (QList<QByteArray>{writeFrame(22, 4, 0, 16, 0, QByteArray(1, '\0')),
                                               writeFrame(22, 4, 1, 16, 0, QByteArray(1, '\1'))}));
     EXPECT_FALSE(stin->muteButton()->params().isSelect);
     EXPECT_TRUE(stin->soloButton()->params().isSelect);
@@ -174,7 +165,7 @@ TEST_F(StripPageTest, ButtonsAndTitleActOnTheirStrip)
     // The MONITOR solo button does nothing.
     QTest::mouseClick(page->strip(7)->soloButton(), Qt::LeftButton);
     spinEventLoop();
-    EXPECT_TRUE(newFrames().isEmpty());
+    EXPECT_TRUE(sent().isEmpty());
 
     // The fixed title flips the stereo slot and the strip shows the other side.
     QTest::mouseClick(stin->titleRow(), Qt::LeftButton, {},
@@ -182,7 +173,7 @@ TEST_F(StripPageTest, ButtonsAndTitleActOnTheirStrip)
     spinEventLoop();
     EXPECT_EQ(d.getBaseChIdByPageIndex(2, 0), 17);
     EXPECT_EQ(stin->titleRow()->state().title, QStringLiteral("STIN1 R"));
-    EXPECT_EQ(newFrames().size(), 1);
+    EXPECT_EQ(sent().size(), 1);
 }
 
 TEST_F(StripPageTest, PanDragSendsThePan)
@@ -197,7 +188,7 @@ TEST_F(StripPageTest, PanDragSendsThePan)
     release(slider, QPointF(slider->width() + 50, mid.y()));
     spinEventLoop();
     EXPECT_EQ(d.mBalanceModel.getBalanceState(0), 100);
-    EXPECT_EQ(newFrames().last(), writeFrame(22, 4, 3, 0, 0, QByteArray(1, char(100))));
+    EXPECT_EQ(sent().last(), writeFrame(22, 4, 3, 0, 0, QByteArray(1, char(100))));
     EXPECT_DOUBLE_EQ(page->strip(0)->titleRow()->state().soundValue, 1.0);
 }
 
