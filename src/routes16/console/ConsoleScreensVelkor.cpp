@@ -3,12 +3,14 @@
 #include "routes16/home/HomePagesVelkor.h"
 #include "routes16/home/main/MainPagesVelkor.h"
 #include "routes16/home/manych/ChListScreensVelkor.h"
+#include "routes16/home/multimedia/Multimedia16Page.h"
 #include "routes16/home/signal_headset/SignalHeadset16Page.h"
 
 // One block per screen, each screen's lines kept apart from the others'.
 void ConsoleScreensVelkor::registerPages()
 {
     // Home page 0: multimedia.
+    HomePagesVelkor::registerPage(0, [](QWidget *parent) { return new Multimedia16Page(parent); });
 
     // Home page 1: oscillator and headphones.
     HomePagesVelkor::registerPage(1, [](QWidget *parent) { return new SignalHeadset16Page(parent); });
