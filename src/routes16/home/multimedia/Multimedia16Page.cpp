@@ -60,6 +60,8 @@ void Multimedia16Page::_updateTopBar()
         mTabIsBle = ble;
         mTabPage = newTabPage(ble, this);
         mTabPage->show();
+    } else if (auto *blePage = qobject_cast<BleMultimedia16Page *>(mTabPage)) {
+        blePage->reloadName();
     }
     _layout();
     if (mTabPage)

@@ -349,6 +349,15 @@ TEST_F(MultimediaEndToEnd, PlayerCommandsReachTheMixerAndPushesRedraw)
     EXPECT_TRUE(sent(2, BlePlayerModelVelkor::Connection, QByteArray(1, 0)));
     tap(blePage->upperButton());
     EXPECT_TRUE(sent(2, BlePlayerModelVelkor::Previous, QByteArray(1, 0)));
+
+    // A new name shows once the tab is tapped again, on the same page.
+    mixer.push(2, BlePlayerModelVelkor::DeviceName, 0, 0, field("Foyer", 24));
+    ASSERT_TRUE(LinkHarness::waitFor([] { return velkorDataManger().mBlePlayerModel.getText(4) == "Foyer"; }));
+    spinEventLoop();
+    EXPECT_EQ(blePage->nameLabel()->text(), QString());
+    tap(frame->bleTab());
+    EXPECT_EQ(frame->tabPage(), blePage);
+    EXPECT_EQ(blePage->nameLabel()->text(), QStringLiteral("Foyer"));
 }
 
 } // namespace

@@ -42,8 +42,7 @@ BleMultimedia16Page::BleMultimedia16Page(QWidget *parent) : QWidget(parent)
     mNameTitle = plainLabel(this, Qt::AlignRight);
     mNameTitle->setText(trVelkor(QStringLiteral("bluetoothNameStr")) + QStringLiteral("："));
     mName = plainLabel(this, Qt::AlignLeft);
-    // The name is read when the page is built; later pushes show at the next build.
-    mName->setText(mLogic->getBleName());
+    reloadName();
     mStateTitle = plainLabel(this, Qt::AlignRight);
     mStateTitle->setText(trVelkor(QStringLiteral("connectedStr")) + QStringLiteral("："));
 
@@ -67,6 +66,11 @@ BleMultimedia16Page::BleMultimedia16Page(QWidget *parent) : QWidget(parent)
 }
 
 BleMultimedia16Page::~BleMultimedia16Page() = default;
+
+void BleMultimedia16Page::reloadName()
+{
+    mName->setText(mLogic->getBleName());
+}
 
 void BleMultimedia16Page::_updateInfo()
 {

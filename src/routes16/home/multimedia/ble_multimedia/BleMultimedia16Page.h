@@ -32,6 +32,8 @@ public:
     ImageButtonVelkor *nextButton() const { return mNext; }
     MultimediaMetersVelkor *meters() const { return mMeters; }
     MultimediaSideLabelsVelkor *sideLabels() const { return mLabels; }
+    // The name is read only when the page is built, and again when its tab is tapped.
+    void reloadName();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

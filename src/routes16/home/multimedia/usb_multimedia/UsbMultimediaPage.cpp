@@ -230,7 +230,7 @@ void UsbMultimediaPage::_layout()
     mTapeHeading->setGeometry(QRectF(tx + pad, padV, tapeW - 2 * pad, headingH).toRect());
     mTapeMeters->setGeometry(QRectF(tx + pad, bodyTop, DS::w(kMeterWidth), bodyBottom - bodyTop).toRect());
     const double rightX = tx + pad + DS::w(kMeterWidth) + DS::w(16);
-    const double rightW = std::max(0.0, tx + tapeW - pad / 2 - rightX);
+    const double rightW = std::max(0.0, tx + tapeW - pad - rightX);
     mTapeLabels->setGeometry(QRectF(rightX, bodyBottom - labelsH, rightW, labelsH).toRect());
     mDuration->setGeometry(QRectF(rightX, bodyBottom - labelsH - DS::h(10) - boxH, rightW, boxH).toRect());
 

@@ -24,12 +24,26 @@ protected:
         resetAll();
         LinkCaptureVelkor::TearDown();
     }
+    // Frames queued since the last call. The capture starts afresh after each call, so that a
+    // write of the same module later is seen as a frame of its own rather than replacing one.
+    QList<QByteArray> take()
+    {
+        const QList<QByteArray> frames = newFrames();
+        const int model = velkorDataManger().mDeviceId;
+        LinkCaptureVelkor::TearDown();
+        LinkCaptureVelkor::SetUp();
+        velkorDataManger().mDeviceId = model;
+        return frames;
+    }
     static void set(int module, int byte) { velkorDataManger().mBlePlayerModel.setSystemDataByModule(module, QByteArray(1, char(byte))); }
     static void setSoundCardMode(int v)
     {
         velkorDataManger().mSystemModel.setSystemDataByModule(SystemModelVelkor::SoundCardMode, QByteArray(1, char(v)));
     }
-    static QByteArray w(int module, int byte) { return writeFrame(22, 2, module, 0, 0, QByteArray(1, char(byte))); }
+    static QByteArray w(int module, int byte)
+    {
+        return writeFrame(velkorDataManger().mDeviceId, 2, module, 0, 0, QByteArray(1, char(byte)));
+    }
     void clickAll()
     {
         logic.clickPlayAndPause();
@@ -64,7 +78,7 @@ TEST_F(BleMultimedia16LogicTest, ABlockedPageIgnoresEveryButton)
     set(Ble::PlayState, 1);
     set(Ble::Connection, 1);
     clickAll();
-    EXPECT_TRUE(newFrames().isEmpty());
+    EXPECT_TRUE(take().isEmpty());
     EXPECT_FALSE(logic.hasPendingUpdate());
     EXPECT_TRUE(logic.getBleState());
     EXPECT_EQ(logic.getPlayAnPauseImage(), QStringLiteral("imagesVelkor/mult_play.png"));
@@ -90,10 +104,7 @@ TEST_F(BleMultimedia16LogicTest, ButtonsSendTheirModule)
         set(Ble::Next, 7);
         set(Ble::Connection, c.connection);
         clickAll();
-        QList<QByteArray> expected = c.frames;
-        for (auto &f : expected)
-            f[3] = char(23);
-        EXPECT_EQ(newFrames(), expected);
+        EXPECT_EQ(take(), c.frames);
         EXPECT_FALSE(logic.getBleState());
         EXPECT_TRUE(logic.hasPendingUpdate());
     }

@@ -24,6 +24,17 @@ protected:
         resetAll();
         LinkCaptureVelkor::TearDown();
     }
+    // Frames queued since the last call. The capture starts afresh after each call, so that a
+    // write of the same module later is seen as a frame of its own rather than replacing one.
+    QList<QByteArray> take()
+    {
+        const QList<QByteArray> frames = newFrames();
+        const int model = velkorDataManger().mDeviceId;
+        LinkCaptureVelkor::TearDown();
+        LinkCaptureVelkor::SetUp();
+        velkorDataManger().mDeviceId = model;
+        return frames;
+    }
     static Player &block() { return velkorDataManger().mMusicPlayerModel; }
     static void set(int module, const QByteArray &bytes) { block().setSystemDataByModule(module, bytes); }
     static void set(int module, int byte) { set(module, QByteArray(1, char(byte))); }
@@ -50,7 +61,7 @@ TEST_F(UsbMultimediaLogicTest, ToggleCommandsSendTheNewStateAndFlipTheirPictures
         set(Player::RecordState, c.held);
         logic.clickPlayAndPause();
         logic.clickTape();
-        EXPECT_EQ(newFrames(), (QList<QByteArray>{w(Player::PlayState, c.sent), w(Player::RecordState, c.sent)}));
+        EXPECT_EQ(take(), (QList<QByteArray>{w(Player::PlayState, c.sent), w(Player::RecordState, c.sent)}));
         EXPECT_EQ(logic.getPlayAnPauseImage(), c.playImage);
         EXPECT_EQ(logic.getTapeState(), c.sent == 1);
     }
@@ -63,7 +74,7 @@ TEST_F(UsbMultimediaLogicTest, PreviousNextAndFolderUpSendTheirModuleAndChangeNo
     logic.clickNext();
     logic.clickMusicBack();
     // Commands carry the module's held byte, 0 in a block as the mixer sends it.
-    EXPECT_EQ(newFrames(), (QList<QByteArray>{w(1, 0), w(2, 0), w(3, 0)}));
+    EXPECT_EQ(take(), (QList<QByteArray>{w(1, 0), w(2, 0), w(3, 0)}));
     EXPECT_EQ(logic.getPlayMusicName(), QStringLiteral("Track"));
     EXPECT_FALSE(logic.hasPendingUpdate());
 }
@@ -79,15 +90,16 @@ TEST_F(UsbMultimediaLogicTest, VolumeTruncatesTowardZeroAndRejectsNonsense)
                           Case{-0.2, 0}}) {
         SCOPED_TRACE(c.fraction);
         logic.changePlayVolumeSeekBarPro(c.fraction);
-        EXPECT_EQ(newFrames(), QList<QByteArray>{w(Player::Volume, c.value)});
+        EXPECT_EQ(take(), QList<QByteArray>{w(Player::Volume, c.value)});
         EXPECT_EQ(logic.getPlayVolumeSeekBarStr(), QString::number(c.value));
         EXPECT_DOUBLE_EQ(logic.getPlayVolumePro(), c.value / 99.0);
     }
     // A fader pressed and released on 49 stays on 49.
+    set(Player::Volume, 49);
     logic.changePlayVolumeSeekBarPro(logic.getPlayVolumePro());
-    EXPECT_EQ(newFrames(), QList<QByteArray>{w(Player::Volume, 49)});
+    EXPECT_EQ(take(), QList<QByteArray>{w(Player::Volume, 49)});
     logic.changePlayVolumeSeekBarPro(std::nan(""));
-    EXPECT_TRUE(newFrames().isEmpty());
+    EXPECT_TRUE(take().isEmpty());
     // A volume above the scale from the mixer stands at the top of the fader.
     set(Player::Volume, 200);
     EXPECT_DOUBLE_EQ(logic.getPlayVolumePro(), 1.0);
@@ -149,14 +161,15 @@ TEST_F(UsbMultimediaLogicTest, ListingKindsNamesAndSelection)
 
     // Folders and files alike are sent as a 4-byte index.
     logic.clickFileItem(0);
+    EXPECT_EQ(take(), QList<QByteArray>{w(Player::SelectedEntry, le32(0))});
     logic.clickFileItem(4);
-    EXPECT_EQ(newFrames(), (QList<QByteArray>{w(Player::SelectedEntry, le32(0)), w(Player::SelectedEntry, le32(4))}));
+    EXPECT_EQ(take(), QList<QByteArray>{w(Player::SelectedEntry, le32(4))});
     EXPECT_TRUE(logic.getSelectFile(4));
     EXPECT_FALSE(logic.getSelectFile(0));
     // A tap outside the listing sends nothing; a selection the listing lacks marks no row.
     logic.clickFileItem(5);
     logic.clickFileItem(-1);
-    EXPECT_TRUE(newFrames().isEmpty());
+    EXPECT_TRUE(take().isEmpty());
     set(Player::SelectedEntry, le32(7));
     for (int i = -1; i < 6; ++i)
         EXPECT_FALSE(logic.getSelectFile(i)) << i;
@@ -168,16 +181,16 @@ TEST_F(UsbMultimediaLogicTest, PlayModePictureAndChoice)
 {
     for (int mode = 0; mode < 4; ++mode) {
         logic.chooseMode(mode);
-        EXPECT_EQ(newFrames(), QList<QByteArray>{w(Player::PlayMode, mode)});
+        EXPECT_EQ(take(), QList<QByteArray>{w(Player::PlayMode, mode)});
         EXPECT_EQ(logic.getMenuImage(), UsbMultimediaLogic::listIcon().at(mode));
     }
     EXPECT_EQ(logic.getMenuImage(), QStringLiteral("imagesVelkor/mult_xh.png"));
     logic.chooseMode(2);
-    newFrames();
+    take();
     EXPECT_EQ(logic.getMenuImage(), QStringLiteral("imagesVelkor/mult_sjbf.png"));
     logic.chooseMode(4);
     logic.chooseMode(-1);
-    EXPECT_TRUE(newFrames().isEmpty());
+    EXPECT_TRUE(take().isEmpty());
     set(Player::PlayMode, 9);
     EXPECT_EQ(logic.getMenuImage(), UsbMultimediaLogic::kUnknownModeImage);
     // No play-mode button on screen: no menu.
