@@ -1,6 +1,7 @@
 #pragma once
 
 // Shared by the multimedia tests: the player blocks, patches and meters back to a known state.
+#include "LinkCaptureVelkor.h"
 #include "RenderPathVelkor.h"
 #include "SpinEventLoop.h"
 
@@ -62,6 +63,34 @@ inline void resetAll()
     resetMixerState();
     DesignSizeVelkor::setWindowSize(QSizeF(1280, 720));
 }
+
+// Captures what a controller sends, from a mixer state reset before and after each test.
+class MultimediaCaptureTest : public LinkCaptureVelkor
+{
+protected:
+    void SetUp() override
+    {
+        LinkCaptureVelkor::SetUp();
+        resetAll();
+        velkorDataManger().mDeviceId = DataMangerVelkor::kPerformanceModel;
+    }
+    void TearDown() override
+    {
+        resetAll();
+        LinkCaptureVelkor::TearDown();
+    }
+    // Frames queued since the last call. The capture starts afresh after each call, so that a
+    // write of the same module later is seen as a frame of its own rather than replacing one.
+    QList<QByteArray> take()
+    {
+        const QList<QByteArray> frames = newFrames();
+        const int model = velkorDataManger().mDeviceId;
+        LinkCaptureVelkor::TearDown();
+        LinkCaptureVelkor::SetUp();
+        velkorDataManger().mDeviceId = model;
+        return frames;
+    }
+};
 
 inline QImage render(QWidget *w, const QString &name = {})
 {

@@ -99,7 +99,12 @@ MultimediaMenuVelkorDialog *UsbMultimediaLogic::clickMenu(QWidget *context)
     const QPoint corner = button->mapTo(button->window(), QPoint(0, 0));
     const QPointF anchor(corner.x() - 1, corner.y() + button->height());
     auto *menu = new MultimediaMenuVelkorDialog(DS::w(kMenuWidth), DS::h(kMenuRowHeight) * kModeCount, anchor,
-                                                [this](int mode) { chooseMode(mode); }, context->window());
+                                                [self = QPointer<UsbMultimediaLogic>(this)](int mode) {
+                                                    // The tab may have gone while the menu stood open.
+                                                    if (self)
+                                                        self->chooseMode(mode);
+                                                },
+                                                context->window());
     menu->open();
     return menu;
 }

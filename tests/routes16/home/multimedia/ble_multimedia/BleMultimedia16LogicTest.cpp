@@ -1,6 +1,5 @@
 #include "routes16/home/multimedia/ble_multimedia/BleMultimedia16Logic.h"
 
-#include "LinkCaptureVelkor.h"
 #include "routes16/home/multimedia/MultimediaTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,31 +9,9 @@ using Ble = BlePlayerModelVelkor;
 
 namespace {
 
-class BleMultimedia16LogicTest : public LinkCaptureVelkor
+class BleMultimedia16LogicTest : public MultimediaCaptureTest
 {
 protected:
-    void SetUp() override
-    {
-        LinkCaptureVelkor::SetUp();
-        resetAll();
-        velkorDataManger().mDeviceId = 22;
-    }
-    void TearDown() override
-    {
-        resetAll();
-        LinkCaptureVelkor::TearDown();
-    }
-    // Frames queued since the last call. The capture starts afresh after each call, so that a
-    // write of the same module later is seen as a frame of its own rather than replacing one.
-    QList<QByteArray> take()
-    {
-        const QList<QByteArray> frames = newFrames();
-        const int model = velkorDataManger().mDeviceId;
-        LinkCaptureVelkor::TearDown();
-        LinkCaptureVelkor::SetUp();
-        velkorDataManger().mDeviceId = model;
-        return frames;
-    }
     static void set(int module, int byte) { velkorDataManger().mBlePlayerModel.setSystemDataByModule(module, QByteArray(1, char(byte))); }
     static void setSoundCardMode(int v)
     {

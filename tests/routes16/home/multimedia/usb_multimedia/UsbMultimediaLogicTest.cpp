@@ -1,6 +1,5 @@
 #include "routes16/home/multimedia/usb_multimedia/UsbMultimediaLogic.h"
 
-#include "LinkCaptureVelkor.h"
 #include "routes16/home/multimedia/MultimediaTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,31 +9,9 @@ using Player = MusicPlayerModelVelkor;
 
 namespace {
 
-class UsbMultimediaLogicTest : public LinkCaptureVelkor
+class UsbMultimediaLogicTest : public MultimediaCaptureTest
 {
 protected:
-    void SetUp() override
-    {
-        LinkCaptureVelkor::SetUp();
-        resetAll();
-        velkorDataManger().mDeviceId = 22;
-    }
-    void TearDown() override
-    {
-        resetAll();
-        LinkCaptureVelkor::TearDown();
-    }
-    // Frames queued since the last call. The capture starts afresh after each call, so that a
-    // write of the same module later is seen as a frame of its own rather than replacing one.
-    QList<QByteArray> take()
-    {
-        const QList<QByteArray> frames = newFrames();
-        const int model = velkorDataManger().mDeviceId;
-        LinkCaptureVelkor::TearDown();
-        LinkCaptureVelkor::SetUp();
-        velkorDataManger().mDeviceId = model;
-        return frames;
-    }
     static Player &block() { return velkorDataManger().mMusicPlayerModel; }
     static void set(int module, const QByteArray &bytes) { block().setSystemDataByModule(module, bytes); }
     static void set(int module, int byte) { set(module, QByteArray(1, char(byte))); }
