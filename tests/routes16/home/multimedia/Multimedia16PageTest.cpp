@@ -7,6 +7,10 @@
 
 #include "dialogsVelkor/MultimediaMenuVelkorDialog.h"
 #include "modelsVelkor/even/BackMainEven.h"
+#include "routes16/console/ConsoleScreensVelkor.h"
+#include "routes16/home/HomePagesVelkor.h"
+#include "routes16/home/HomeTopBarVelkor.h"
+#include "routes16/home/HomeVlkPage.h"
 #include "routes16/home/multimedia/MultimediaMetersVelkor.h"
 #include "routes16/home/multimedia/MultimediaSideLabelsVelkor.h"
 #include "routes16/home/multimedia/ble_multimedia/BleMultimedia16Page.h"
@@ -279,24 +283,41 @@ TEST_F(MultimediaFrameTest, BleTabShowsBlockedAndLiveStates)
     EXPECT_EQ(page->playButton()->params().normalImage, QStringLiteral("imagesVelkor/mult_play.png"));
 }
 
-// The whole road against the emulator: taps reach the mixer as frames, its pushes redraw.
-class MultimediaEndToEnd : public MultimediaFrameTest
+// The whole road against the emulator, through the home frame: taps reach the mixer as
+// frames, its pushes redraw.
+class MultimediaEndToEnd : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        MultimediaFrameTest::SetUp();
+        resetAll();
+        ConsoleScreensVelkor::registerPages();
         ASSERT_TRUE(mixer.listen());
         ASSERT_TRUE(harness.connectAndWait(mixer));
         mixer.clearRecords();
+        home = std::make_unique<HomeVlkPage>();
+        home->resize(1280, 720);
+        home->show();
+        spinEventLoop();
+        tap(home->topBar()->iconButton(0));
+        frame = qobject_cast<Multimedia16Page *>(home->currentPage());
     }
     void TearDown() override
     {
-        frame.reset();
+        home.reset();
         LinkHarness::link().closeVlkSocket(QString(), false);
         LinkHarness::drain();
-        MultimediaFrameTest::TearDown();
+        for (int i = 0; i < HomePagesVelkor::kPageCount; ++i)
+            HomePagesVelkor::unregisterPage(i);
+        resetAll();
     }
+    void tap(QWidget *w, QPoint at = {})
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at);
+        spinEventLoop();
+    }
+    UsbMultimediaPage *usb() const { return qobject_cast<UsbMultimediaPage *>(frame->tabPage()); }
+    BleMultimedia16Page *ble() const { return qobject_cast<BleMultimedia16Page *>(frame->tabPage()); }
     bool sent(int dataType, int module, const QByteArray &payload)
     {
         return LinkHarness::waitFor([&] {
@@ -309,11 +330,13 @@ protected:
 
     MixerEmulator mixer{MixerEmulator::kPerformance};
     LinkHarness harness;
+    std::unique_ptr<HomeVlkPage> home;
+    QPointer<Multimedia16Page> frame;
 };
 
 TEST_F(MultimediaEndToEnd, PlayerCommandsReachTheMixerAndPushesRedraw)
 {
-    open();
+    ASSERT_NE(frame, nullptr);
     UsbMultimediaPage *page = usb();
     ASSERT_NE(page, nullptr);
 
@@ -358,6 +381,12 @@ TEST_F(MultimediaEndToEnd, PlayerCommandsReachTheMixerAndPushesRedraw)
     tap(frame->bleTab());
     EXPECT_EQ(frame->tabPage(), blePage);
     EXPECT_EQ(blePage->nameLabel()->text(), QStringLiteral("Foyer"));
+
+    // Closing returns to the main page and ends the tab's subscriptions.
+    tap(frame->closeButton());
+    ASSERT_TRUE(LinkHarness::waitFor([&] { return frame.isNull(); }));
+    EXPECT_EQ(home->logic()->pageIndex(), HomePagesVelkor::kMainPage);
+    EXPECT_FALSE(LogicRegistryVelkor::instance().isRegistered<BleMultimedia16Logic>());
 }
 
 } // namespace
