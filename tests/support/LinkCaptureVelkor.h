@@ -37,6 +37,17 @@ protected:
         return out;
     }
 
+    // The waiting write of one block (frame type A1), empty when none: a later write of the same
+    // block takes the earlier one's place, so this is the value the mixer will get.
+    static QByteArray queuedWrite(int dataType, int module, int srcIndex = 0, int offset = 0)
+    {
+        for (const QByteArray &f : link().sendQueue())
+            if (f.size() > 11 && quint8(f.at(4)) == 0xA1 && quint8(f.at(5)) == dataType && quint8(f.at(6)) == module
+                && quint8(f.at(8)) == srcIndex && quint8(f.at(11)) == offset)
+                return f;
+        return {};
+    }
+
     // A write frame built here by hand, independently of the frame builder.
     static QByteArray writeFrame(int deviceId, int dataType, int module, int srcIndex, int offset,
                                  const QByteArray &payload)

@@ -5,6 +5,7 @@
 #include "routes16/home/manych/ChListScreensVelkor.h"
 #include "routes16/home/multimedia/Multimedia16Page.h"
 #include "routes16/home/signal_headset/SignalHeadset16Page.h"
+#include "routes16/home/level/Level16Page.h"
 
 // One block per screen, each screen's lines kept apart from the others'.
 void ConsoleScreensVelkor::registerPages()
@@ -20,6 +21,7 @@ void ConsoleScreensVelkor::registerPages()
     // Home page 3: channel copy.
 
     // Home page 7: level meters.
+    HomePagesVelkor::registerPage(7, [](QWidget *parent) { return new Level16Page(parent); });
 
     // Home page 8: scene list.
 

@@ -1,0 +1,9 @@
+#include "routes16/console/PopupCloseVelkor.h"
+
+#include "modelsVelkor/even/BackMainEven.h"
+#include "utilsVelkor/EventBusUtilsVelkor.h"
+
+void PopupCloseVelkor::clickCloseBt()
+{
+    eventBusVelkor().emitNew<BackMainEven>();
+}

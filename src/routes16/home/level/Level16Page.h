@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platformVelkor/LogicBindingVelkor.h"
+#include "routes16/home/level/Level16Logic.h"
+
+#include <QWidget>
+
+class ImageButtonVelkor;
+class PopupTitleRowVelkor;
+
+// Page 7 of the home frame: a meter for each of the 34 metered channels beside one dB scale,
+// and the PFL/AFL switches of the input and output meters.
+class Level16Page : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Level16Page(QWidget *parent = nullptr);
+    ~Level16Page() override;
+
+    Level16Logic *logic() const { return mLogic.get(); }
+    PopupTitleRowVelkor *titleRow() const { return mTitleRow; }
+    ImageButtonVelkor *inputSwitch() const { return mInputSwitch; }
+    ImageButtonVelkor *outputSwitch() const { return mOutputSwitch; }
+    // The bar value the screen draws for a channel (0 for a channel without a bar).
+    double barValue(int ch) const;
+    // The body's geometry as laid out now, relative to this page.
+    QRectF bodyOrigin() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void _rebuild();
+    void _layout();
+
+    LogicBindingVelkor<Level16Logic> mLogic;
+    PopupTitleRowVelkor *mTitleRow = nullptr;
+    ImageButtonVelkor *mInputSwitch = nullptr;
+    ImageButtonVelkor *mOutputSwitch = nullptr;
+};
