@@ -356,12 +356,12 @@ void DataMangerVelkor::setChMuteByMuteGroupSwitch(int group, bool on)
         return;
     const auto switchedOn = [this](int k) { return mSystemModel.getValue(SystemModelVelkor::MuteGroup1 + k) == 1; };
     for (int c : DataConstantVelkor::MUTE_GROUP_CONFIG_CHID) {
-        if (mMuteGroupList[group].getMuteGroupState(c) != 1)
-            continue;
-        mMuteModel.setValueByChId(c, on ? 1 : 0);
+        if (mMuteGroupList[group].getMuteGroupState(c) == 1)
+            mMuteModel.setValueByChId(c, on ? 1 : 0);
         if (on)
             continue;
-        // A channel stays muted while another switched-on group holds it.
+        // Releasing a group re-asserts every group still on: their members are muted again,
+        // also those the released group does not hold.
         for (int k = 0; k < int(mMuteGroupList.size()); ++k)
             if (mMuteGroupList[k].getMuteGroupState(c) == 1 && switchedOn(k))
                 mMuteModel.setValueByChId(c, 1);

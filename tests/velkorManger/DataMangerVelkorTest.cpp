@@ -224,7 +224,7 @@ TEST_F(HolderFrames, LayerSlotsAndTheMainHalves)
 // ------------------------------------------------------------------------------------------
 // Mute-group switching
 
-TEST(MuteGroupSwitch, OnMutesExactlyTheMembersAndOffKeepsOtherHolders)
+TEST(MuteGroupSwitch, OnMutesExactlyTheMembersAndOffReassertsGroupsStillOn)
 {
     auto dm = DataMangerVelkorTestPeer::fresh();
     // Switch group 6 (index 5) on before anything else.
@@ -247,8 +247,10 @@ TEST(MuteGroupSwitch, OnMutesExactlyTheMembersAndOffKeepsOtherHolders)
     EXPECT_EQ(dm->mMuteModel.getMuteState(2), 0);
     EXPECT_EQ(dm->mMuteModel.getMuteState(7), 1);  // group 6 still holds it
     EXPECT_EQ(dm->mMuteModel.getMuteState(24), 0);
-    // A channel the switched group does not hold is left as it was.
-    EXPECT_EQ(dm->mMuteModel.getMuteState(9), 0);
+    // Releasing a group re-mutes the members of every group still on, also those it does not hold.
+    EXPECT_EQ(dm->mMuteModel.getMuteState(9), 1);
+    // A channel of no group keeps its own mute.
+    EXPECT_EQ(dm->mMuteModel.getMuteState(3), 0);
 
     // An unknown group changes nothing.
     const QByteArray before = dm->mMuteModel.getAllData();

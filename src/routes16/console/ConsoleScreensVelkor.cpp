@@ -6,6 +6,7 @@
 #include "routes16/home/multimedia/Multimedia16Page.h"
 #include "routes16/home/signal_headset/SignalHeadset16Page.h"
 #include "routes16/home/level/Level16Page.h"
+#include "routes16/home/mute_group/MuteGroup16Page.h"
 
 // One block per screen, each screen's lines kept apart from the others'.
 void ConsoleScreensVelkor::registerPages()
@@ -17,6 +18,7 @@ void ConsoleScreensVelkor::registerPages()
     HomePagesVelkor::registerPage(1, [](QWidget *parent) { return new SignalHeadset16Page(parent); });
 
     // Home page 2: mute groups.
+    HomePagesVelkor::registerPage(2, [](QWidget *parent) { return new MuteGroup16Page(parent); });
 
     // Home page 3: channel copy.
 
