@@ -1,6 +1,7 @@
 #include "routes16/console/ConsoleScreensVelkor.h"
 
 #include "routes16/home/HomePagesVelkor.h"
+#include "routes16/home/copy_ch/CopyChPage.h"
 #include "routes16/home/main/MainPagesVelkor.h"
 #include "routes16/home/manych/ChListScreensVelkor.h"
 #include "routes16/home/multimedia/Multimedia16Page.h"
@@ -21,6 +22,7 @@ void ConsoleScreensVelkor::registerPages()
     HomePagesVelkor::registerPage(2, [](QWidget *parent) { return new MuteGroup16Page(parent); });
 
     // Home page 3: channel copy.
+    HomePagesVelkor::registerPage(3, [](QWidget *parent) { return new CopyChPage(parent); });
 
     // Home page 7: level meters.
     HomePagesVelkor::registerPage(7, [](QWidget *parent) { return new Level16Page(parent); });

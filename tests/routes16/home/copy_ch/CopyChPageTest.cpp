@@ -1,0 +1,199 @@
+#include "routes16/home/copy_ch/CopyChPage.h"
+
+#include "routes16/home/HomeTestSupport.h"
+#include "LinkHarness.h"
+#include "MixerEmulator.h"
+#include "SpinEventLoop.h"
+
+#include "constansVelkore/TextLookupVelkor.h"
+#include "modelsVelkor/even/BackMainEven.h"
+#include "routes16/console/PopupTitleRowVelkor.h"
+#include "widgets/ChooseTextButtonPage.h"
+#include "widgets/ImageButtonVelkor.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace home_test;
+
+namespace {
+
+class CopyChPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetAll();
+        for (int m : {20, 21, 22, 31, 43})
+            velkorDataManger().mSystemModel.setSystemDataByModule(m, QByteArray(1, '\0'));
+    }
+    void TearDown() override
+    {
+        page.reset();
+        spinEventLoop();
+        resetAll();
+    }
+    void open(int selected, QSize size = QSize(1280, 640))
+    {
+        page.reset();
+        spinEventLoop();
+        velkorDataManger().mSelectChId = selected;
+        page = std::make_unique<CopyChPage>();
+        page->resize(size);
+        page->show();
+        spinEventLoop();
+    }
+    void tap(QWidget *w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton);
+        spinEventLoop();
+    }
+    static QString caption(ImageButtonVelkor *b) { return qobject_cast<QLabel *>(b->child())->text(); }
+    static bool ticked(ImageButtonVelkor *b)
+    {
+        return b->params().normalImage == QStringLiteral("imagesVelkor/bt_sel_bg.png");
+    }
+
+    std::unique_ptr<CopyChPage> page;
+};
+
+TEST_F(CopyChPageTest, StereoSourceShowsItsPairTargetsAndInputOptions)
+{
+    open(19);
+    EXPECT_EQ(page->titleRow()->title(), trVelkor("channelCopyStr"));
+    ASSERT_NE(page->sourceLine(), nullptr);
+    EXPECT_EQ(page->sourceLine()->text(),
+              trVelkor("copyStr") + QStringLiteral(" STIN2 ") + trVelkor("toStr") + QStringLiteral("："));
+    const auto targets = page->targetButtons();
+    ASSERT_EQ(targets.size(), 3);
+    EXPECT_EQ(caption(targets[0]), QStringLiteral("STIN1"));
+    EXPECT_EQ(caption(targets[2]), QStringLiteral("STIN3"));
+    EXPECT_FALSE(ticked(targets[0]));
+    EXPECT_TRUE(ticked(targets[1]));
+    EXPECT_EQ(page->optionBoxes().size(), 4);
+    ASSERT_NE(page->optionsHeading(), nullptr);
+    EXPECT_EQ(page->optionsHeading()->text(), trVelkor("extendParamStr"));
+    EXPECT_EQ(page->notice(), nullptr);
+}
+
+TEST_F(CopyChPageTest, WhatEachSelectionShows)
+{
+    struct Row
+    {
+        int selected;
+        bool notice;
+        int targets;
+        int options;
+    };
+    const Row rows[] = {{24, true, 0, 0}, {25, true, 0, 0}, {33, true, 0, 0}, {34, true, 0, 0},
+                        {36, true, 0, 0}, {-1, true, 0, 0}, {22, false, 2, 0}, {27, false, 6, 2},
+                        {9, false, 16, 4}};
+    for (const Row &r : rows) {
+        open(r.selected);
+        EXPECT_EQ(page->notice() != nullptr, r.notice) << r.selected;
+        EXPECT_EQ(page->targetButtons().size(), r.targets) << r.selected;
+        EXPECT_EQ(page->optionBoxes().size(), r.options) << r.selected;
+        EXPECT_EQ(page->optionsHeading() != nullptr, r.options > 0) << r.selected;
+        EXPECT_EQ(page->okButton() != nullptr, !r.notice) << r.selected;
+        EXPECT_EQ(page->cancelButton() != nullptr, !r.notice) << r.selected;
+        if (r.notice) {
+            EXPECT_EQ(page->notice()->text(), trVelkor("noEnableFunStr"));
+        }
+    }
+    // Sixteen inputs: two rows of eight.
+    const auto targets = page->targetButtons();
+    EXPECT_EQ(targets[7]->y(), targets[0]->y());
+    EXPECT_GT(targets[8]->y(), targets[0]->geometry().bottom());
+    EXPECT_EQ(targets[8]->x(), targets[0]->x());
+
+    // The close button still works where only the notice shows.
+    open(24);
+    int backs = 0;
+    QObject context;
+    eventBusVelkor().onEventBus<BackMainEven>(&context, [&](const BackMainEven &) { ++backs; });
+    tap(page->titleRow()->closeButton());
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(CopyChPageTest, TapsTickTargetsAndOptions)
+{
+    open(2);
+    tap(page->targetButtons().at(4));
+    tap(page->targetButtons().at(0));
+    EXPECT_EQ(page->logic()->selectList(), (QList<int>{2, 4, 0}));
+    EXPECT_TRUE(ticked(page->targetButtons().at(4)));
+    EXPECT_TRUE(ticked(page->targetButtons().at(0)));
+    EXPECT_FALSE(ticked(page->targetButtons().at(1)));
+    tap(page->targetButtons().at(4));
+    EXPECT_FALSE(ticked(page->targetButtons().at(4)));
+
+    tap(page->optionBoxes().at(1));  // polarity
+    EXPECT_TRUE(page->optionBoxes().at(1)->params().isSelect);
+    EXPECT_EQ(velkorDataManger().mSystemModel.getValue(20), 1);
+
+    // A push of an option redraws the tick boxes.
+    velkorDataManger().mSystemModel.setSystemDataByModule(31, QByteArray(1, '\1'));
+    eventBusVelkor().emitNew<SystemModelVelkor>();
+    spinEventLoop();
+    EXPECT_TRUE(page->optionBoxes().at(2)->params().isSelect);
+}
+
+TEST_F(CopyChPageTest, Renders)
+{
+    DesignSizeVelkor::setWindowSize(QSizeF(1280, 720));
+    velkorDataManger().mSystemModel.setSystemDataByModule(22, QByteArray(1, '\1'));
+    struct Row
+    {
+        int selected;
+        QList<int> ticks;
+        const char *name;
+    };
+    const Row rows[] = {{2, {4, 0, 11}, "copy_inputs"}, {27, {3}, "copy_aux"}, {24, {}, "copy_notice"}};
+    for (const Row &r : rows) {
+        open(r.selected, QSize(1280, 720));
+        for (int t : r.ticks)
+            tap(page->targetButtons().at(t));
+        const QImage img = render(page.get());
+        img.save(render_files::renderPath(QStringLiteral("copy_ch"), QLatin1String(r.name)));
+        EXPECT_FALSE(img.isNull());
+    }
+}
+
+// Against the emulator: the copy request goes out as the mixer expects it, and the busy
+// indicator ends when the mixer pushes the copied state.
+TEST_F(CopyChPageTest, EndToEndCopy)
+{
+    MixerEmulator mixer;
+    ASSERT_TRUE(mixer.listen());
+    LinkHarness h;
+    ASSERT_TRUE(h.connectAndWait(mixer));
+    OverlayLogicVelkor::instance().dismiss();
+    open(2);
+    mixer.clearRecords();
+
+    tap(page->okButton());  // only the source ticked: nothing
+    tap(page->targetButtons().at(4));
+    tap(page->targetButtons().at(0));
+    tap(page->okButton());
+    ASSERT_TRUE(h.waitFor([&] { return mixer.requests().size() == 1; }));
+    const auto frame = mixer.requests().at(0);
+    EXPECT_EQ(frame.type, 0xA1);
+    EXPECT_EQ(frame.dataType, 8);
+    EXPECT_EQ(frame.module, 0);
+    EXPECT_EQ(frame.srcIndex, 0);
+    EXPECT_EQ(frame.offset, 2);
+    QByteArray payload = QByteArray::fromHex("020400");
+    payload.append(QByteArray(14, char(0xFF)));
+    EXPECT_EQ(frame.payload, payload);
+    EXPECT_TRUE(frame.checkOk);
+    EXPECT_EQ(overlayItem().kind, OverlayLogicVelkor::Kind::Busy);
+    EXPECT_EQ(overlayItem().text, trVelkor("copyingStr"));
+
+    mixer.push(9, 255, 0, 0, mixer.wholeState);
+    ASSERT_TRUE(h.waitFor([&] { return !OverlayLogicVelkor::instance().isShowing(); }));
+    // The screen stays open with its ticks.
+    EXPECT_EQ(page->logic()->selectList(), (QList<int>{2, 4, 0}));
+}
+
+} // namespace
