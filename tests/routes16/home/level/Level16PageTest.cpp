@@ -43,8 +43,9 @@ TEST(Level16BodyPainterTest, OneBarPerMeteredChannelInPanelOrder)
         EXPECT_EQ(bars[i].rect.top(), bars[0].rect.top());
         EXPECT_EQ(bars[i].rect.bottom(), bars[0].rect.bottom());
         EXPECT_GT(bars[i].rect.height(), 300);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(bars[i].rect.left(), bars[i - 1].rect.right()) << i;
+        }
     }
     // The scale labels stand on the bars' breakpoints: OVR at the top, -60 at the bottom.
     EXPECT_EQ(Level16BodyPainter::scaleLabels().size(), 13);

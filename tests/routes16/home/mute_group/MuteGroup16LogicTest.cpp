@@ -130,8 +130,9 @@ TEST_F(MuteGroup16LogicTest, RedrawsTheSwitchesOnSystemAndLinkEvents)
         r.fire();
         spinEventLoop();
         ASSERT_EQ(spy.size() > 0, r.redraws) << r.what;
-        if (r.redraws)
+        if (r.redraws) {
             EXPECT_EQ(spy.at(0).at(0).toStringList(), QStringList{MuteGroup16Logic::updateMuteGroup}) << r.what;
+        }
     }
 }
 

@@ -60,8 +60,9 @@ TEST_F(MuteGroup16PageTest, SixSwitchesFollowTheModel)
         EXPECT_EQ(caption(page->switches().at(k)), trVelkor("muteGStr") + QString::number(k + 1));
         EXPECT_EQ(showsOn(k), k == 4) << k;
         EXPECT_EQ(page->switches().at(k)->params().normalImage == QStringLiteral("imagesVelkor/bt_bg_nor.png"), k != 4);
-        if (k > 0)
+        if (k > 0) {
             EXPECT_GT(page->switches().at(k)->x(), page->switches().at(k - 1)->geometry().right());
+        }
     }
     // Evenly spread: equal steps between the switches.
     const int step = page->switches().at(1)->x() - page->switches().at(0)->x();
