@@ -1,13 +1,13 @@
 #include "routes16/home/copy_ch/CopyChLogic.h"
 
 #include "routes16/home/HomeTestSupport.h"
+#include "routes16/console/RedrawCasesVelkor.h"
 #include "LinkCaptureVelkor.h"
 #include "SpinEventLoop.h"
 
 #include "constansVelkore/TextLookupVelkor.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace home_test;
@@ -211,14 +211,10 @@ TEST_F(CopyChLogicTest, LinkEventsEndTheBusyIndicatorAndSystemEventsRedraw)
     EXPECT_EQ(overlayItem().kind, OverlayLogicVelkor::Kind::Error);
     OverlayLogicVelkor::instance().dismiss();
 
-    QSignalSpy spy(logic, &BaseLogicVelkor::updated);
-    eventBusVelkor().emitNew<SystemModelVelkor>();
-    spinEventLoop();
-    EXPECT_FALSE(spy.isEmpty());
-    spy.clear();
-    eventBusVelkor().emitNew<LevelModelVelkor>();
-    spinEventLoop();
-    EXPECT_TRUE(spy.isEmpty());
+    using namespace redraw_cases;
+    expectRedraws(logic, {{"system module pushed", systemModulePushed, true},
+                          {"meters", meters, false},
+                          {"mixer-state module pushed", stateModulePushed, false}});
 }
 
 } // namespace

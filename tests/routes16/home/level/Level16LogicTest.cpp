@@ -1,14 +1,12 @@
 #include "routes16/home/level/Level16Logic.h"
 
 #include "routes16/home/HomeTestSupport.h"
+#include "routes16/console/RedrawCasesVelkor.h"
 #include "LinkCaptureVelkor.h"
 #include "SpinEventLoop.h"
 
 #include "modelsVelkor/even/BackMainEven.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
-#include "modelsVelkor/even/TcpStateEvent.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace home_test;
@@ -132,26 +130,13 @@ TEST_F(Level16LogicTest, SwitchesToggleAndSendTheirModule)
 
 TEST_F(Level16LogicTest, RedrawsOnMetersAndLinkEventsOnly)
 {
-    QSignalSpy spy(logic, &BaseLogicVelkor::updated);
-    struct Row
-    {
-        const char *what;
-        std::function<void()> fire;
-        bool redraws;
-    };
-    const Row rows[] = {
-        {"meter frame", [] { eventBusVelkor().emitNew<LevelModelVelkor>(); }, true},
-        {"link closed", [] { eventBusVelkor().emitNew<TcpStateEvent>(false, QStringLiteral("x")); }, true},
-        {"whole state pushed", [] { eventBusVelkor().emitNew<TcpStateEvent>(true, QString()); }, true},
-        {"system module pushed", [] { eventBusVelkor().emitNew<SystemModelVelkor>(); }, false},
-        {"mixer-state module pushed", [] { eventBusVelkor().emitNew<SceneDataEvent>(); }, false},
-    };
-    for (const Row &r : rows) {
-        spy.clear();
-        r.fire();
-        spinEventLoop();
-        EXPECT_EQ(spy.size() > 0, r.redraws) << r.what;
-    }
+    using namespace redraw_cases;
+    // A pushed PFL/AFL value waits for the next meter frame.
+    expectRedraws(logic, {{"meter frame", meters, true},
+                          {"link closed", linkClosed, true},
+                          {"whole state pushed", wholeStatePushed, true},
+                          {"system module pushed", systemModulePushed, false},
+                          {"mixer-state module pushed", stateModulePushed, false}});
 }
 
 TEST_F(Level16LogicTest, CloseAsksForTheMainPage)

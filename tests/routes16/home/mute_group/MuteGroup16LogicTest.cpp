@@ -1,12 +1,11 @@
 #include "routes16/home/mute_group/MuteGroup16Logic.h"
 
 #include "routes16/home/HomeTestSupport.h"
+#include "routes16/console/RedrawCasesVelkor.h"
 #include "LinkCaptureVelkor.h"
 #include "SpinEventLoop.h"
 
-#include "modelsVelkor/even/TcpStateEvent.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace home_test;
@@ -113,27 +112,14 @@ TEST_F(MuteGroup16LogicTest, EachClickSendsOnlyItsSwitch)
 
 TEST_F(MuteGroup16LogicTest, RedrawsTheSwitchesOnSystemAndLinkEvents)
 {
-    QSignalSpy spy(logic, &BaseLogicVelkor::updated);
-    struct Row
-    {
-        const char *what;
-        std::function<void()> fire;
-        bool redraws;
-    };
-    const Row rows[] = {
-        {"system module pushed", [] { eventBusVelkor().emitNew<SystemModelVelkor>(); }, true},
-        {"link event", [] { eventBusVelkor().emitNew<TcpStateEvent>(false, QStringLiteral("x")); }, true},
-        {"meters", [] { eventBusVelkor().emitNew<LevelModelVelkor>(); }, false},
-    };
-    for (const Row &r : rows) {
-        spy.clear();
-        r.fire();
-        spinEventLoop();
-        ASSERT_EQ(spy.size() > 0, r.redraws) << r.what;
-        if (r.redraws) {
-            EXPECT_EQ(spy.at(0).at(0).toStringList(), QStringList{MuteGroup16Logic::updateMuteGroup}) << r.what;
-        }
-    }
+    using namespace redraw_cases;
+    expectRedraws(logic,
+                  {{"system module pushed", systemModulePushed, true},
+                   {"link closed", linkClosed, true},
+                   {"whole state pushed", wholeStatePushed, true},
+                   {"meters", meters, false},
+                   {"mixer-state module pushed", stateModulePushed, false}},
+                  {MuteGroup16Logic::updateMuteGroup});
 }
 
 } // namespace
