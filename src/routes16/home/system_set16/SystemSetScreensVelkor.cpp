@@ -2,6 +2,8 @@
 
 #include "routes16/home/HomePagesVelkor.h"
 #include "routes16/home/system_set16/SystemSetPagesVelkor.h"
+#include "routes16/home/system_set16/auto_mixer/AutoMixer16Page.h"
+#include "routes16/home/system_set16/layer/Layer16Page.h"
 
 // One block per page, each page's lines kept apart from the others'.
 void SystemSetScreensVelkor::registerPages()
@@ -17,8 +19,18 @@ void SystemSetScreensVelkor::registerPages()
     // Mute group assignment.
 
     // Automatic mixer (conference model).
+    SystemSetPagesVelkor::registerPage(SystemSetPagesVelkor::Kind::AutoMixer,
+                                       [](QWidget *parent, SystemSetPagesVelkor::PageSwitch onPageSwitchCall) {
+                                           return new AutoMixer16Page(std::move(onPageSwitchCall), parent);
+                                       });
 
     // Custom fader banks 1 and 2.
+    for (const bool second : {false, true})
+        SystemSetPagesVelkor::registerPage(
+            second ? SystemSetPagesVelkor::Kind::Layer2 : SystemSetPagesVelkor::Kind::Layer1,
+            [second](QWidget *parent, SystemSetPagesVelkor::PageSwitch onPageSwitchCall) {
+                return new Layer16Page(second, std::move(onPageSwitchCall), parent);
+            });
 
     // Preferences.
 }
