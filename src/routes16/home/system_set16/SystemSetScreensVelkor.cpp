@@ -1,9 +1,9 @@
 #include "routes16/home/system_set16/SystemSetScreensVelkor.h"
 
-#include "routes16/home/HomePagesVelkor.h"
-#include "routes16/home/system_set16/SystemSetPagesVelkor.h"
 #include "routes16/home/system_set16/auto_mixer/AutoMixer16Page.h"
 #include "routes16/home/system_set16/layer/Layer16Page.h"
+#include "routes16/home/HomePagesVelkor.h"
+#include "routes16/home/system_set16/SystemSetPagesVelkor.h"
 
 // One block per page, each page's lines kept apart from the others'.
 void SystemSetScreensVelkor::registerPages()
