@@ -3,6 +3,7 @@
 #include "routes16/home/HomePagesVelkor.h"
 #include "routes16/home/main/MainPagesVelkor.h"
 #include "routes16/home/manych/ChListScreensVelkor.h"
+#include "routes16/home/scenesVelkor/ScenesVelkorPage.h"
 #include "routes16/home/signal_headset/SignalHeadset16Page.h"
 
 // One block per screen, each screen's lines kept apart from the others'.
@@ -20,6 +21,7 @@ void ConsoleScreensVelkor::registerPages()
     // Home page 7: level meters.
 
     // Home page 8: scene list.
+    HomePagesVelkor::registerPage(8, [](QWidget *parent) { return new ScenesVelkorPage(parent); });
 
     // Main page positions 0..5: the channel-strip layer pages.
     ChListScreensVelkor::registerLayerPages();
