@@ -69,8 +69,10 @@ bool ScenesVelkorLogic::_isSelectedLocked() const { return getSceneItemLockImage
 
 std::optional<int> ScenesVelkorLogic::_confirmedRow(int position, int indexByte) const
 {
-    if (!_isInList(position) || position > kMaxPosition || sceneList().at(position).mIndex != indexByte)
+    if (!_isInList(position) || position > kMaxPosition || sceneList().at(position).mIndex != indexByte) {
+        overlay().showInfo(trVelkor(QStringLiteral("pleaseSelectSceneStr")));
         return std::nullopt;
+    }
     return position;
 }
 
@@ -163,42 +165,30 @@ void ScenesVelkorLogic::clickSaveBt(QWidget *context)
 {
     if (_isSelectedLocked() || !checkSelectItem())
         return;
-    const int position = mSelectIndex;
-    const int indexByte = sceneList().at(position).mIndex;
-    mPrompts.confirm(context, trVelkor(QStringLiteral("confirmSaveSceneStr")),
-                     [self = QPointer(this), position, indexByte] {
-                         if (!self)
-                             return;
-                         const auto row = self->_confirmedRow(position, indexByte);
-                         if (!row) {
-                             overlay().showInfo(trVelkor(QStringLiteral("pleaseSelectSceneStr")));
-                             return;
-                         }
-                         velkorDataManger().mMessagePack.setScenesInfoOperationData(
-                             SceneModelVelkor::Save, QByteArray(1, char(*row)));
-                     });
+    _confirmRowOperation(context, QStringLiteral("confirmSaveSceneStr"), SceneModelVelkor::Save);
 }
 
 void ScenesVelkorLogic::clickLoadBt(QWidget *context)
 {
     if (!checkSelectItem())
         return;
+    _confirmRowOperation(context, QStringLiteral("confirmLoadSceneStr"), SceneModelVelkor::Load);
+}
+
+void ScenesVelkorLogic::_confirmRowOperation(QWidget *context, const QString &messageKey, int operation)
+{
     const int position = mSelectIndex;
     const int indexByte = sceneList().at(position).mIndex;
-    mPrompts.confirm(context, trVelkor(QStringLiteral("confirmLoadSceneStr")),
-                     [self = QPointer(this), position, indexByte] {
-                         if (!self)
-                             return;
-                         const auto row = self->_confirmedRow(position, indexByte);
-                         if (!row) {
-                             overlay().showInfo(trVelkor(QStringLiteral("pleaseSelectSceneStr")));
-                             return;
-                         }
-                         overlay().showBusy(trVelkor(QStringLiteral("sceneLoadingStr")));
-                         velkorDataManger().mMessagePack.setScenesInfoOperationData(
-                             SceneModelVelkor::Load, QByteArray(1, char(*row)));
-                         self->update();
-                     });
+    mPrompts.confirm(context, trVelkor(messageKey), [self = QPointer(this), position, indexByte, operation] {
+        const auto row = self ? self->_confirmedRow(position, indexByte) : std::nullopt;
+        if (!row)
+            return;
+        // The home frame's completion message for the answer replaces the busy indicator.
+        if (operation == SceneModelVelkor::Load)
+            overlay().showBusy(trVelkor(QStringLiteral("sceneLoadingStr")));
+        velkorDataManger().mMessagePack.setScenesInfoOperationData(operation, QByteArray(1, char(*row)));
+        self->update();
+    });
 }
 
 void ScenesVelkorLogic::clickRightBt(QWidget *context, int index)
@@ -266,13 +256,9 @@ void ScenesVelkorLogic::_clickEditSceneBt(QWidget *context)
     mPrompts.editScene(context, trVelkor(QStringLiteral("editSceneStr")), record.getNameStr(),
                        QString::number(record.mFadeTime),
                        [self = QPointer(this), position, indexByte](const QString &name, int fadeTime) {
-                           if (!self)
+                           const auto row = self ? self->_confirmedRow(position, indexByte) : std::nullopt;
+                           if (!row)
                                return;
-                           const auto row = self->_confirmedRow(position, indexByte);
-                           if (!row) {
-                               overlay().showInfo(trVelkor(QStringLiteral("pleaseSelectSceneStr")));
-                               return;
-                           }
                            InfoSceneModel &target = sceneList()[*row];
                            target.mFadeTime = std::clamp(fadeTime, 0, 255);
                            target.setName(name);

@@ -83,8 +83,10 @@ private:
     bool _isInList(int position) const;
     bool _isSelectedLocked() const;
     // The row the user confirmed is still the scene they picked (the list may have been replaced
-    // by the mixer while a dialog was open).
+    // by the mixer while a dialog was open); otherwise "Please select scene" and none.
     std::optional<int> _confirmedRow(int position, int indexByte) const;
+    // Save or load of the selected row once the user confirmed.
+    void _confirmRowOperation(QWidget *context, const QString &messageKey, int operation);
     static InfoSceneModel _newRecord(int index, const QString &name);
     void _onEvent(const BusEvent &event);
 
