@@ -5,6 +5,7 @@
 #include "routes16/home/main/MainPagesVelkor.h"
 #include "routes16/home/manych/ChListScreensVelkor.h"
 #include "routes16/home/multimedia/Multimedia16Page.h"
+#include "routes16/home/scenesVelkor/ScenesVelkorPage.h"
 #include "routes16/home/signal_headset/SignalHeadset16Page.h"
 #include "routes16/home/level/Level16Page.h"
 #include "routes16/home/mute_group/MuteGroup16Page.h"
@@ -28,6 +29,7 @@ void ConsoleScreensVelkor::registerPages()
     HomePagesVelkor::registerPage(7, [](QWidget *parent) { return new Level16Page(parent); });
 
     // Home page 8: scene list.
+    HomePagesVelkor::registerPage(8, [](QWidget *parent) { return new ScenesVelkorPage(parent); });
 
     // Main page positions 0..5: the channel-strip layer pages.
     ChListScreensVelkor::registerLayerPages();
