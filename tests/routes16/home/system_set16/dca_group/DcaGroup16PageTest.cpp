@@ -2,8 +2,7 @@
 // source, links follow in the same frame, Clear acts only after OK, events redraw.
 #include "routes16/home/system_set16/dca_group/DcaGroup16Page.h"
 
-#include "LinkCaptureVelkor.h"
-#include "routes16/home/system_set16/SetTestSupport.h"
+#include "routes16/home/system_set16/GroupPageFixture.h"
 
 #include "modelsVelkor/even/SceneDataEvent.h"
 #include "routes16/home/system_set16/SetGroupGridVelkor.h"
@@ -16,40 +15,8 @@ using namespace set_test;
 
 namespace {
 
-class DcaGroupPage : public LinkCaptureVelkor
+class DcaGroupPage : public GroupPageFixture<DcaGroup16Page, DcaGroupVelkor, 4, &DataMangerVelkor::mDcaGroupList>
 {
-protected:
-    void SetUp() override
-    {
-        LinkCaptureVelkor::SetUp();
-        resetRegistry();
-        savedGroups = velkorDataManger().mDcaGroupList;
-        savedLinks = velkorDataManger().mLinkList;
-        for (auto &g : velkorDataManger().mDcaGroupList)
-            g.refreshAllData(QByteArray(DcaGroupVelkor::DATA_LENGHT, '\0'));
-        velkorDataManger().mLinkList.fill(0);
-        page = std::make_unique<DcaGroup16Page>([this](int i) { switched.append(i); });
-        page->resize(1280, 720);
-        page->show();
-        spinEventLoop();
-        watch = std::make_unique<QueueWatch>();
-    }
-    void TearDown() override
-    {
-        page.reset();
-        resetRegistry();
-        velkorDataManger().mDcaGroupList = savedGroups;
-        velkorDataManger().mLinkList = savedLinks;
-        LinkCaptureVelkor::TearDown();
-    }
-    static QByteArray block(int g) { return velkorDataManger().mDcaGroupList.at(size_t(g)).getAllData(); }
-    DcaGroup16Logic *logic() const { return page->logic(); }
-
-    std::unique_ptr<QueueWatch> watch;
-    std::unique_ptr<DcaGroup16Page> page;
-    QList<int> switched;
-    std::array<DcaGroupVelkor, 4> savedGroups;
-    std::array<int, 8> savedLinks{};
 };
 
 } // namespace

@@ -2,8 +2,7 @@
 // the group as offset; links follow in the model and in the same frame.
 #include "routes16/home/system_set16/mute_group_config/MuteGroupConfigPage.h"
 
-#include "LinkCaptureVelkor.h"
-#include "routes16/home/system_set16/SetTestSupport.h"
+#include "routes16/home/system_set16/GroupPageFixture.h"
 
 #include "modelsVelkor/even/SceneDataEvent.h"
 #include "routes16/home/system_set16/SetGroupGridVelkor.h"
@@ -14,41 +13,10 @@ using namespace set_test;
 
 namespace {
 
-class MuteGroupPage : public LinkCaptureVelkor
+class MuteGroupPage : public GroupPageFixture<MuteGroupConfigPage, MuteGroupVelkor, 6, &DataMangerVelkor::mMuteGroupList>
 {
 protected:
-    void SetUp() override
-    {
-        LinkCaptureVelkor::SetUp();
-        resetRegistry();
-        savedGroups = velkorDataManger().mMuteGroupList;
-        savedLinks = velkorDataManger().mLinkList;
-        for (auto &g : velkorDataManger().mMuteGroupList)
-            g.refreshAllData(QByteArray(MuteGroupVelkor::DATA_LENGHT, '\0'));
-        velkorDataManger().mLinkList.fill(0);
-        page = std::make_unique<MuteGroupConfigPage>([this](int i) { switched.append(i); });
-        page->resize(1280, 720);
-        page->show();
-        spinEventLoop();
-        watch = std::make_unique<QueueWatch>();
-    }
-    void TearDown() override
-    {
-        page.reset();
-        resetRegistry();
-        velkorDataManger().mMuteGroupList = savedGroups;
-        velkorDataManger().mLinkList = savedLinks;
-        LinkCaptureVelkor::TearDown();
-    }
-    static QByteArray block(int g) { return velkorDataManger().mMuteGroupList.at(size_t(g)).getAllData(); }
-    MuteGroupConfigLogic *logic() const { return page->logic(); }
     QByteArray groupFrame(int g) const { return writeFrame(22, 4, 10, 0, g, block(g)); }
-
-    std::unique_ptr<QueueWatch> watch;
-    std::unique_ptr<MuteGroupConfigPage> page;
-    QList<int> switched;
-    std::array<MuteGroupVelkor, 6> savedGroups;
-    std::array<int, 8> savedLinks{};
 };
 
 } // namespace
