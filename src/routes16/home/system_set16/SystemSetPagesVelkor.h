@@ -16,6 +16,12 @@ public:
 
     // A second registration replaces the first.
     static void registerPage(Kind kind, Factory factory);
+    // The same for a page built as Page(onPageSwitchCall, parent).
+    template <class Page>
+    static void registerPageOf(Kind kind)
+    {
+        registerPage(kind, [](QWidget *parent, PageSwitch call) { return new Page(std::move(call), parent); });
+    }
     static void unregisterAll();
     static bool hasPage(Kind kind);
     // A new page, or nullptr when none is registered for the kind.

@@ -1,0 +1,133 @@
+#include "routes16/home/system_set16/preference/PreferenceLogic.h"
+
+#include "constansVelkore/TextLookupVelkor.h"
+#include "dialogsVelkor/InputTextVelkorDialogPage.h"
+#include "modelsVelkor/SystemModelVelkor.h"
+#include "platformVelkor/OverlayLogicVelkor.h"
+#include "routes16/home/PanelMasterCodeVelkor.h"
+#include "utilsVelkor/HexUtils16.h"
+#include "utilsVelkor/LogUtils16.h"
+#include "velkorManger/DataMangerVelkor.h"
+
+#include <QPointer>
+#include <cmath>
+
+namespace {
+SystemModelVelkor &systemBlock() { return velkorDataManger().mSystemModel; }
+
+void sendByte(int module, int value)
+{
+    systemBlock().setSystemDataByModule(module, QByteArray(1, char(quint8(value))), true);
+}
+} // namespace
+
+QStringList PreferenceLogic::mEnergyTitles()
+{
+    const QString sec = trVelkor(QStringLiteral("timeSecStr"));
+    const QString min = trVelkor(QStringLiteral("timeMinStr"));
+    return {trVelkor(QStringLiteral("neverStr")), QStringLiteral("30") + sec, QStringLiteral("2") + min,
+            QStringLiteral("5") + min, QStringLiteral("10") + min, QStringLiteral("15") + min};
+}
+
+QStringList PreferenceLogic::mSceneSetTitles()
+{
+    return {QStringLiteral("48V"), trVelkor(QStringLiteral("inputPAGainStr")), trVelkor(QStringLiteral("dGainStr")),
+            trVelkor(QStringLiteral("outPPPrStr"))};
+}
+
+bool PreferenceLogic::getBaudTypeState(int i) const
+{
+    return i >= 0 && quint32(i) == systemBlock().getNumber(kBaudModule);
+}
+
+void PreferenceLogic::clickBaudType(int i)
+{
+    if (i < 0 || i >= int(mBaudRateList.size()))
+        return;
+    systemBlock().setSystemDataByModule(kBaudModule, HexUtils16::numTo2ListInt(qint64(i), 2), true);
+    update({updateEnergy});
+}
+
+double PreferenceLogic::getLampPro() const { return systemBlock().getValue(kBrightnessModule) / 100.0; }
+
+QString PreferenceLogic::getLampProStr() const { return QString::number(systemBlock().getValue(kBrightnessModule)); }
+
+void PreferenceLogic::setLampProgress(double value)
+{
+    if (!std::isfinite(value)) {
+        LogUtils16::w(QStringLiteral("preference: brightness %1 ignored").arg(value));
+        return;
+    }
+    const int stored = int(std::trunc(std::clamp(value, 0.0, 1.0) * 100 + 1e-9));
+    sendByte(kBrightnessModule, stored);
+    update({updateBrightnessText});
+}
+
+bool PreferenceLogic::getEnergyTypeState(int i) const { return systemBlock().getValue(kPowerSaveModule) == i; }
+
+void PreferenceLogic::clickEnergyType(int i)
+{
+    if (i < 0 || i >= 6)
+        return;
+    sendByte(kPowerSaveModule, i);
+    update({updateEnergy});
+}
+
+bool PreferenceLogic::getSceneSetState(int i) const
+{
+    return i >= 0 && i < kSceneSetCount && systemBlock().getValue(kSceneSetModule + i) == 1;
+}
+
+void PreferenceLogic::clickSceneSet(int i)
+{
+    if (i < 0 || i >= kSceneSetCount)
+        return;
+    sendByte(kSceneSetModule + i, getSceneSetState(i) ? 0 : 1);
+    update({updateSceneSet});
+}
+
+void PreferenceLogic::clickPanelType(QWidget *context, int type)
+{
+    if (type != 1 && type != 2)
+        return;
+    QPointer<PreferenceLogic> self(this);
+    InputTextVelkorDialogPage::Options options;
+    options.mEnableMixLength = false;
+    options.mMaxLength = kLockCodeLength;
+    options.mObscureText = true;
+    auto *dialog = new InputTextVelkorDialogPage(
+        [self, type](const QString &code) {
+            if (self && !self->isClosed())
+                self->acceptPanelCode(code, type);
+        },
+        trVelkor(QStringLiteral("pleaseEnterPassStr")), options, context);
+    dialog->open();
+}
+
+bool PreferenceLogic::acceptPanelCode(const QString &code, int type)
+{
+    if (type != 1 && type != 2)
+        return false;
+    const QString mixerCode = HexUtils16::utf82StringOrEmpty(systemBlock().getSystemDataByModule(kLockCodeModule));
+    const bool accepted =
+        !code.isEmpty() && ((!mixerCode.isEmpty() && code == mixerCode) || PanelMasterCodeVelkor::matches(code));
+    if (!accepted) {
+        OverlayLogicVelkor::instance().showToast(trVelkor(QStringLiteral("passwordErrorStr")),
+                                                 OverlayLogicVelkor::kToastMs, OverlayLogicVelkor::Position::Top);
+        return false;
+    }
+    sendByte(kPanelLockModule, type);
+    update({updatePanelLock});
+    return true;
+}
+
+QString PreferenceLogic::getAppVersion() const
+{
+    return trVelkor(QStringLiteral("versionStr")) + QLatin1Char(':') + kAppVersion;
+}
+
+void PreferenceLogic::onBusEvent(const BusEvent &event)
+{
+    if (dynamic_cast<const SystemModelVelkor *>(&event))
+        update({updateLanguage, updateBrightness, updateBrightnessText, updateEnergy, updatePanelLock, updateSceneSet});
+}

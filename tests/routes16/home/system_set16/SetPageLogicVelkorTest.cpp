@@ -1,0 +1,68 @@
+// What every settings controller shares: listening only while ready, and confirmations that act
+// only on OK.
+#include "routes16/home/system_set16/SetPageLogicVelkor.h"
+
+#include "SetTestSupport.h"
+
+#include "modelsVelkor/even/SceneDataEvent.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using namespace set_test;
+
+namespace {
+class CountingLogic : public SetPageLogicVelkor
+{
+public:
+    int events = 0;
+
+protected:
+    void onBusEvent(const BusEvent &) override { ++events; }
+};
+} // namespace
+
+TEST(SetPageLogic, ListensFromReadyUntilClosed)
+{
+    resetRegistry();
+    auto *logic = LogicRegistryVelkor::instance().findOrPut<CountingLogic>();
+    eventBusVelkor().emitNew<SceneDataEvent>(); // before ready: not heard
+    spinEventLoop();
+    ASSERT_TRUE(logic->isListening());
+    EXPECT_EQ(logic->events, 0);
+    eventBusVelkor().emitNew<SceneDataEvent>();
+    spinEventLoop();
+    EXPECT_EQ(logic->events, 1);
+    const int listeners = eventBusVelkor().listenerCount();
+    LogicRegistryVelkor::instance().remove<CountingLogic>();
+    EXPECT_EQ(eventBusVelkor().listenerCount(), listeners - 1);
+    spinEventLoop();
+}
+
+TEST(SetPageLogic, ConfirmRunsTheActionOnlyAfterOk)
+{
+    resetRegistry();
+    QWidget host;
+    host.resize(1280, 720);
+    host.show();
+    auto *logic = LogicRegistryVelkor::instance().findOrPut<CountingLogic>();
+    int runs = 0;
+    for (bool ok : {false, true}) {
+        logic->confirm(&host, QStringLiteral("clearInfoStr"), [&] { ++runs; });
+        spinEventLoop();
+        CanCelOkVelkorDialogPage *dialog = openConfirm(&host);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->messageLabel()->text(), QStringLiteral("Confirm to clear the settings?"));
+        ASSERT_TRUE(answerConfirm(&host, ok));
+        EXPECT_EQ(runs, ok ? 1 : 0);
+        EXPECT_EQ(openConfirm(&host), nullptr);
+    }
+    // A controller closed while its question is open runs nothing.
+    logic->confirm(&host, QStringLiteral("resetInfoStr"), [&] { ++runs; });
+    spinEventLoop();
+    LogicRegistryVelkor::instance().remove<CountingLogic>();
+    ASSERT_TRUE(answerConfirm(&host, true));
+    EXPECT_EQ(runs, 1);
+    resetRegistry();
+}

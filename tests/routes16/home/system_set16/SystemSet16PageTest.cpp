@@ -1,0 +1,184 @@
+// The settings frame: which page each index holds on both models, tiles opening their pages,
+// close and back, and pages rebuilt on every visit.
+#include "routes16/home/system_set16/SystemSet16Page.h"
+
+#include "SetTestSupport.h"
+
+#include "modelsVelkor/even/BackMainEven.h"
+#include "routes16/home/HomePagesVelkor.h"
+#include "routes16/home/system_set16/SetPageBaseVelkor.h"
+#include "routes16/home/system_set16/SetTitleBarVelkor.h"
+#include "routes16/home/system_set16/SystemSetScreensVelkor.h"
+#include "routes16/home/system_set16/set/Set16Page.h"
+#include "widgets/ImageButtonVelkor.h"
+
+#include <gtest/gtest.h>
+
+using namespace set_test;
+using Kind = SystemSetPagesVelkor::Kind;
+
+namespace {
+
+// A settings page that says which kind it was built for.
+class FakeSetPage : public SetPageBaseVelkor
+{
+public:
+    FakeSetPage(Kind kind, PageSwitch call, QWidget *parent)
+        : SetPageBaseVelkor(SystemSet16Logic::titleOf(kind), std::move(call), parent), kind(kind)
+    {
+    }
+    Kind kind;
+};
+
+class SystemSetFrame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetRegistry();
+        SystemSetPagesVelkor::unregisterAll();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        SystemSetPagesVelkor::unregisterAll();
+        resetRegistry();
+    }
+    void registerFakes()
+    {
+        for (Kind kind : SystemSet16Logic::pageKinds(true))
+            SystemSetPagesVelkor::registerPage(kind, [kind](QWidget *parent, SystemSetPagesVelkor::PageSwitch call) {
+                return new FakeSetPage(kind, std::move(call), parent);
+            });
+    }
+    void openFrame()
+    {
+        frame = std::make_unique<SystemSet16Page>();
+        frame->resize(1280, 720);
+        frame->show();
+        spinEventLoop();
+    }
+    Set16Page *grid() const { return qobject_cast<Set16Page *>(frame->currentPage()); }
+    FakeSetPage *fake() const { return dynamic_cast<FakeSetPage *>(frame->currentPage()); }
+
+    std::unique_ptr<SystemSet16Page> frame;
+};
+
+} // namespace
+
+TEST(SystemSet16Logic, PagesByModelVariant)
+{
+    const QList<Kind> performance{Kind::InputConfig, Kind::OutputConfig, Kind::DcaGroup, Kind::MuteGroupConfig,
+                                  Kind::Layer1,      Kind::Layer2,       Kind::Preference};
+    const QList<Kind> conference{Kind::InputConfig, Kind::OutputConfig, Kind::DcaGroup,  Kind::MuteGroupConfig,
+                                 Kind::AutoMixer,   Kind::Layer1,       Kind::Layer2,    Kind::Preference};
+    EXPECT_EQ(SystemSet16Logic::pageKinds(false), performance);
+    EXPECT_EQ(SystemSet16Logic::pageKinds(true), conference);
+    EXPECT_EQ(SystemSet16Logic::pageCount(false), 8);
+    EXPECT_EQ(SystemSet16Logic::pageCount(true), 9);
+    EXPECT_FALSE(SystemSet16Logic::kindAt(0, false));
+    EXPECT_EQ(SystemSet16Logic::kindAt(7, false), Kind::Preference);
+    EXPECT_EQ(SystemSet16Logic::kindAt(5, true), Kind::AutoMixer);
+    EXPECT_EQ(SystemSet16Logic::kindAt(8, true), Kind::Preference);
+    EXPECT_FALSE(SystemSet16Logic::kindAt(8, false));
+    EXPECT_FALSE(SystemSet16Logic::kindAt(-1, true));
+}
+
+TEST_F(SystemSetFrame, EveryTileOpensThePageOfItsTitleOnBothModels)
+{
+    registerFakes();
+    for (int model : {DataMangerVelkor::kPerformanceModel, DataMangerVelkor::kConferenceModel}) {
+        SCOPED_TRACE(model);
+        ModelScope scope(model);
+        openFrame();
+        const bool isMeet = model == DataMangerVelkor::kConferenceModel;
+        ASSERT_NE(grid(), nullptr);
+        const int tiles = grid()->tiles().size();
+        ASSERT_EQ(tiles, isMeet ? 8 : 7);
+        for (int i = 0; i < tiles; ++i) {
+            tap(grid()->tiles().at(i));
+            ASSERT_NE(fake(), nullptr) << "tile " << i;
+            EXPECT_EQ(frame->shownIndex(), i + 1);
+            EXPECT_EQ(fake()->kind, SystemSet16Logic::pageKinds(isMeet).at(i));
+            EXPECT_EQ(fake()->titleBar()->title(), SetLogic::itemTitles(isMeet).at(i));
+            tap(fake()->titleBar()->closeButton());
+            ASSERT_NE(grid(), nullptr) << "after closing page " << i + 1;
+        }
+        frame.reset();
+        spinEventLoop();
+    }
+}
+
+TEST_F(SystemSetFrame, BackOnAPageShowsTheGridAndOnTheGridLeavesTheFrame)
+{
+    registerFakes();
+    openFrame();
+    EventCounter<BackMainEven> backMain;
+    frame->logic()->clickPagePosition(3);
+    spinEventLoop();
+    ASSERT_NE(fake(), nullptr);
+    EXPECT_FALSE(frame->onBackRequest()); // the route is never popped
+    spinEventLoop();
+    ASSERT_NE(grid(), nullptr);
+    EXPECT_EQ(backMain.count(), 0);
+
+    EXPECT_FALSE(frame->onBackRequest());
+    spinEventLoop();
+    EXPECT_EQ(backMain.count(), 1);
+    tap(grid()->titleBar()->closeButton());
+    EXPECT_EQ(backMain.count(), 2);
+    EXPECT_NE(grid(), nullptr); // the home frame, not the settings frame, leaves
+}
+
+TEST_F(SystemSetFrame, PagesAreBuiltAfreshAndTheFrameReopensOnTheGrid)
+{
+    int built = 0;
+    SystemSetPagesVelkor::registerPage(Kind::DcaGroup, [&](QWidget *parent, SystemSetPagesVelkor::PageSwitch call) {
+        ++built;
+        return new FakeSetPage(Kind::DcaGroup, std::move(call), parent);
+    });
+    openFrame();
+    frame->logic()->clickPagePosition(3);
+    spinEventLoop();
+    QPointer<QWidget> first = frame->currentPage();
+    frame->logic()->update(); // a whole redraw keeps the page shown
+    spinEventLoop();
+    EXPECT_EQ(frame->currentPage(), first.data());
+    frame->logic()->clickPagePosition(0);
+    spinEventLoop();
+    EXPECT_TRUE(first.isNull());
+    frame->logic()->clickPagePosition(3);
+    spinEventLoop();
+    EXPECT_EQ(built, 2);
+
+    frame->logic()->clickPagePosition(42); // no such page: stays
+    spinEventLoop();
+    EXPECT_EQ(frame->shownIndex(), 3);
+
+    frame.reset();
+    spinEventLoop();
+    EXPECT_FALSE(LogicRegistryVelkor::instance().isRegistered<SystemSet16Logic>());
+    openFrame();
+    EXPECT_NE(grid(), nullptr);
+    EXPECT_EQ(frame->logic()->pageIndex(), 0);
+}
+
+TEST_F(SystemSetFrame, APageNobodyBuiltStillShowsItsTitleAndCloses)
+{
+    ModelScope scope(DataMangerVelkor::kConferenceModel);
+    openFrame();
+    tap(grid()->tiles().at(4));
+    auto *page = dynamic_cast<SetPageBaseVelkor *>(frame->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->titleBar()->title(), SystemSet16Logic::titleOf(Kind::AutoMixer));
+    tap(page->titleBar()->closeButton());
+    EXPECT_NE(grid(), nullptr);
+}
+
+TEST_F(SystemSetFrame, IsTheHomeFramesPageFour)
+{
+    SystemSetScreensVelkor::registerPages();
+    QWidget parent;
+    std::unique_ptr<QWidget> page(HomePagesVelkor::createPage(4, &parent));
+    EXPECT_NE(qobject_cast<SystemSet16Page *>(page.get()), nullptr);
+}

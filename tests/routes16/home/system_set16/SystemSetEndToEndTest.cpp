@@ -1,0 +1,92 @@
+// The settings frame against the mixer emulator on loopback: a member tap and a panel lock reach
+// the mixer, a push from the mixer shows on the open page.
+#include "routes16/home/system_set16/SystemSet16Page.h"
+
+#include "LinkHarness.h"
+#include "MixerEmulator.h"
+#include "SetTestSupport.h"
+
+#include "routes16/home/system_set16/SetGroupGridVelkor.h"
+#include "routes16/home/system_set16/SetTitleBarVelkor.h"
+#include "routes16/home/system_set16/SystemSetScreensVelkor.h"
+#include "routes16/home/system_set16/dca_group/DcaGroup16Page.h"
+#include "routes16/home/system_set16/mute_group_config/MuteGroupConfigPage.h"
+#include "routes16/home/system_set16/preference/PreferencePage.h"
+#include "routes16/home/system_set16/set/Set16Page.h"
+#include "widgets/ImageButtonVelkor.h"
+
+#include <gtest/gtest.h>
+
+using namespace set_test;
+
+namespace {
+constexpr int kLockCodeOffset = 183; // module 40 in the system block
+
+bool sent(const MixerEmulator &mixer, int dataType, int module, const std::function<bool(const MixerEmulator::Frame &)> &what)
+{
+    for (const auto &f : mixer.requests())
+        if (f.type == 0xA1 && f.dataType == dataType && f.module == module && what(f))
+            return true;
+    return false;
+}
+} // namespace
+
+TEST(SystemSetEndToEnd, WritesReachTheMixerAndPushesShow)
+{
+    resetRegistry();
+    SystemSetScreensVelkor::registerPages();
+    MixerEmulator mixer(MixerEmulator::kPerformance);
+    mixer.systemBlock.replace(kLockCodeOffset, 4, QByteArray("4321"));
+    ASSERT_TRUE(mixer.listen());
+    {
+        LinkHarness harness;
+        ASSERT_TRUE(harness.connectAndWait(mixer));
+        for (auto &g : velkorDataManger().mDcaGroupList)
+            g.refreshAllData(QByteArray(DcaGroupVelkor::DATA_LENGHT, '\0'));
+
+        auto frame = std::make_unique<SystemSet16Page>();
+        frame->resize(1280, 720);
+        frame->show();
+        spinEventLoop();
+        auto *grid = qobject_cast<Set16Page *>(frame->currentPage());
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->tiles().size(), 7); // the mixer said: performance model
+
+        tap(grid->tiles().at(2));
+        auto *dca = qobject_cast<DcaGroup16Page *>(frame->currentPage());
+        ASSERT_NE(dca, nullptr);
+        tap(dca->grid()->cells().at(4)); // CH 5 into DCA1
+        EXPECT_TRUE(LinkHarness::waitFor([&] {
+            return sent(mixer, 4, 12, [](const auto &f) {
+                return f.srcIndex == 4 && f.offset == 0 && f.payload.size() == 32 && f.payload.at(5) == 1;
+            });
+        }));
+
+        tap(dca->titleBar()->closeButton());
+        tap(qobject_cast<Set16Page *>(frame->currentPage())->tiles().at(3));
+        auto *mute = qobject_cast<MuteGroupConfigPage *>(frame->currentPage());
+        ASSERT_NE(mute, nullptr);
+        QByteArray group(MuteGroupVelkor::DATA_LENGHT, '\0');
+        group[3] = 1; // CH 3 in group 1, set on the mixer
+        mixer.push(4, 10, 0, 0, group);
+        EXPECT_TRUE(LinkHarness::waitFor([&] { return mute->grid()->cells().at(2)->params().isSelect; }));
+
+        tap(mute->titleBar()->closeButton());
+        tap(qobject_cast<Set16Page *>(frame->currentPage())->tiles().last());
+        auto *preference = qobject_cast<PreferencePage *>(frame->currentPage());
+        ASSERT_NE(preference, nullptr);
+        EXPECT_TRUE(preference->logic()->acceptPanelCode(QStringLiteral("4321"), 1));
+        EXPECT_TRUE(LinkHarness::waitFor([&] {
+            return sent(mixer, 5, 30, [](const auto &f) { return f.payload == QByteArray(1, '\x01'); });
+        }));
+        EXPECT_EQ(mixer.protocolErrors(), 0);
+
+        frame.reset();
+        LinkHarness::link().closeVlkSocket(QString(), false);
+        LinkHarness::drain();
+    }
+    SystemSetPagesVelkor::unregisterAll();
+    velkorDataManger().mSystemModel.setSystemDataByModule(30, QByteArray(1, '\0'));
+    velkorDataManger().mDeviceId = DataMangerVelkor::kConferenceModel;
+    resetRegistry();
+}

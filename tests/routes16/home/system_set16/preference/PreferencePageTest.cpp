@@ -1,0 +1,241 @@
+// The preference page: each choice written into the system block and sent as its one module,
+// brightness conversion, switches, the panel-lock code check and redraws on system events.
+#include "routes16/home/system_set16/preference/PreferencePage.h"
+
+#include "LinkCaptureVelkor.h"
+#include "routes16/home/system_set16/SetTestSupport.h"
+
+#include "dialogsVelkor/FormattedLineEditVelkor.h"
+#include "dialogsVelkor/InputTextVelkorDialogPage.h"
+#include "routes16/home/PanelMasterCodeVelkor.h"
+#include "routes16/home/system_set16/SetTitleBarVelkor.h"
+#include "widgets/ChooseTextButtonPage.h"
+#include "widgets/ImageButtonVelkor.h"
+#include "widgets/SeekBarVlk.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using namespace set_test;
+
+namespace {
+
+class PreferencePageTest : public LinkCaptureVelkor
+{
+protected:
+    void SetUp() override
+    {
+        LinkCaptureVelkor::SetUp();
+        resetRegistry();
+        ASSERT_TRUE(dir.isValid());
+        PanelMasterCodeVelkor::setSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
+        saved = system().getAllData(false);
+        setByte(PreferenceLogic::kPanelLockModule, 0);
+        system().setSystemDataByModule(PreferenceLogic::kLockCodeModule, QByteArray(4, '\0'));
+        page = std::make_unique<PreferencePage>([this](int i) { switched.append(i); });
+        page->resize(1280, 720);
+        page->show();
+        spinEventLoop();
+        watch = std::make_unique<QueueWatch>();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        resetRegistry();
+        system().refreshAllData(saved, false);
+        PanelMasterCodeVelkor::useDefaultSettingsFile();
+        LinkCaptureVelkor::TearDown();
+    }
+    static SystemModelVelkor &system() { return velkorDataManger().mSystemModel; }
+    static void setByte(int module, int value) { system().setSystemDataByModule(module, QByteArray(1, char(value))); }
+    static QByteArray systemFrame(int module, const QByteArray &payload)
+    {
+        return writeFrame(22, 5, module, 0, 0, payload);
+    }
+    PreferenceLogic *logic() const { return page->logic(); }
+
+    QTemporaryDir dir;
+    QByteArray saved;
+    std::unique_ptr<QueueWatch> watch;
+    std::unique_ptr<PreferencePage> page;
+    QList<int> switched;
+};
+
+} // namespace
+
+TEST_F(PreferencePageTest, BaudRateIsAnIndexSentAsTwoBytes)
+{
+    system().setSystemDataByModule(PreferenceLogic::kBaudModule, QByteArray::fromHex("0200"));
+    logic()->update();
+    spinEventLoop();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(page->baudButtons().at(i)->params().isSelect, i == 2) << i;
+    EXPECT_EQ(page->baudButtons().at(4)->params().text, QStringLiteral("115200"));
+    tap(page->baudButtons().at(4));
+    EXPECT_EQ(system().getSystemDataByModule(PreferenceLogic::kBaudModule), QByteArray::fromHex("0400"));
+    EXPECT_EQ(watch->changed(), QList<QByteArray>{systemFrame(42, QByteArray::fromHex("0400"))});
+    EXPECT_TRUE(page->baudButtons().at(4)->params().isSelect);
+    EXPECT_FALSE(page->baudButtons().at(2)->params().isSelect);
+
+    // An index the list does not have lights nothing and nothing out of range is sent.
+    system().setSystemDataByModule(PreferenceLogic::kBaudModule, QByteArray::fromHex("0900"));
+    logic()->clickBaudType(5);
+    logic()->update();
+    spinEventLoop();
+    for (auto *b : page->baudButtons())
+        EXPECT_FALSE(b->params().isSelect);
+    EXPECT_TRUE(watch->changed().isEmpty());
+}
+
+TEST_F(PreferencePageTest, BrightnessFromTheSlider)
+{
+    struct Case
+    {
+        double value;
+        int stored;
+    };
+    const QList<Case> cases{
+        {0.5, 50}, {1.0, 100}, {0.0, 0}, {0.999, 99}, {0.29, 29}, {0.57, 57}, {1.7, 100}, {-0.3, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        logic()->setLampProgress(c.value);
+        EXPECT_EQ(system().getValue(PreferenceLogic::kBrightnessModule), c.stored);
+        EXPECT_EQ(watch->changed(), QList<QByteArray>{systemFrame(27, QByteArray(1, char(c.stored)))});
+        spinEventLoop();
+        EXPECT_EQ(page->brightnessText()->text(), QString::number(c.stored));
+    }
+    logic()->setLampProgress(std::nan(""));
+    EXPECT_TRUE(watch->changed().isEmpty());
+
+    // Pressed and released without moving: the stored number stays.
+    for (int stored = 0; stored <= 100; ++stored) {
+        setByte(PreferenceLogic::kBrightnessModule, stored);
+        logic()->setLampProgress(logic()->getLampPro());
+        ASSERT_EQ(system().getValue(PreferenceLogic::kBrightnessModule), stored);
+    }
+    watch->changed();
+
+    // A stored number above 100 puts the slider at its end and shows the number.
+    setByte(PreferenceLogic::kBrightnessModule, 150);
+    logic()->update();
+    spinEventLoop();
+    EXPECT_DOUBLE_EQ(page->brightnessSlider()->value(), 1.0);
+    EXPECT_EQ(page->brightnessText()->text(), QStringLiteral("150"));
+}
+
+TEST_F(PreferencePageTest, PowerSaveAndSceneSwitches)
+{
+    tap(page->energyButtons().at(3));
+    EXPECT_EQ(system().getValue(PreferenceLogic::kPowerSaveModule), 3);
+    EXPECT_EQ(watch->changed(), QList<QByteArray>{systemFrame(28, QByteArray(1, '\x03'))});
+    EXPECT_TRUE(page->energyButtons().at(3)->params().isSelect);
+    EXPECT_EQ(page->energyButtons().at(1)->params().text, QStringLiteral("30sec"));
+
+    struct Case
+    {
+        int before, after;
+    };
+    for (int i = 0; i < PreferenceLogic::kSceneSetCount; ++i) {
+        for (const Case &c : QList<Case>{{1, 0}, {2, 1}, {1, 0}, {0, 1}}) {
+            setByte(PreferenceLogic::kSceneSetModule + i, c.before);
+            tap(page->sceneSetButtons().at(i));
+            EXPECT_EQ(system().getValue(PreferenceLogic::kSceneSetModule + i), c.after);
+            EXPECT_EQ(page->sceneSetButtons().at(i)->params().isSelect, c.after == 1);
+            EXPECT_EQ(watch->changed(), QList<QByteArray>{systemFrame(23 + i, QByteArray(1, char(c.after)))});
+        }
+    }
+    EXPECT_EQ(page->sceneSetButtons().at(0)->params().text, QStringLiteral("48V"));
+}
+
+TEST_F(PreferencePageTest, PanelLockNeedsTheMixersCodeOrTheMasterCode)
+{
+    ASSERT_TRUE(PanelMasterCodeVelkor::setCode(QStringLiteral("9Zq1"), 1000));
+    struct Case
+    {
+        const char *what;
+        QByteArray mixerCode;
+        QString entered;
+        int type;
+        bool accepted;
+    };
+    const QList<Case> cases{
+        {"mixer code", "AbC1", "AbC1", 2, true},
+        {"other letter case", "AbC1", "abc1", 1, false},
+        {"master code", "AbC1", "9Zq1", 1, true},
+        {"mixer without a code", QByteArray("\0AB1", 4), "AB1", 2, false},
+        {"mixer without a code, master code", QByteArray("\0AB1", 4), "9Zq1", 2, true},
+        {"empty entry", QByteArray("\0\0\0\0", 4), "", 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        OverlayLogicVelkor::instance().dismiss();
+        setByte(PreferenceLogic::kPanelLockModule, 0);
+        system().setSystemDataByModule(PreferenceLogic::kLockCodeModule, c.mixerCode);
+        EXPECT_EQ(logic()->acceptPanelCode(c.entered, c.type), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(system().getValue(PreferenceLogic::kPanelLockModule), c.type);
+            EXPECT_EQ(watch->changed(), QList<QByteArray>{systemFrame(30, QByteArray(1, char(c.type)))});
+            EXPECT_FALSE(OverlayLogicVelkor::instance().isShowing());
+        } else {
+            EXPECT_EQ(system().getValue(PreferenceLogic::kPanelLockModule), 0);
+            EXPECT_TRUE(watch->changed().isEmpty());
+            EXPECT_EQ(OverlayLogicVelkor::instance().current().text, QStringLiteral("Password error"));
+            EXPECT_EQ(OverlayLogicVelkor::instance().current().position, OverlayLogicVelkor::Position::Top);
+        }
+    }
+}
+
+TEST_F(PreferencePageTest, LockButtonAsksForTheCodeMasked)
+{
+    system().setSystemDataByModule(PreferenceLogic::kLockCodeModule, QByteArray("1234"));
+    for (bool ok : {false, true}) {
+        tap(page->lockButtons().at(0));
+        InputTextVelkorDialogPage *prompt = nullptr;
+        for (auto *d : page->window()->findChildren<InputTextVelkorDialogPage *>())
+            if (d->isVisible())
+                prompt = d;
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->titleLabel()->text(), QStringLiteral("Please enter password"));
+        EXPECT_EQ(prompt->field()->echoMode(), QLineEdit::Password);
+        prompt->field()->setText(QStringLiteral("1234"));
+        if (ok)
+            prompt->onOk();
+        else
+            prompt->onCancel();
+        spinEventLoop();
+        EXPECT_EQ(system().getValue(PreferenceLogic::kPanelLockModule), ok ? 1 : 0);
+    }
+    EXPECT_EQ(watch->changed(), QList<QByteArray>{systemFrame(30, QByteArray(1, '\x01'))});
+}
+
+TEST_F(PreferencePageTest, SystemEventsRedrawEveryRowAndTheFooterShowsTheVersion)
+{
+    QSignalSpy spy(logic(), &BaseLogicVelkor::updated);
+    setByte(PreferenceLogic::kBrightnessModule, 30);
+    setByte(PreferenceLogic::kPowerSaveModule, 5);
+    setByte(PreferenceLogic::kSceneSetModule + 2, 1);
+    eventBusVelkor().emitNew<SystemModelVelkor>();
+    spinEventLoop();
+    ASSERT_FALSE(spy.isEmpty());
+    const QStringList ids = spy.last().at(0).toStringList();
+    for (const QString &id : {PreferenceLogic::updateLanguage, PreferenceLogic::updateBrightness,
+                              PreferenceLogic::updateBrightnessText, PreferenceLogic::updateEnergy,
+                              PreferenceLogic::updatePanelLock, PreferenceLogic::updateSceneSet})
+        EXPECT_TRUE(ids.contains(id)) << id.toStdString();
+    EXPECT_DOUBLE_EQ(page->brightnessSlider()->value(), 0.3);
+    EXPECT_EQ(page->brightnessText()->text(), QStringLiteral("30"));
+    EXPECT_TRUE(page->energyButtons().at(5)->params().isSelect);
+    EXPECT_TRUE(page->sceneSetButtons().at(2)->params().isSelect);
+    EXPECT_EQ(page->footer()->text(), QStringLiteral("Version:1.0.13"));
+    render(page.get(), QStringLiteral("preference"));
+
+    EXPECT_FALSE(page->onBackRequest());
+    EXPECT_EQ(switched, QList<int>{0});
+    page.reset();
+    spinEventLoop();
+    EXPECT_FALSE(LogicRegistryVelkor::instance().isRegistered<PreferenceLogic>());
+}
