@@ -2,13 +2,13 @@
 
 #include "routes16/home/HomePagesVelkor.h"
 #include "routes16/home/copy_ch/CopyChPage.h"
+#include "routes16/home/level/Level16Page.h"
 #include "routes16/home/main/MainPagesVelkor.h"
 #include "routes16/home/manych/ChListScreensVelkor.h"
 #include "routes16/home/multimedia/Multimedia16Page.h"
+#include "routes16/home/mute_group/MuteGroup16Page.h"
 #include "routes16/home/scenesVelkor/ScenesVelkorPage.h"
 #include "routes16/home/signal_headset/SignalHeadset16Page.h"
-#include "routes16/home/level/Level16Page.h"
-#include "routes16/home/mute_group/MuteGroup16Page.h"
 
 // One block per screen, each screen's lines kept apart from the others'.
 void ConsoleScreensVelkor::registerPages()
