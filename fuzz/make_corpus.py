@@ -33,7 +33,7 @@ def seed(mode, records):
     return front + bytes(reversed(tail))
 
 
-def pieces(data, sizes=(4096,)):
+def chunks(data, sizes=(4096,)):
     out, at, i = [], 0, 0
     while at < len(data):
         n = sizes[min(i, len(sizes) - 1)]
@@ -44,7 +44,7 @@ def pieces(data, sizes=(4096,)):
 
 
 def stream(mode, data, sizes=(4096,), control=1):
-    return seed(mode, [(p, control) for p in pieces(data, sizes)])
+    return seed(mode, [(p, control) for p in chunks(data, sizes)])
 
 
 def meter(model, size):
@@ -78,7 +78,7 @@ def main():
         "meter-22": stream(0b10, meter(22, 340)),
         "meter-23": stream(0b11, meter(23, 788)),
         "meter-unknown-model": stream(0b00, meter(22, 340)),
-        "chain-22-pieces": stream(0b00, chain(22), sizes=(5, 20, 4096)),
+        "chain-22-chunked": stream(0b00, chain(22), sizes=(5, 20, 4096)),
         "chain-23": stream(0b01, chain(23)),
         "pushes-22": stream(0b10, b"".join([
             frame(22, 0xA1, 5, 30, b"\x01"),

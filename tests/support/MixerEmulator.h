@@ -88,7 +88,7 @@ public:
     // --- Actions on the connected client ---
     void refuse();
     void sendGarbage(const QByteArray &bytes = QByteArray::fromHex("00112233445566778899AABBCCDDEEFF"));
-    // Writes the bytes in pieces, flushing after each (the network may still merge them).
+    // Writes the bytes in chunks, flushing after each (the network may still merge them).
     void sendRaw(const QByteArray &bytes, const QList<int> &pieceSizes = {});
     void push(int dataType, int module, int srcIndex, int offset, const QByteArray &payload);
     void closeClient();

@@ -21,7 +21,7 @@ constexpr double kChoiceHeight = 72;
 constexpr double kClearWidth = 180;
 constexpr double kClearHeight = 64;
 
-// Row pieces: a rounded first and last cell, square cells between.
+// Cell shapes of a row: a rounded first and last cell, square cells between.
 QString rowImage(const char *stem, int position, int last, bool selected)
 {
     const char *piece = position == 0 ? "first" : position == last ? "last" : "middle";
