@@ -39,6 +39,7 @@ bool isCoalescible(const QByteArray &f)
     case MessagePack::kMusicPlayer:
         return module < 1 || module > 3;
     case MessagePack::kBlePlayer:
+        return module != 1 && module != 2;  // previous / next and the like: each press counts
     case MessagePack::kSignalGenerator:
     case MessagePack::kScene:
     case MessagePack::kSystem:
@@ -55,6 +56,18 @@ bool isBarrier(const QByteArray &f)
     const int dataType = quint8(f.at(5));
     return dataType == MessagePack::kSceneOperation || dataType == MessagePack::kChannelCopy
            || (dataType >= MessagePack::kEffectLib && dataType <= MessagePack::kGeqLib);
+}
+
+// Two frames that may write the same bytes of the mixer: one data type, and one module or a
+// whole block (module 255). Entries of a module can be addressed by source index or by offset,
+// and a whole-form write (offset 255) covers every entry, so the module decides.
+bool sameModule(const QByteArray &a, const QByteArray &b)
+{
+    if (a.at(5) != b.at(5))
+        return false;
+    const int ma = quint8(a.at(6));
+    const int mb = quint8(b.at(6));
+    return ma == mb || ma == MessagePack::kWholeBlock || mb == MessagePack::kWholeBlock;
 }
 
 // Bytes 5..11: data type, module, source type and index, destination type and index, offset.
@@ -275,13 +288,25 @@ void SocketVelkorManger::socketWriteData(const QByteArray &frame)
         mMessagePackList.append(frame);
         return;
     }
+    // The newest waiting frame of the same module decides. When it has the new frame's address,
+    // the new one takes its place. When an older one has the address but another write of the
+    // module (a whole-form write, another entry that may overlap) waits after it, the older one
+    // is dropped and the new one goes to the end: it must not overtake that write, or the mixer
+    // would end on a value the user has already changed.
+    qsizetype newestOfModule = -1;
     for (qsizetype i = mMessagePackList.size() - 1; i >= 1; --i) {
         const QByteArray &queued = mMessagePackList.at(i);
         if (isBarrier(queued))
             break;
+        if (newestOfModule < 0 && sameModule(queued, frame))
+            newestOfModule = i;
         if (isCoalescible(queued) && sameAddress(queued, frame)) {
-            mMessagePackList[i] = frame;
-            return;
+            if (i == newestOfModule) {
+                mMessagePackList[i] = frame;
+                return;
+            }
+            mMessagePackList.removeAt(i);
+            break;
         }
     }
     mMessagePackList.append(frame);

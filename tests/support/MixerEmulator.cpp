@@ -401,7 +401,20 @@ void MixerEmulator::_handle(const Frame &f)
     if (mHoldAnswers)
         mHeld.append(answer);
     else
+        _sendAnswer(answer);
+}
+
+void MixerEmulator::_sendAnswer(const QByteArray &answer)
+{
+    if (mAnswerDelayMs <= 0) {
         _send(answer);
+        return;
+    }
+    // Timers of one interval fire in the order they were started: answers keep their order.
+    QTimer::singleShot(mAnswerDelayMs, this, [this, client = mClient, answer] {
+        if (client && client == mClient)
+            _send(answer);
+    });
 }
 
 QByteArray MixerEmulator::_readReply(const Frame &f) const

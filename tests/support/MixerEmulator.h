@@ -78,6 +78,9 @@ public:
     // Keep answers back until releaseHeldAnswers().
     void setHoldAnswers(bool on) { mHoldAnswers = on; }
     void releaseHeldAnswers();
+    // Answer every request this many milliseconds late, in order (0: at once), as a busy mixer
+    // over a slow network does.
+    void setAnswerDelayMs(int ms) { mAnswerDelayMs = ms; }
     // Swallow the answers to the next n requests.
     void dropNextAnswers(int n = 1) { mDropAnswers += n; }
     // Answer the next request with a refusal frame (A8) instead.
@@ -130,6 +133,7 @@ private:
     QByteArray _readReply(const Frame &frame) const;
     void _applyWrite(const Frame &frame);
     void _send(const QByteArray &bytes);
+    void _sendAnswer(const QByteArray &answer);
     void _onDiscoveryDatagram();
 
     int mModel;
@@ -146,6 +150,7 @@ private:
     bool mHoldAnswers = false;
     bool mRefuseNext = false;
     int mDropAnswers = 0;
+    int mAnswerDelayMs = 0;
     std::function<bool(const Frame &)> mFilter;
     QTimer mMeterTimer;
     int mMeterPayloadSize = -1;

@@ -27,7 +27,10 @@ int main(int argc, char **argv)
     const QCommandLineOption versionOpt(QStringLiteral("version-text"),
                                         QStringLiteral("Firmware text; V1.0.x has no EQ-type libraries."),
                                         QStringLiteral("text"), QStringLiteral("V1.2.0"));
-    parser.addOptions({portOpt, modelOpt, metersOpt, discoveryOpt, versionOpt});
+    const QCommandLineOption delayOpt(QStringLiteral("answer-delay-ms"),
+                                      QStringLiteral("Answer every request this many ms late (default 0)."),
+                                      QStringLiteral("ms"), QStringLiteral("0"));
+    parser.addOptions({portOpt, modelOpt, metersOpt, discoveryOpt, versionOpt, delayOpt});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -38,6 +41,7 @@ int main(int argc, char **argv)
     }
     MixerEmulator mixer(model);
     mixer.setVersionText(parser.value(versionOpt));
+    mixer.setAnswerDelayMs(parser.value(delayOpt).toInt());
     if (!mixer.listen(quint16(parser.value(portOpt).toUInt()))) {
         out << "cannot listen on 127.0.0.1:" << parser.value(portOpt) << "\n";
         return 1;

@@ -97,6 +97,9 @@ TEST_F(SendQueue, OnlyStateWritesAreMerged)
         {"usb volume", [&] { pack().sendMusicPlayData(5, p); }, true},
         {"usb next track", [&] { pack().sendMusicPlayData(2, p); }, false},
         {"ble", [&] { pack().sendBlePlayData(0, p); }, true},
+        {"ble previous", [&] { pack().sendBlePlayData(1, p); }, false},
+        {"ble next", [&] { pack().sendBlePlayData(2, p); }, false},
+        {"ble volume", [&] { pack().sendBlePlayData(3, p); }, true},
         {"signal generator", [&] { pack().sendSignaGeneratorData(2, p); }, true},
         {"scene operation", [&] { pack().setScenesInfoOperationData(1, p); }, false},
         {"channel copy", [&] { pack().sendCopyData(p, 2); }, false},
@@ -134,6 +137,37 @@ TEST_F(SendQueue, AWriteNeverOvertakesASceneRecall)
     pack().sendSceneData(3, 2, 0, QByteArray(1, 30));  // still merges behind the recall
     ASSERT_EQ(queue().size(), 4);
     EXPECT_EQ(queue()[3].at(14), char(30));
+}
+
+TEST_F(SendQueue, AWriteNeverOvertakesAnotherWriteOfItsModule)
+{
+    const QByteArray one(1, 1);
+    const QByteArray zero(34, 0);
+    // [head, solo CH4, clear all solo]: soloing CH4 again goes behind the clear, and the older
+    // solo frame, now superseded, is dropped.
+    pack().sendSceneData(3, 1, 0, one);
+    pack().sendSceneData(0, 1, 255, zero);
+    pack().sendSceneData(3, 1, 0, one);
+    ASSERT_EQ(queue().size(), 3);
+    EXPECT_EQ(addr(queue()[1]), addr(MixerEmulator::encode(22, 0xA1, 4, 1, 0, 255, {})));
+    EXPECT_EQ(addr(queue()[2]), addr(MixerEmulator::encode(22, 0xA1, 4, 1, 3, 0, {})));
+    // Now the newest frame of the module has the address: it is replaced in place.
+    pack().sendSceneData(3, 1, 0, QByteArray(1, 0));
+    ASSERT_EQ(queue().size(), 3);
+    EXPECT_EQ(queue()[2].at(14), char(0));
+    // A whole-state write (module 255) stands between every module of its data type.
+    pack().sendSceneData(5, 2, 0, one);
+    pack().sendSceneData(0, 255, 0, QByteArray(9118, '\0'));
+    pack().sendSceneData(5, 2, 0, QByteArray(1, 2));
+    ASSERT_EQ(queue().size(), 5);
+    EXPECT_EQ(quint8(queue()[3].at(6)), 255);
+    EXPECT_EQ(queue()[4].at(14), char(2));
+    // Other modules and other data types do not stand in the way.
+    pack().sendSceneData(6, 2, 0, one);
+    pack().sendVlkSystemData(27, one);
+    pack().sendSceneData(6, 2, 0, QByteArray(1, 7));
+    ASSERT_EQ(queue().size(), 7);
+    EXPECT_EQ(queue()[5].at(14), char(7));
 }
 
 TEST_F(SendQueue, OneFrameInFlightAndAnswersMatchOnTheWholeHeader)
