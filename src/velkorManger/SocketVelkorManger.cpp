@@ -140,7 +140,8 @@ SocketVelkorManger::ConnectResult SocketVelkorManger::connectSocketByDevice(cons
         LogUtils16::e(QStringLiteral("not a numeric address: ") + device.address);
         return ConnectResult::BadAddress;
     }
-    if (mLinkState == LinkState::Connecting) {
+    // Until the start-up reads are through, the connection is still being made.
+    if (mLinkState == LinkState::Connecting || (mLinkState == LinkState::Linked && !mStartupDone)) {
         LogUtils16::w(QStringLiteral("connect ignored: a connection is being made"));
         return ConnectResult::Ignored;
     }
@@ -169,9 +170,10 @@ SocketVelkorManger::ConnectResult SocketVelkorManger::connectSocketByDevice(cons
     connect(socket, &QTcpSocket::errorOccurred, this, [this, socket, generation](QAbstractSocket::SocketError error) {
         if (generation != mGeneration)
             return;
-        // The mixer closing its end is reported by the done callback; the watchdog notices it.
-        if (error == QAbstractSocket::RemoteHostClosedError)
+        if (error == QAbstractSocket::RemoteHostClosedError && mLinkState == LinkState::Linked) {
+            _onPeerClosed();
             return;
+        }
         if (mLinkState == LinkState::Connecting) {
             LogUtils16::e(QStringLiteral("Unable to connect: ") + socket->errorString());
             onVlkError(QStringLiteral("Error"));
@@ -180,8 +182,11 @@ SocketVelkorManger::ConnectResult SocketVelkorManger::connectSocketByDevice(cons
         }
     });
     connect(socket, &QTcpSocket::disconnected, this, [this, generation] {
-        if (generation == mGeneration)
-            onDoneCall();
+        if (generation != mGeneration)
+            return;
+        onDoneCall();
+        if (mLinkState == LinkState::Linked)
+            _onPeerClosed();
     });
     socket->connectToHost(address, quint16(device.port));
     return ConnectResult::Started;
@@ -247,6 +252,13 @@ void SocketVelkorManger::onDoneCall()
 {
     LogUtils16::console(QStringLiteral("tcp断开回调:") + (velkorDataManger().mIsConnect ? QStringLiteral("true")
                                                                                        : QStringLiteral("false")));
+}
+
+void SocketVelkorManger::_onPeerClosed()
+{
+    // The mixer hung up or reset the connection: nothing sent from now on would arrive.
+    LogUtils16::e(QStringLiteral("the mixer closed the connection"));
+    closeVlkSocket(trVelkor(mStartupDone ? QStringLiteral("disconnectStr") : QStringLiteral("connectFailedStr")), false);
 }
 
 void SocketVelkorManger::checkDeadlines()

@@ -37,8 +37,8 @@ public:
     static SocketVelkorManger &instance();
 
     // Starts connecting and returns at once. A text that is not a numeric address is refused
-    // before any socket opens; a connect while one is being made is ignored; an open link is
-    // closed silently first.
+    // before any socket opens; a connect while one is being made (until the start-up reads are
+    // through) is ignored; an open link is closed silently first.
     ConnectResult connectSocketByDevice(const DeviceDataVelkor &device);
     // message "" closes silently; connected is stored as the mixer state's connected flag.
     void closeVlkSocket(const QString &message, bool connected);
@@ -96,6 +96,7 @@ private:
     void _onMeterFrame(const VlkFrameVelkor &frame);
     void _queueStartupReads();
     void _onParseError(const QString &what);
+    void _onPeerClosed();
     void _logSend(const QByteArray &frame) const;
     void _logReceive(const VlkFrameVelkor &frame) const;
     qint64 _now() const;

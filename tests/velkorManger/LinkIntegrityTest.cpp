@@ -4,6 +4,7 @@
 #include "MixerEmulator.h"
 #include "StateTestPeer.h"
 
+#include "constansVelkore/TextLookupVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
 #include <gtest/gtest.h>
@@ -89,4 +90,47 @@ TEST_F(LateMixer, PatchEntryClearAllEntryAgainKeepsTheEntry)
     EXPECT_EQ(quint8(mixer.wholeState.at(1674 + 2)), 11);
     EXPECT_EQ(quint8(mixer.wholeState.at(1674 + 3)), 255);
     EXPECT_EQ(dm().getCurrentSceneData(), mixerState());
+}
+
+TEST(LinkPeer, TheMixerHangingUpClosesTheLinkAtOnce)
+{
+    LinkHarness h;
+    MixerEmulator mixer(MixerEmulator::kPerformance);
+    ASSERT_TRUE(mixer.listen());
+    ASSERT_TRUE(h.connectAndWait(mixer));
+    // Far longer watchdog than the test waits: only the socket's own report can close it.
+    h.link().setTimeouts(SocketVelkorManger::kConnectTimeoutMs, SocketVelkorManger::kStartupTimeoutMs, 60000);
+    mixer.closeClient();
+    ASSERT_TRUE(LinkHarness::waitFor([&] { return h.tcpStates.size() == 2; }, 2000));
+    EXPECT_FALSE(h.tcpStates[1].isConnect);
+    EXPECT_EQ(h.tcpStates[1].msg, trVelkor(QStringLiteral("disconnectStr")));
+    EXPECT_EQ(h.link().linkState(), SocketVelkorManger::LinkState::Closed);
+    EXPECT_FALSE(dm().mIsConnect);
+}
+
+TEST(LinkPeer, ConnectDuringTheStartUpReadsIsIgnored)
+{
+    LinkHarness h;
+    MixerEmulator mixer(MixerEmulator::kPerformance);
+    ASSERT_TRUE(mixer.listen());
+    // The start-up chain stalls at the whole-state read.
+    mixer.setRequestFilter([](const MixerEmulator::Frame &f) { return !(f.dataType == 4 && f.module == 255); });
+    h.connectTo(mixer);
+    ASSERT_TRUE(LinkHarness::waitFor([&] {
+        const auto r = mixer.requests();
+        return !r.isEmpty() && r.last().dataType == 4;
+    }));
+    ASSERT_EQ(h.link().linkState(), SocketVelkorManger::LinkState::Linked);
+    EXPECT_EQ(h.link().connectSocketByDevice({QStringLiteral("127.0.0.1"), QString(), mixer.port()}),
+              SocketVelkorManger::ConnectResult::Ignored);
+    LinkHarness::drain();
+    EXPECT_EQ(mixer.connections(), 1);
+    EXPECT_EQ(h.link().linkState(), SocketVelkorManger::LinkState::Linked);
+    // Once the chain is through, a connect starts over as before.
+    mixer.setRequestFilter(nullptr);
+    mixer.sendRaw(MixerEmulator::encode(mixer.model(), 0xA0, 4, 255, 0, 0, mixer.wholeState));  // the late reply
+    ASSERT_TRUE(LinkHarness::waitFor([&] { return h.link().isStartupDone(); }));
+    EXPECT_EQ(h.link().connectSocketByDevice({QStringLiteral("127.0.0.1"), QString(), mixer.port()}),
+              SocketVelkorManger::ConnectResult::Started);
+    ASSERT_TRUE(LinkHarness::waitFor([&] { return mixer.connections() == 2; }));
 }
