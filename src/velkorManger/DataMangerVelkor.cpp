@@ -178,6 +178,7 @@ void DataMangerVelkor::initData()
     for (auto &row : mMixerList)
         row.fill(MixerModelVelkor());
     _initAllChEqData();
+    _initFbaNotches();
     _initAllChLabelName();
     mGeqModel.synchronizationFilter();
 
@@ -235,6 +236,10 @@ void DataMangerVelkor::initEqDataVelkor(int ch)
         band.mShelfSlope = SHELF_SLOPE[i];
         band.mFre = DefDataVelkor::EQ_FRE_INDEXVelkor[i];
     }
+}
+
+void DataMangerVelkor::_initFbaNotches()
+{
     for (int list = 0; list < 2; ++list) {
         for (int j = 0; j < mFbaNotchList[list].size(); ++j) {
             auto &notch = mFbaNotchList[list][j];
@@ -381,8 +386,9 @@ int DataMangerVelkor::checkChLink(int ch)
         LogUtils16::console(QStringLiteral("联调: %1 -> %2").arg(ch).arg(p));
         mFaderList[p] = mFaderList[ch];
         mMuteModel.setValueByChId(p, mMuteModel.getMuteState(ch));
+        // Analogue gain belongs to the physical input, not to the channel: the partner's input
+        // keeps its own (the linked analogue move in the channel editor moves both).
         mDigitalGainList[p] = mDigitalGainList[ch];
-        mAnalogGainList[p] = mAnalogGainList[ch];
         for (auto &group : mMuteGroupList)
             group.setValueByChId(p, group.getMuteGroupState(ch));
         for (auto &dca : mDcaGroupList) {
@@ -577,7 +583,12 @@ void DataMangerVelkor::_fillWholeModule(int module, ByteReaderVelkor &r)
         break;
     case 25: r.block(mAutoMixerModel); break;
     case 32: readBlocks(r, mAutoGainList); break;
-    case 33: readBlocks(r, mFbaList); break;
+    case 33:
+        readBlocks(r, mFbaList);
+        // The notch graph draws with the suppressors' speeds: wherever the block arrives.
+        updateFbaViewSpeed(0);
+        updateFbaViewSpeed(1);
+        break;
     case 34:
         for (auto &list : mLibIndexList)
             r.list(list);
@@ -770,8 +781,11 @@ QByteArray DataMangerVelkor::getSceneDataByChAndModule(int ch, int module, int o
 int DataMangerVelkor::_pushedChannel(int module, int ch, int offset)
 {
     switch (module) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6:
+    case 0: case 1: case 2: case 3: case 4:
         return ch;
+    case 5: case 6:
+        // Only ever pushed whole: the source index names no channel whose partner must follow.
+        return offset == ALL_ENTRIES ? -1 : ch;
     case 13: case 16: case 17: case 18: case 20: case 21: case 23: case 32:
         return offset == ALL_ENTRIES ? -1 : offset;
     default:
@@ -818,7 +832,9 @@ void DataMangerVelkor::updateSceneDataByModule(int module, int ch, int offset, c
     case 3: mBalanceModel.setValueByChId(ch, b0); break;
     case 4:
         ParseErrorVelkor::checkIndex(ch, CH_COUNT, "label channel");
-        setLabelName(ch, HexUtils16::utf82StringOrEmpty(data));
+        // Kept byte for byte as the mixer sent it (spaces, bytes that are no UTF-8): scene files
+        // carry the label on unchanged. It is decoded only for display.
+        mLabelList[ch] = data.left(LABEL_LENGTH).leftJustified(LABEL_LENGTH, '\0', true);
         break;
     case 5:
     case 6:
@@ -886,12 +902,8 @@ void DataMangerVelkor::updateSceneDataByModule(int module, int ch, int offset, c
     }
     case 33:
         blockEntry(mFbaList, FbaModelVelkor::DATA_LENGHT);
-        if (all) {
-            updateFbaViewSpeed(0);
-            updateFbaViewSpeed(1);
-        } else {
+        if (!all)
             updateFbaViewSpeed(offset);
-        }
         break;
     case 34:
         if (all) {
@@ -1019,8 +1031,6 @@ void DataMangerVelkor::applyPush(int dataType, int module, int srcIndex, int off
     case MessagePack::kScene:
         if (module == WHOLE && !buf.isEmpty()) {
             refreshSceneEachData(buf);
-            updateFbaViewSpeed(0);
-            updateFbaViewSpeed(1);
         } else {
             updateSceneDataByModule(module, srcIndex, offset, buf);
             bus.emitNew<SceneDataEvent>();

@@ -132,7 +132,7 @@ public:
 
     // ---- creation and defaults ----
     void initData();
-    // Back to the default bands of the channel's equaliser; also resets both notch lists.
+    // Back to the default bands of the channel's equaliser. The feedback notches stay as they are.
     void initEqDataVelkor(int ch);
 
     // ---- the mixer variant ----
@@ -219,6 +219,7 @@ private:
 
     void _initAllChEqData();
     void _initAllChLabelName();
+    void _initFbaNotches();
     // Whole form of a module: fill from exactly its whole size at `bytes`, and build it.
     void _fillWholeModule(int module, ByteReaderVelkor &r);
     void _appendWholeModule(int module, ByteWriterVelkor &w) const;

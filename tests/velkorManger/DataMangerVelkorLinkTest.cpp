@@ -125,10 +125,10 @@ struct PairCase {
     std::set<S> kept; // settings that must not follow
 };
 
-const std::set<S> kMonoCopied{S::Fader,   S::Mute,       S::DigitalGain, S::AnalogGain, S::MuteGroups,
+const std::set<S> kMonoCopied{S::Fader,   S::Mute,       S::DigitalGain, S::MuteGroups,
                               S::Dca,     S::Solo,       S::SendRow,     S::Delay,      S::Compressor,
                               S::Eq,      S::Hpf,        S::Lpf,         S::Gate,       S::AutoGain};
-const std::set<S> kMonoKept{S::Label, S::Icon, S::Colour, S::Balance, S::InputPatch};
+const std::set<S> kMonoKept{S::Label, S::Icon, S::Colour, S::Balance, S::InputPatch, S::AnalogGain};
 const std::set<S> kStereoCopied{S::Fader, S::Mute, S::Solo,  S::Label, S::Icon,        S::Colour,
                                 S::MuteGroups, S::Compressor, S::SendRow, S::Delay, S::Dca,
                                 S::Gate,  S::DigitalGain, S::Eq, S::Hpf, S::Lpf};
