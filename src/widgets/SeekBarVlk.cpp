@@ -29,13 +29,18 @@ void SeekBarVlk::rebuild(QImage thumbImage, double barRadius, double barHeight, 
     mThumbRadius = thumbRadius;
     mStopCall = std::move(onStopTrackingCall);
     mOptions = std::move(options);
-    mValue = clampUnit(value);
+    if (!mDragging)
+        mValue = clampUnit(value);
     setFixedHeight(qMax(0, qRound(2 * mThumbRadius)));
     update();
 }
 
 void SeekBarVlk::setValue(double value)
 {
+    // The pointer wins: while the bar is dragged, pushed values (echoes of earlier positions)
+    // do not move it, so the release reports the position under the pointer.
+    if (mDragging)
+        return;
     mValue = clampUnit(value);
     update();
 }

@@ -30,7 +30,8 @@ public:
     SeekBarVlk(QImage mThumbImage, double mBarRadius, double mBarHeight, double mThumbRadius, double mValue,
                ValueCall onStopTrackingCall, Options options = {}, QWidget *parent = nullptr);
 
-    // Rebuild: the value is replaced by the host's (clamped), also during a drag.
+    // Rebuild: the value is replaced by the host's (clamped), except during a drag, when the
+    // pointer's value stands until the release has reported it.
     void rebuild(QImage mThumbImage, double mBarRadius, double mBarHeight, double mThumbRadius, double mValue,
                  ValueCall onStopTrackingCall, Options options = {});
     void setValue(double value);

@@ -32,7 +32,9 @@ VerticalSBRenderBoxVelkor::VerticalSBRenderBoxVelkor(double value, double barHei
 void VerticalSBRenderBoxVelkor::updateData(double value, double barHeight, ValueCall progressCall,
                                            ValueCall finishCall)
 {
-    mValue = finiteOrZero(value);
+    // The pointer wins: a value pushed while the thumb is held does not move it (see the fader).
+    if (mDragState == SeekDragStateVlk::FINISH)
+        mValue = finiteOrZero(value);
     mBarHeight = barHeight;
     mProgressCall = std::move(progressCall);
     mFinishCall = std::move(finishCall);

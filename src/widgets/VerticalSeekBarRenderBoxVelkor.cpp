@@ -28,7 +28,11 @@ void VerticalSeekBarRenderBoxVelkor::update(QImage thumbImage, QSizeF thumbSize,
     mThumbImage = std::move(thumbImage);
     mThumbSize = thumbSize;
     mLineColor = lineColor;
-    mValue = finiteOrZero(value);
+    // The pointer wins: while the thumb is dragged, a value pushed by the host (an echo of an
+    // earlier position, a change from the mixer) does not move it, so the release reports the
+    // position under the pointer. After the release the host's values show again.
+    if (!mDragging)
+        mValue = finiteOrZero(value);
     mLineWidth = lineWidth;
     mStartCall = std::move(startCall);
     mProgressCall = std::move(progressCall);

@@ -26,7 +26,7 @@ public:
                                    QSizeF thumbSize);
 
     // Rebuild by the host: everything but the background colour is replaced; a drag in progress
-    // goes on from its own position.
+    // goes on from its own position and keeps its own value.
     void update(QImage thumbImage, QSizeF thumbSize, QColor lineColor, double value, double lineWidth,
                 StartCall startCall, ValueCall progressCall, ValueCall finishCall,
                 double proPadding, double margin);

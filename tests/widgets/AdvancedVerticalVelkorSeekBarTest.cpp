@@ -82,18 +82,21 @@ TEST_F(FaderFixture, OvershootClampsAndTheValueReturnsOnlyAtTheEnd)
     EXPECT_EQ(rec.finishes, std::vector<double>{0.0});
 }
 
-TEST_F(FaderFixture, HostValueReplacesTheValueDuringADragAndLostGrabFinishes)
+TEST_F(FaderFixture, ThePointerWinsOverHostValuesDuringADragAndLostGrabFinishes)
 {
     make(0.5);
     press(fader.get(), {30, 100});
     move(fader.get(), {30, 110});
-    fader->setValue(0.2); // host quantised the value
-    EXPECT_DOUBLE_EQ(fader->value(), 0.2);
+    const double underPointer = rec.progress.back();
+    fader->setValue(0.2); // an echo of an earlier position arrives while the thumb is held
+    EXPECT_DOUBLE_EQ(fader->value(), underPointer);
     EXPECT_TRUE(fader->isDragging());
     cancelGrab(fader.get());
-    EXPECT_EQ(rec.finishes, std::vector<double>{0.2});
+    EXPECT_EQ(rec.finishes, std::vector<double>{underPointer});
     release(fader.get(), {30, 110}); // the late release does nothing more
     EXPECT_EQ(rec.finishes.size(), 1u);
+    fader->setValue(0.2); // after the release the host's values show again
+    EXPECT_DOUBLE_EQ(fader->value(), 0.2);
 }
 
 TEST_F(FaderFixture, NoTravelIgnoresInput)

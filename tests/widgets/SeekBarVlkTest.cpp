@@ -56,7 +56,7 @@ TEST_F(SeekFixture, PressReleaseReportsStartAndFinishOnly)
     EXPECT_EQ(finishes, std::vector<double>{0.4});
 }
 
-TEST_F(SeekFixture, HostValueIsClampedAndReplacesDuringADragAndLostGrabFinishes)
+TEST_F(SeekFixture, HostValueIsClampedAndWaitsForTheEndOfADragAndLostGrabFinishes)
 {
     make(7.0);
     EXPECT_DOUBLE_EQ(bar->value(), 1.0);
@@ -64,10 +64,15 @@ TEST_F(SeekFixture, HostValueIsClampedAndReplacesDuringADragAndLostGrabFinishes)
     EXPECT_DOUBLE_EQ(bar->value(), 0.0);
     press(bar.get(), {200, 20});
     move(bar.get(), {200, 20});
-    bar->setValue(0.3); // quantised by the host
+    bar->setValue(0.3); // an echo of an earlier position: the pointer wins
+    bar->rebuild(solidImage({8, 8}, Qt::red), 8, 12, 20, 0.1, [this](double v) { finishes.push_back(v); },
+                 SeekBarVlk::Options{});
+    EXPECT_DOUBLE_EQ(bar->value(), 0.5);
     cancelGrab(bar.get());
-    EXPECT_EQ(finishes, std::vector<double>{0.3});
+    EXPECT_EQ(finishes, std::vector<double>{0.5});
     EXPECT_FALSE(bar->isDragging());
+    bar->setValue(0.3);
+    EXPECT_DOUBLE_EQ(bar->value(), 0.3);
 }
 
 TEST_F(SeekFixture, DisabledIgnoresEverything)

@@ -56,9 +56,11 @@ TEST_F(PanFixture, PressAloneReportsOnlyTheFinishAndLostGrabFinishes)
 
     press(pan.get(), {150, 15});
     move(pan.get(), {100, 15});
-    pan->setValue(0.6); // host rebuild during the drag
+    pan->setValue(0.6); // host rebuild during the drag: the pointer wins
     cancelGrab(pan.get());
-    EXPECT_EQ(finishes.back(), 0.6);
+    EXPECT_EQ(finishes.back(), 0.5);
+    pan->setValue(0.6); // after the release the host's value shows again
+    EXPECT_DOUBLE_EQ(pan->value(), 0.6);
 }
 
 TEST_F(PanFixture, DisabledAtCreationStaysDisabled)
