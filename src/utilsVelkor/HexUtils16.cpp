@@ -56,7 +56,8 @@ std::optional<QString> HexUtils16::utf82String(const QByteArray &bytes)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(part);
     if (decoder.hasError()) {
-        LogUtils16::e(QStringLiteral("utf82String: invalid UTF-8 %1").arg(uint8ListToHex(part)));
+        // Only the length: the bytes may be a secret (the panel lock code comes through here).
+        LogUtils16::e(QStringLiteral("utf82String: %1 bytes of invalid UTF-8").arg(part.size()));
         return std::nullopt;
     }
     text = text.trimmed();

@@ -1,18 +1,24 @@
 #include "utilsVelkor/LogUtils16.h"
 
-#include <QDebug>
-#include <atomic>
+#include <QLoggingCategory>
 
-namespace {
-#ifdef NDEBUG
-std::atomic<bool> gEnabled{false};
-#else
-std::atomic<bool> gEnabled{true};
-#endif
-} // namespace
+// Every diagnostic of the application goes through this one category. It is off by default in
+// every build, so a show runs without a line per frame; QT_LOGGING_RULES="velkor=true" (or
+// "velkor.debug=true" and the like) switches it on.
+Q_LOGGING_CATEGORY(lcVelkor, "velkor", QtCriticalMsg)
 
-bool LogUtils16::enabled() { return gEnabled.load(); }
-void LogUtils16::setEnabled(bool on) { gEnabled.store(on); }
+bool LogUtils16::enabled()
+{
+    const QLoggingCategory &c = lcVelkor();
+    return c.isDebugEnabled() || c.isInfoEnabled() || c.isWarningEnabled();
+}
+
+void LogUtils16::setEnabled(bool on)
+{
+    auto &c = const_cast<QLoggingCategory &>(lcVelkor());
+    for (QtMsgType type : {QtDebugMsg, QtInfoMsg, QtWarningMsg})
+        c.setEnabled(type, on);
+}
 
 void LogUtils16::d(const QString &message) { _log(Level::Debug, message); }
 void LogUtils16::i(const QString &message) { _log(Level::Info, message); }
@@ -21,17 +27,15 @@ void LogUtils16::e(const QString &message) { _log(Level::Error, message); }
 
 void LogUtils16::console(const QString &message)
 {
-    qInfo().noquote() << message;
+    qCInfo(lcVelkor).noquote() << message;
 }
 
 void LogUtils16::_log(Level level, const QString &message)
 {
-    if (!enabled())
-        return;
     switch (level) {
-    case Level::Debug: qDebug().noquote() << "[D]" << message; break;
-    case Level::Info: qInfo().noquote() << "[I]" << message; break;
-    case Level::Warning: qWarning().noquote() << "[W]" << message; break;
-    case Level::Error: qWarning().noquote() << "[E]" << message; break;
+    case Level::Debug: qCDebug(lcVelkor).noquote() << "[D]" << message; break;
+    case Level::Info: qCInfo(lcVelkor).noquote() << "[I]" << message; break;
+    case Level::Warning: qCWarning(lcVelkor).noquote() << "[W]" << message; break;
+    case Level::Error: qCWarning(lcVelkor).noquote() << "[E]" << message; break;
     }
 }

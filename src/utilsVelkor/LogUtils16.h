@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// Levelled diagnostics. The levelled calls print only in a development build;
-// `console` is the plain console print that every build keeps.
+// Diagnostics, all through the Qt logging category "velkor", which is off by default in every
+// build: QT_LOGGING_RULES="velkor=true" switches it on. `console` is the plain trace line (info).
+// Nothing derived from the panel lock code may be passed here.
 class LogUtils16
 {
 public:
@@ -15,9 +16,9 @@ public:
     static void e(const QString &message);
     static void console(const QString &message);
 
-    // True when the levelled calls print (a development build, unless switched off).
+    // True when anything prints; callers skip building costly lines otherwise.
     static bool enabled();
-    // Lets tests and the release path switch the levelled output; the default follows the build.
+    // Switches the category on or off in this process (tests).
     static void setEnabled(bool on);
 
 private:

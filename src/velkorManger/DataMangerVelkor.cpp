@@ -11,6 +11,7 @@
 #include "utilsVelkor/HexUtils16.h"
 #include "utilsVelkor/LogUtils16.h"
 #include "utilsVelkor/ParseErrorVelkor.h"
+#include "utilsVelkor/RecordListVelkor.h"
 #include "velkorManger/SceneLayoutVelkor.h"
 #include "widgets/oscilloscopeVelkor/DefDataVelkor.h"
 
@@ -93,15 +94,8 @@ void copyBlock(Block &to, const Block &from)
 template <class Entry>
 void refreshLib(QList<Entry> &list, int module, const QByteArray &data)
 {
-    constexpr int ENTRY_SIZE = 56;
-    if (module == 5 && !data.isEmpty()) {
-        list.clear();
-        for (int at = 0; at + ENTRY_SIZE <= data.size(); at += ENTRY_SIZE) {
-            Entry entry;
-            entry.refreshAllData(data.mid(at, ENTRY_SIZE));
-            list.append(entry);
-        }
-    }
+    if (module == MessagePack::kLibListModule && !data.isEmpty())
+        list = RecordListVelkor::parse<Entry>(data);
     auto event = std::make_shared<Entry>();
     event->mOperation = module;
     eventBusVelkor().sendEmit(event);
@@ -132,6 +126,20 @@ constexpr std::array<MeterSegment, 12> CONSOLE_METER_SCALE{{
     {12, 10, 6},
     {15, 11, 3},
 }};
+
+// The notches of both feedback suppressors as a fresh start has them.
+void initFbaNotches(std::array<QList<EqModelSingle>, 2> &lists)
+{
+    for (int list = 0; list < 2; ++list) {
+        for (int j = 0; j < lists[list].size(); ++j) {
+            auto &notch = lists[list][j];
+            notch.mType = 11;
+            notch.mShelfSlope = 0;
+            notch.mFbaSpeed = list == 0 ? 1 : 0;
+            notch.mFre = (list == 0 && j == 0) ? 1000 : 0;
+        }
+    }
+}
 
 template <std::size_t N>
 double levelFromList(const std::array<int, N> &list, int i)
@@ -178,7 +186,7 @@ void DataMangerVelkor::initData()
     for (auto &row : mMixerList)
         row.fill(MixerModelVelkor());
     _initAllChEqData();
-    _initFbaNotches();
+    initFbaNotches(mFbaNotchList);
     _initAllChLabelName();
     mGeqModel.synchronizationFilter();
 
@@ -235,19 +243,6 @@ void DataMangerVelkor::initEqDataVelkor(int ch)
         band.mType = 0;
         band.mShelfSlope = SHELF_SLOPE[i];
         band.mFre = DefDataVelkor::EQ_FRE_INDEXVelkor[i];
-    }
-}
-
-void DataMangerVelkor::_initFbaNotches()
-{
-    for (int list = 0; list < 2; ++list) {
-        for (int j = 0; j < mFbaNotchList[list].size(); ++j) {
-            auto &notch = mFbaNotchList[list][j];
-            notch.mType = 11;
-            notch.mShelfSlope = 0;
-            notch.mFbaSpeed = list == 0 ? 1 : 0;
-            notch.mFre = (list == 0 && j == 0) ? 1000 : 0;
-        }
     }
 }
 

@@ -219,7 +219,6 @@ private:
 
     void _initAllChEqData();
     void _initAllChLabelName();
-    void _initFbaNotches();
     // Whole form of a module: fill from exactly its whole size at `bytes`, and build it.
     void _fillWholeModule(int module, ByteReaderVelkor &r);
     void _appendWholeModule(int module, ByteWriterVelkor &w) const;

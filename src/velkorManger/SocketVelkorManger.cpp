@@ -294,10 +294,12 @@ void SocketVelkorManger::socketWriteData(const QByteArray &frame)
 {
     if (frame.size() < MessagePack::kFrameOverhead)
         return;
-    LogUtils16::console(QStringLiteral("添加发送-----------") + MessagePack::frameToLogHex(frame)
-                        + QStringLiteral("-----------------"));
+    if (LogUtils16::enabled())
+        LogUtils16::console(QStringLiteral("添加发送-----------") + MessagePack::frameToLogHex(frame)
+                            + QStringLiteral("-----------------"));
     if (mMessagePackList.size() <= 1 || !isCoalescible(frame)) {
         mMessagePackList.append(frame);
+        _armSendTimer();
         return;
     }
     // The newest waiting frame of the same module decides. When it has the new frame's address,
@@ -322,6 +324,14 @@ void SocketVelkorManger::socketWriteData(const QByteArray &frame)
         }
     }
     mMessagePackList.append(frame);
+    _armSendTimer();
+}
+
+void SocketVelkorManger::_armSendTimer()
+{
+    // The tick runs only while a frame waits or is in flight: an idle link wakes nobody.
+    if (mLinkState == LinkState::Linked && !mMessagePackList.isEmpty() && !mMessagePackTimer.isActive())
+        mMessagePackTimer.start();
 }
 
 void SocketVelkorManger::_startVlkMsgTimer()
@@ -331,7 +341,6 @@ void SocketVelkorManger::_startVlkMsgTimer()
     mMessagePackList.clear();
     mIsCanSend = true;
     mHeadInFlight = false;
-    mMessagePackTimer.start();
 }
 
 void SocketVelkorManger::_stopMessagePackTimer()
@@ -341,7 +350,11 @@ void SocketVelkorManger::_stopMessagePackTimer()
 
 void SocketVelkorManger::checkMessageAndSend()
 {
-    if (mMessagePackList.isEmpty() || !mIsCanSend || mLinkState != LinkState::Linked)
+    if (mMessagePackList.isEmpty() || mLinkState != LinkState::Linked) {
+        _stopMessagePackTimer();
+        return;
+    }
+    if (!mIsCanSend)
         return;
     const QByteArray head = mMessagePackList.first();
     if (quint8(head.at(5)) != MessagePack::kDataMeter)
@@ -374,6 +387,8 @@ void SocketVelkorManger::msgVlkPackRemoveHead()
     mIsCanSend = true;
     mHeadInFlight = false;
     velkorDataManger().mNoReplyCount = 0;
+    if (mMessagePackList.isEmpty())
+        _stopMessagePackTimer();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -398,10 +413,12 @@ void SocketVelkorManger::onData16(const QByteArray &chunk)
             case FrameReaderVelkor::Result::NeedMore:
                 if (mReceiveList.buffered() > 0) {
                     ++mPackageCount;
-                    const QString prefix = mReceiveList.buffered() < MessagePack::kHeaderSize
-                                               ? QStringLiteral("A---接收第 ")
-                                               : QStringLiteral("----------------------接收第 ");
-                    LogUtils16::console(prefix + QString::number(mPackageCount) + QStringLiteral(" 包"));
+                    if (LogUtils16::enabled()) {
+                        const QString prefix = mReceiveList.buffered() < MessagePack::kHeaderSize
+                                                   ? QStringLiteral("A---接收第 ")
+                                                   : QStringLiteral("----------------------接收第 ");
+                        LogUtils16::console(prefix + QString::number(mPackageCount) + QStringLiteral(" 包"));
+                    }
                 }
                 return;
             case FrameReaderVelkor::Result::BadHead:

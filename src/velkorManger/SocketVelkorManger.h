@@ -67,6 +67,7 @@ public:
     bool isHeadInFlight() const { return mHeadInFlight; }
     int packageCount() const { return mPackageCount; }
     bool isStartupDone() const { return mStartupDone; }
+    bool isSendTimerActive() const { return mMessagePackTimer.isActive(); }
 
     // Injection points for tests, fuzzing and benchmarks.
     void setSendIntervalMs(int ms);
@@ -89,6 +90,7 @@ private:
     void _beginLink(QIODevice *device);
     void _startVlkMsgTimer();
     void _stopMessagePackTimer();
+    void _armSendTimer();
     void _receiveResetData();
     void _pareSocketData(const VlkFrameVelkor &frame);
     void _getVlkData(const VlkFrameVelkor &frame);

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <QtGlobal>
+#include <QLoggingCategory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,22 +86,43 @@ QStringList gCaptured;
 void capture(QtMsgType, const QMessageLogContext &, const QString &msg) { gCaptured << msg; }
 } // namespace
 
-TEST(LogUtils16, SilentWhenDisabledConsoleAlwaysPrints)
+TEST(LogUtils16, OffByDefaultAndSwitchedOnByTheLoggingRules)
 {
     const bool was = LogUtils16::enabled();
     gCaptured.clear();
     auto old = qInstallMessageHandler(capture);
-    LogUtils16::setEnabled(false);
-    LogUtils16::d("d");
-    LogUtils16::i("i");
-    LogUtils16::w("w");
-    LogUtils16::e("e");
+    const auto everything = [] {
+        LogUtils16::d("d");
+        LogUtils16::i("i");
+        LogUtils16::w("w");
+        LogUtils16::e("e");
+        LogUtils16::console("frame");
+    };
+    // As a fresh process has it: nothing at all, not even the per-frame trace lines.
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_FALSE(LogUtils16::enabled());
+    everything();
     EXPECT_TRUE(gCaptured.isEmpty());
-    LogUtils16::console("frame");
-    EXPECT_EQ(gCaptured.size(), 1);
-    LogUtils16::setEnabled(true);
-    LogUtils16::w("w");
-    EXPECT_EQ(gCaptured.size(), 2);
+    // What QT_LOGGING_RULES="velkor=true" does.
+    QLoggingCategory::setFilterRules(QStringLiteral("velkor=true"));
+    EXPECT_TRUE(LogUtils16::enabled());
+    everything();
+    EXPECT_EQ(gCaptured.size(), 5);
+    QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(old);
     LogUtils16::setEnabled(was);
+}
+
+TEST(LogUtils16, UndecodableBytesAreNotDumped)
+{
+    const bool was = LogUtils16::enabled();
+    gCaptured.clear();
+    auto old = qInstallMessageHandler(capture);
+    LogUtils16::setEnabled(true);
+    EXPECT_FALSE(HexUtils16::utf82String(QByteArray("\xFF" "4321")).has_value());  // a lock code
+    LogUtils16::setEnabled(was);
+    qInstallMessageHandler(old);
+    ASSERT_EQ(gCaptured.size(), 1);
+    EXPECT_FALSE(gCaptured[0].contains(QStringLiteral("34"))) << gCaptured[0].toStdString();
+    EXPECT_FALSE(gCaptured[0].contains(QStringLiteral("4321")));
 }

@@ -170,6 +170,28 @@ TEST_F(SendQueue, AWriteNeverOvertakesAnotherWriteOfItsModule)
     EXPECT_EQ(queue()[5].at(14), char(7));
 }
 
+TEST_F(SendQueue, TheSendTickRunsOnlyWhileAFrameWaitsOrIsInFlight)
+{
+    EXPECT_TRUE(link().isSendTimerActive());  // the system read is in flight
+    answer(queue()[0], QByteArray(191, '\0'));
+    while (!queue().isEmpty()) {
+        EXPECT_TRUE(link().isSendTimerActive());
+        tick();
+        answer(queue()[0]);
+    }
+    EXPECT_FALSE(link().isSendTimerActive()) << "an idle link must not wake the UI thread";
+    sys(27, 1);
+    EXPECT_TRUE(link().isSendTimerActive());
+    tick();
+    EXPECT_EQ(wire.data().right(17), queue()[0]);
+    answer(queue()[0]);
+    EXPECT_FALSE(link().isSendTimerActive());
+    // While no link is open frames are queued but nothing ticks.
+    link().closeVlkSocket(QString(), false);
+    sys(28, 1);
+    EXPECT_FALSE(link().isSendTimerActive());
+}
+
 TEST_F(SendQueue, OneFrameInFlightAndAnswersMatchOnTheWholeHeader)
 {
     sys(27, 1);
