@@ -173,4 +173,52 @@ TEST_F(ChListScreensTest, StripsAgainstTheMixer)
     harness.link().closeVlkSocket(QString(), false);
 }
 
+TEST_F(ChListScreensTest, AFaderDragAgainstALateMixerEndsOnTheValueUnderThePointer)
+{
+    MixerEmulator mixer(22);
+    ASSERT_TRUE(mixer.listen());
+    LinkHarness harness;
+    ASSERT_TRUE(harness.connectAndWait(mixer));
+    mixer.setAnswerDelayMs(150);
+
+    InOne16Page page;
+    page.resize(1100, 640);
+    page.show();
+    spinEventLoop();
+    AdvancedVerticalVelkorSeekBar *fader = page.strip(2)->fader();
+    const auto faderFrames = [&] {
+        QList<int> values;
+        for (const auto &f : mixer.requests())
+            if (f.dataType == 4 && f.module == 2 && f.srcIndex == 2 && f.payload.size() == 1)
+                values << quint8(f.payload.at(0));
+        return values;
+    };
+    mixer.clearRecords();
+
+    // Up once: that value goes out. Up again while it waits for its echo: the newer value waits.
+    const QPoint start = fader->renderBox().thumbRect().center().toPoint();
+    ASSERT_EQ(page.childAt(fader->mapTo(&page, start)), fader) << "nothing covers the thumb";
+    QTest::mousePress(fader, Qt::LeftButton, {}, start);
+    QTest::mouseMove(fader, start - QPoint(0, 40));
+    ASSERT_TRUE(LinkHarness::waitFor([&] { return faderFrames().size() == 1; }));
+    QTest::mouseMove(fader, start - QPoint(0, 80));
+    const double underPointer = fader->value();
+    // The echo of the first value lands while the thumb is still held, before the release.
+    ASSERT_TRUE(LinkHarness::waitFor([&] { return faderFrames().size() == 2; }));
+    LinkHarness::drain();
+    EXPECT_DOUBLE_EQ(fader->value(), underPointer);
+    QTest::mouseRelease(fader, Qt::LeftButton, {}, start - QPoint(0, 80));
+
+    const int expected = int(underPointer * 90 + 1e-9);
+    ASSERT_TRUE(LinkHarness::waitFor([&] {
+        return !harness.link().isHeadInFlight() && harness.link().sendQueue().isEmpty();
+    }));
+    LinkHarness::drain();
+    EXPECT_EQ(quint8(mixer.wholeState.at(70 + 2)), expected);
+    EXPECT_EQ(velkorDataManger().mFaderList[2], expected);
+    // After the release the strip shows the model again.
+    EXPECT_DOUBLE_EQ(fader->value(), expected / 90.0);
+    harness.link().closeVlkSocket(QString(), false);
+}
+
 } // namespace
