@@ -1,0 +1,76 @@
+// CPU time of the application sitting on a connected link with nothing to do: the window with
+// the home frame (offscreen), the link connected to a mixer that sends no meter frames, no input.
+// Not a Google Benchmark: it measures one stretch of idle time of a whole process.
+//
+//   ./build/asan/tests/mixer-emulator --port 5100 --meters-ms 0 &
+//   QT_QPA_PLATFORM=offscreen ./build/bench/bench/bench_idle_link --port 5100 --seconds 10
+#include "modelsVelkor/even/TcpStateEvent.h"
+#include "routes16/AppStartVelkor.h"
+#include "routes16/home/wifi_connect/WifiConnect16Logic.h"
+#include "utilsVelkor/EventBusUtilsVelkor.h"
+#include "velkorManger/SocketVelkorManger.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <QTimer>
+
+#include <ctime>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Emulator port on 127.0.0.1."),
+                                     QStringLiteral("port"), QStringLiteral("5000"));
+    const QCommandLineOption secondsOpt(QStringLiteral("seconds"), QStringLiteral("Idle time measured."),
+                                        QStringLiteral("s"), QStringLiteral("10"));
+    parser.addOptions({portOpt, secondsOpt});
+    parser.process(app);
+    QTextStream out(stdout);
+
+    // Any device search stays on this machine.
+    WifiConnect16Logic::applyCommandLine(
+        {QStringLiteral("bench"), QStringLiteral("--discovery-target"), QStringLiteral("127.0.0.1:9")});
+    AppStartVelkor start;
+    start.run();
+    bool connected = false;
+    QString lastMessage;
+    QObject context;
+    eventBusVelkor().onEventBus<TcpStateEvent>(&context, [&](const TcpStateEvent &e) {
+        connected = e.isConnect;
+        lastMessage = e.msg;
+    });
+    SocketVelkorManger::instance().connectSocketByDevice(
+        {QStringLiteral("127.0.0.1"), QString(), int(parser.value(portOpt).toUInt())});
+    QElapsedTimer wait;
+    wait.start();
+    while (!connected && wait.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    if (!connected) {
+        out << "not connected: is mixer-emulator listening on that port?\n";
+        return 1;
+    }
+    // Let the start-up redraws settle, then measure the idle stretch.
+    QTimer settle;
+    settle.setSingleShot(true);
+    QObject::connect(&settle, &QTimer::timeout, &app, &QCoreApplication::quit);
+    settle.start(1000);
+    app.exec();
+
+    const int seconds = parser.value(secondsOpt).toInt();
+    const std::clock_t before = std::clock();
+    QElapsedTimer wall;
+    wall.start();
+    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+    app.exec();
+    const double cpuMs = 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC;
+    const bool stillLinked = SocketVelkorManger::instance().linkState() == SocketVelkorManger::LinkState::Linked;
+    out << "idle " << wall.elapsed() << " ms wall, " << cpuMs << " ms CPU (" << 100.0 * cpuMs / double(wall.elapsed())
+        << " % of one core), link " << (stillLinked ? QStringLiteral("up") : QStringLiteral("DOWN: ") + lastMessage)
+        << "\n";
+    return stillLinked ? 0 : 1;
+}
