@@ -12,7 +12,7 @@
 using DS = DesignSizeVelkor;
 
 namespace {
-constexpr QRgb kDropDownGrey = 0xFFCBD1D6;
+constexpr QRgb kDropDownGrey = 0xFFB0B7BF;
 } // namespace
 
 EditFunctionBarVelkor::EditFunctionBarVelkor(QWidget *parent) : QWidget(parent)

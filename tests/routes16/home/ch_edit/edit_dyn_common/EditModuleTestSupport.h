@@ -6,6 +6,7 @@
 #include "LinkCaptureVelkor.h"
 #include "RenderPathVelkor.h"
 #include "SpinEventLoop.h"
+#include "routes16/home/ch_edit/edit_dyn_common/EditModuleTap.h"
 
 #include "constansVelkore/TextLookupVelkor.h"
 #include "modelsVelkor/even/LeftBarChangeEven.h"
@@ -147,27 +148,8 @@ protected:
         return out;
     }
 
-    // A tap at the centre of w, through its window.
-    static void tap(QWidget *w)
-    {
-        QWidget *win = w->window();
-        QTest::mouseClick(win, Qt::LeftButton, {}, w->mapTo(win, w->rect().center()));
-        spinEventLoop();
-    }
-    // A press at x fraction `from` of w and release at `to` (0..1 along its width), through the window.
-    static void dragAcross(QWidget *w, double from, double to)
-    {
-        QWidget *win = w->window();
-        const int y = w->height() / 2;
-        const QPoint a = w->mapTo(win, QPoint(int(from * w->width()), y));
-        const QPoint b = w->mapTo(win, QPoint(int(to * w->width()), y));
-        QTest::mousePress(win, Qt::LeftButton, {}, a);
-        QMouseEvent move(QEvent::MouseMove, QPointF(b), win->mapToGlobal(QPointF(b)), Qt::LeftButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(win, &move);
-        QTest::mouseRelease(win, Qt::LeftButton, {}, b);
-        spinEventLoop();
-    }
+    static void tap(QWidget *w) { EditModuleTap::tap(w); }
+    static void dragAcross(QWidget *w, double from, double to) { EditModuleTap::dragAcross(w, from, to); }
 
     static void setChinese(bool on)
     {
