@@ -133,6 +133,8 @@ QWidget *EditLabelPage::_buildLabelColumn(QWidget *parent)
                                          .onClick = [this, logic](bool) { logic->clickCustomizeChName(this); }},
                                         column);
     mNameButton->setFixedHeight(int(DS::h(150)));
+    // The name row fills the button, so a long name is cut at the button's width.
+    mNameButton->layout()->setAlignment(nameRow, Qt::Alignment());
     mNameButton->setMinimumWidth(int(DS::w(150)));
     upper->addWidget(mNameButton, 3);
     upper->addWidget(rule(column, true));

@@ -75,9 +75,7 @@ protected:
         d.mEditChId = ch;
         eventBusVelkor().emitNew<ChChangeEven>(true);
         spinEventLoop();
-        auto *main = qobject_cast<Main16Page *>(home->currentPage());
-        auto *frame = main ? qobject_cast<ChEdit16Page *>(main->innerPage()) : nullptr;
-        return frame ? qobject_cast<Page *>(frame->modulePage()) : nullptr;
+        return current<Page>();
     }
     void tap(QWidget *w) { EditModuleTap::tap(w); }
     // The last write of data type 4 for module m that the mixer received, after the queue emptied.
@@ -98,11 +96,20 @@ protected:
             return n >= count && LinkHarness::link().sendQueue().isEmpty();
         });
     }
-    // The whole window in English and Chinese.
+    ChEdit16Page *frame() const
+    {
+        auto *main = qobject_cast<Main16Page *>(home->currentPage());
+        return main ? qobject_cast<ChEdit16Page *>(main->innerPage()) : nullptr;
+    }
+    // The whole window in English and Chinese; the module page is made anew in each language.
     void renderBoth(const QString &name)
     {
+        const int module = velkorDataManger().mEditTabIndex;
         for (bool zh : {false, true}) {
             TextLookupVelkor::instance().setCurrentLocale(zh ? QStringLiteral("zh_CN") : QStringLiteral("en_US"));
+            frame()->logic()->clickLeftTabBar(module == 6 ? 0 : 6, false);
+            spinEventLoop();
+            frame()->logic()->clickLeftTabBar(module, false);
             LogicRegistryVelkor::instance().updateAll();
             spinEventLoop();
             QImage img(home->size(), QImage::Format_ARGB32);
@@ -111,8 +118,16 @@ protected:
                                               QStringLiteral("%1_m%2_%3").arg(name).arg(GetParam()).arg(zh ? "zh" : "en")));
         }
         TextLookupVelkor::instance().setCurrentLocale(QStringLiteral("en_US"));
+        frame()->logic()->clickLeftTabBar(module == 6 ? 0 : 6, false);
+        spinEventLoop();
+        frame()->logic()->clickLeftTabBar(module, false);
         LogicRegistryVelkor::instance().updateAll();
         spinEventLoop();
+    }
+    template <class Page>
+    Page *current() const
+    {
+        return frame() ? qobject_cast<Page *>(frame()->modulePage()) : nullptr;
     }
 
     LinkHarness harness;
@@ -130,8 +145,11 @@ TEST_P(EditModulesEndToEnd, LabelPageMutesAndFollowsAPushedName)
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->showsControls());
     renderBoth(QStringLiteral("label_ch1"));
+    page = current<EditLabelPage>();
     tap(page->colorButton());
-    renderBoth(QStringLiteral("label_ch1_colours"));
+    QImage img(home->size(), QImage::Format_ARGB32);
+    home->render(&img);
+    img.save(render_files::renderPath(QStringLiteral("ch_edit"), QStringLiteral("label_ch1_colours_m%1").arg(GetParam())));
 
     const int before = d.mMuteModel.getMuteState(0);
     tap(page->muteButton());
@@ -151,6 +169,7 @@ TEST_P(EditModulesEndToEnd, CompressorPageSwitchesAndFollowsAPushedBlock)
     EditCompressorPage *page = open<EditCompressorPage>(16, 5);
     ASSERT_NE(page, nullptr);
     renderBoth(QStringLiteral("compressor_stin1l"));
+    page = current<EditCompressorPage>();
     tap(page->compressorSwitch());
     ASSERT_TRUE(sent(13, 1));
     const MixerEmulator::Frame f = lastWrite(13);
@@ -226,6 +245,7 @@ TEST_P(EditModulesEndToEnd, AutoGainPageOnlyOnTheConferenceModel)
     EditAutoGainPage *page = open<EditAutoGainPage>(4, 11);
     ASSERT_NE(page, nullptr);
     renderBoth(QStringLiteral("auto_gain_ch5"));
+    page = current<EditAutoGainPage>();
     if (GetParam() == DataMangerVelkor::kPerformanceModel) {
         EXPECT_FALSE(page->showsControls());
         return;
