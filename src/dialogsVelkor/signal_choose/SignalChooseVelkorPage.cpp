@@ -44,7 +44,7 @@ SignalChooseVelkorPage::SignalChooseVelkorPage(int mChooseIndex, QStringList mTi
     const QSize panel(int(std::round(DS::w(kPanelWidth))), int(std::round(DS::h(kPanelHeight))));
     setFixedSize(panel);
 
-    const int rows = int((mTitleList.size() + kColumns - 1) / kColumns);
+    const int rows = int((this->mTitleList.size() + kColumns - 1) / kColumns);
     const double cellWidth = (DS::w(kPanelWidth) - 2 * DS::w(kPadH) - (kColumns - 1) * DS::w(kSpacing)) / kColumns;
     const double fitHeight = rows > 0 ? (DS::h(kPanelHeight) - 2 * DS::h(kPadV) - (rows - 1) * DS::h(kSpacing)) / rows : 0;
     const double cellHeight = std::min(cellWidth / kCellAspect, fitHeight);
@@ -53,8 +53,8 @@ SignalChooseVelkorPage::SignalChooseVelkorPage(int mChooseIndex, QStringList mTi
     grid->setContentsMargins(int(DS::w(kPadH)), int(DS::h(kPadV)), int(DS::w(kPadH)), int(DS::h(kPadV)));
     grid->setHorizontalSpacing(int(DS::w(kSpacing)));
     grid->setVerticalSpacing(int(DS::h(kSpacing)));
-    for (int i = 0; i < mTitleList.size(); ++i) {
-        auto *label = new QLabel(mTitleList.at(i));
+    for (int i = 0; i < this->mTitleList.size(); ++i) {
+        auto *label = new QLabel(this->mTitleList.at(i));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
         VelkorKTextStyle::make(0xFF000000, 19).applyTo(label);
@@ -62,7 +62,7 @@ SignalChooseVelkorPage::SignalChooseVelkorPage(int mChooseIndex, QStringList mTi
                                          {.width = cellWidth,
                                           .height = cellHeight,
                                           .onTap = [this, i] { chooseCell(i); },
-                                          .decoration = cellDecoration(i == mChooseIndex)},
+                                          .decoration = cellDecoration(i == this->mChooseIndex)},
                                          this);
         grid->addWidget(cell, i / kColumns, i % kColumns, Qt::AlignLeft | Qt::AlignTop);
         mCells.append(cell);

@@ -131,6 +131,14 @@ protected:
         return logic;
     }
 
+    // Starts the captured link afresh with an empty queue, then marks it.
+    void resetQueue()
+    {
+        link().closeVlkSocket(QString(), false);
+        link().beginLinkOn(nullptr);
+        link().checkMessageAndSend();
+        markQueue();
+    }
     // Remembers the queue; changedWrites() then lists what was queued or replaced since.
     void markQueue()
     {
