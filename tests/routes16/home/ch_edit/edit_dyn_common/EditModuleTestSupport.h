@@ -142,6 +142,7 @@ protected:
     // Remembers the queue; changedWrites() then lists what was queued or replaced since.
     void markQueue()
     {
+        spinEventLoop(); // events of earlier actions are delivered first
         mQueueMark = link().sendQueue();
         leftBarEvents = 0;
     }
