@@ -89,7 +89,6 @@ void EditAutoGainPage::_rebuild()
     mRows[Start]->setValue(logic->getStartProStr(), logic->getStartPro());
     mRows[Release]->setValue(logic->getKeepProStr(), logic->getKeepPro());
     mRows[Target]->setValue(logic->getReleaseProStr(), logic->getReleasePro());
-    for (EditMeterPanelVelkor *panel : {mInputPanel, mOutputPanel})
-        for (EditMeterBarsVelkor *m : panel->meters())
-            m->update();
+    mInputPanel->repaintMeters();
+    mOutputPanel->repaintMeters();
 }

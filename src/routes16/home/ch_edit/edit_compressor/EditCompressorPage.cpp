@@ -7,7 +7,6 @@
 #include "routes16/home/ch_edit/edit_dyn_common/EditSliderRowVelkor.h"
 #include "routes16/home/ch_edit/edit_dyn_common/EditSwitchVelkor.h"
 #include "routes16/home/ch_edit/edit_dyn_common/EditFunctionBarVelkor.h"
-#include "velkorManger/DataMangerVelkor.h"
 #include "widgets/CompressorVelkorWidget.h"
 #include "widgets/ExtendItemPage16.h"
 
@@ -110,18 +109,14 @@ void EditCompressorPage::_buildMeters(bool stereo)
 void EditCompressorPage::_rebuild()
 {
     EditCompressorLogic *logic = mLogic.get();
-    const bool enabled = logic->mFunctionEnable;
-    showControls(enabled);
-    showLibrary(enabled && velkorDataManger().getHaveEqLib(), enabled ? logic->getCurrentLibName() : QString());
-    if (!enabled)
+    if (!showFor(logic->mFunctionEnable, [logic] { return logic->getCurrentLibName(); }))
         return;
 
     // One bar per meter, two equal bars on stereo inputs and MAIN.
     if (mInputPanel->meters().isEmpty() || logic->isStereoMeter() != mStereoMeters)
         _buildMeters(logic->isStereoMeter());
-    for (EditMeterPanelVelkor *panel : {mInputPanel, mOutputPanel})
-        for (EditMeterBarsVelkor *m : panel->meters())
-            m->update();
+    mInputPanel->repaintMeters();
+    mOutputPanel->repaintMeters();
 
     const bool on = logic->getCompressorSwitch();
     mBar->setState(on);

@@ -20,7 +20,8 @@ using DS = DesignSizeVelkor;
 
 namespace {
 
-constexpr QRgb kLinkedTint = 0xFFCBD1D6;
+// Darker than the page background (0xFFCBD1D6), on which the bracket would not show.
+constexpr QRgb kLinkedTint = 0xFF838998;
 constexpr double kSplitWidth = 60;
 
 // The bracket between the columns, drawn while L and R are linked; an empty gap otherwise.

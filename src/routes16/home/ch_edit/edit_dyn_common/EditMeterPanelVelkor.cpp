@@ -69,6 +69,12 @@ EditMeterScaleVelkor *EditMeterPanelVelkor::addScale(const QStringList &labels)
     return scale;
 }
 
+void EditMeterPanelVelkor::repaintMeters()
+{
+    for (EditMeterBarsVelkor *m : mMeters)
+        m->update();
+}
+
 void EditMeterPanelVelkor::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

@@ -27,6 +27,8 @@ public:
                                   EditMeterBarsVelkor::Style style = EditMeterBarsVelkor::Style::Level);
     EditMeterScaleVelkor *addScale(const QStringList &labels);
     QList<EditMeterBarsVelkor *> meters() const { return mMeters; }
+    // Repaints the bars (they read their values at paint time).
+    void repaintMeters();
     QList<QLabel *> captions() const { return mCaptions; }
 
 protected:

@@ -3,6 +3,7 @@
 #include "constansVelkore/TextLookupVelkor.h"
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
+#include "velkorManger/DataMangerVelkor.h"
 #include "routes16/home/ch_edit/edit_dyn_common/EditElidedLabelVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 #include "widgets/NotSupportedBarVelkor.h"
@@ -109,4 +110,11 @@ void EditModulePageVelkor::showLibrary(bool visible, const QString &name)
         return;
     mLibArea->setVisible(visible);
     mLibName->setText(name);
+}
+
+bool EditModulePageVelkor::showFor(bool enabled, const std::function<QString()> &libraryName)
+{
+    showControls(enabled);
+    showLibrary(enabled && velkorDataManger().getHaveEqLib(), enabled && libraryName ? libraryName() : QString());
+    return enabled;
 }

@@ -35,6 +35,9 @@ protected:
     void showControls(bool enabled);
     void addLibraryArea(const QString &labelKey, std::function<void()> onTap);
     void showLibrary(bool visible, const QString &name);
+    // Controls or the not-supported panel, and the library area while the module applies and
+    // the mixer has preset libraries. Returns whether the controls are shown.
+    bool showFor(bool enabled, const std::function<QString()> &libraryName);
 
 private:
     QHBoxLayout *mTitleRow = nullptr;

@@ -6,7 +6,6 @@
 #include "routes16/home/ch_edit/edit_dyn_common/EditMeterPanelVelkor.h"
 #include "routes16/home/ch_edit/edit_dyn_common/EditSliderRowVelkor.h"
 #include "routes16/home/ch_edit/edit_dyn_common/EditSwitchVelkor.h"
-#include "velkorManger/DataMangerVelkor.h"
 #include "widgets/ExtendItemPage16.h"
 #include "widgets/NoiseGateWidgetVlk.h"
 
@@ -105,18 +104,14 @@ void EditNoiseGatePage::_buildMeters(bool stereo)
 void EditNoiseGatePage::_rebuild()
 {
     EditNoiseGateLogic *logic = mLogic.get();
-    const bool enabled = logic->mFunctionEnable;
-    showControls(enabled);
-    showLibrary(enabled && velkorDataManger().getHaveEqLib(), enabled ? logic->getCurrentLibName() : QString());
-    if (!enabled)
+    if (!showFor(logic->mFunctionEnable, [logic] { return logic->getCurrentLibName(); }))
         return;
 
     const bool stereo = logic->isStereoMeter();
     if (mMeterCount != (stereo ? 2 : 1))
         _buildMeters(stereo);
-    for (EditMeterPanelVelkor *panel : {mInputPanel, mOutputPanel})
-        for (EditMeterBarsVelkor *m : panel->meters())
-            m->update();
+    mInputPanel->repaintMeters();
+    mOutputPanel->repaintMeters();
 
     const bool on = logic->getNoiseGateSwitch();
     mBar->setState(on);

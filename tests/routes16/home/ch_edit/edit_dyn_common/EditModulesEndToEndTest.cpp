@@ -3,6 +3,7 @@
 // page; and renders of every page on both models, in English and Chinese.
 #include "routes16/home/ch_edit/ChEditTestSupport.h"
 
+#include "BytesVelkor.h"
 #include "LinkHarness.h"
 #include "MixerEmulator.h"
 #include "RenderPathVelkor.h"
@@ -179,10 +180,7 @@ TEST_P(EditModulesEndToEnd, CompressorPageSwitchesAndFollowsAPushedBlock)
     EXPECT_EQ(quint8(f.payload.at(0)), 1);
 
     // Thresh 40 (-14dBu), ratio 9 (4.0:1), attack 30 ms, hold 500 ms, release 3, gain 6, knee 4.
-    QByteArray block(13, '\0');
-    const int bytes[] = {1, 1, 3, 2, 0xF4, 0x01, 40, 9, 30, 0, 3, 6, 4};
-    for (int i = 0; i < 13; ++i)
-        block[i] = char(bytes[i]);
+    const QByteArray block = bytesOf({1, 1, 3, 2, 0xF4, 0x01, 40, 9, 30, 0, 3, 6, 4});
     mixer->push(4, 13, 0, 16, block);
     ASSERT_TRUE(LinkHarness::waitFor([&] { return page->row(EditCompressorPage::Thresh)->box()->params().text == QStringLiteral("-14dBu"); }));
     EXPECT_EQ(page->row(EditCompressorPage::Ratio)->box()->params().text, QStringLiteral("4.0:1"));
@@ -202,10 +200,7 @@ TEST_P(EditModulesEndToEnd, GatePageSwitchesAndFollowsAPushedBlock)
     EXPECT_EQ(f.payload, velkorDataManger().mNoiseGateList[3].getAllData());
 
     // Ducking keyed by FX2, hold 100 ms, threshold 50 (-50dBu), attack 10 ms, release 1, range 20.
-    const int bytes[] = {1, 1, 6, 1, 100, 0, 50, 10, 0, 1, 20};
-    QByteArray block(11, '\0');
-    for (int i = 0; i < 11; ++i)
-        block[i] = char(bytes[i]);
+    const QByteArray block = bytesOf({1, 1, 6, 1, 100, 0, 50, 10, 0, 1, 20});
     mixer->push(4, 18, 0, 3, block);
     ASSERT_TRUE(LinkHarness::waitFor([&] { return page->keyInText()->text() == QStringLiteral("FX2"); }));
     EXPECT_TRUE(page->keyInBox()->isVisible());
@@ -222,13 +217,7 @@ TEST_P(EditModulesEndToEnd, DelayPageOnMainAndANotSupportedChannel)
     EXPECT_EQ(lastWrite(17).offset, 25);
     EXPECT_EQ(quint8(lastWrite(17).payload.at(4)), 1);
 
-    QByteArray block(6, '\0');
-    block[0] = char(0x58); // 600 samples
-    block[1] = char(0x02);
-    block[2] = char(0x58);
-    block[3] = char(0x02);
-    block[4] = 1;
-    block[5] = 1;
+    const QByteArray block = bytesOf({0x58, 0x02, 0x58, 0x02, 1, 1}); // 600 samples each side, linked, on
     mixer->push(4, 17, 0, 25, block);
     ASSERT_TRUE(LinkHarness::waitFor([&] { return page->column(true).metres->params().text == QStringLiteral("4.3"); }));
     EXPECT_EQ(page->column(false).ms->params().text, QStringLiteral("12.50"));
@@ -256,10 +245,7 @@ TEST_P(EditModulesEndToEnd, AutoGainPageOnlyOnTheConferenceModel)
     EXPECT_EQ(lastWrite(32).offset, 4);
     EXPECT_EQ(lastWrite(32).payload, velkorDataManger().mAutoGainList[4].getAllData());
 
-    const int bytes[] = {1, 20, 11, 0, 35, 100, 0, 200, 0};
-    QByteArray block(9, '\0');
-    for (int i = 0; i < 9; ++i)
-        block[i] = char(bytes[i]);
+    const QByteArray block = bytesOf({1, 20, 11, 0, 35, 100, 0, 200, 0});
     mixer->push(4, 32, 0, 4, block);
     ASSERT_TRUE(LinkHarness::waitFor([&] { return page->row(EditAutoGainPage::Ratio)->box()->params().text == QStringLiteral("3.5"); }));
     EXPECT_EQ(page->row(EditAutoGainPage::Target)->box()->params().text, QStringLiteral("-5dBu"));
