@@ -9,6 +9,11 @@
 // lines without touching the others'.
 
 // Label, gate, compressor, delay, automatic gain.
+#include "routes16/home/ch_edit/edit_auto_gain/EditAutoGainPage.h"
+#include "routes16/home/ch_edit/edit_compressor/EditCompressorPage.h"
+#include "routes16/home/ch_edit/edit_delay/EditDelayPage.h"
+#include "routes16/home/ch_edit/edit_label/EditLabelPage.h"
+#include "routes16/home/ch_edit/edit_noise_gate/EditNoiseGatePage.h"
 
 // Parametric equaliser, graphic equaliser, feedback suppressor.
 
@@ -26,6 +31,11 @@ void ChEditScreensVelkor::registerPages()
     // their own library.
 
     // Label (0), gate (4), compressor (5), delay (6), automatic gain (11).
+    EditPagesVelkor::registerModuleOf<EditLabelPage, EditLabelLogic>(0);
+    EditPagesVelkor::registerModuleOf<EditNoiseGatePage, EditNoiseGateLogic>(4);
+    EditPagesVelkor::registerModuleOf<EditCompressorPage, EditCompressorLogic>(5);
+    EditPagesVelkor::registerModuleOf<EditDelayPage, EditDelayLogic>(6);
+    EditPagesVelkor::registerModuleOf<EditAutoGainPage, EditAutoGainLogic>(11);
 
     // Parametric equaliser (3), graphic equaliser (9), feedback suppressor (12).
 

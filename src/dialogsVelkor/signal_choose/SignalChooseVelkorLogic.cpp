@@ -1,0 +1,1 @@
+#include "dialogsVelkor/signal_choose/SignalChooseVelkorLogic.h"

@@ -1,0 +1,92 @@
+#include "routes16/home/ch_edit/edit_dyn_common/EditMeterBarsVelkor.h"
+
+#include "constansVelkore/VelkorKTextStyle.h"
+#include "platformVelkor/DesignSizeVelkor.h"
+#include "widgets/LevelSeekVelkorBar.h"
+#include "widgets/SplitLevelSeekBarVelkor.h"
+
+#include <QPainter>
+#include <algorithm>
+
+using DS = DesignSizeVelkor;
+
+namespace {
+constexpr QRgb kLevelColor = 0xFF00C742;
+constexpr QRgb kTrackColor = 0xFF838998;
+constexpr QRgb kReductionColor = 0xFFE67A2E;
+constexpr double kBarWidth = 16;
+constexpr double kBarGap = 6;
+} // namespace
+
+EditMeterBarsVelkor::EditMeterBarsVelkor(std::vector<Value> values, Style style, QColor panelColor, QWidget *parent)
+    : QWidget(parent), mValues(std::move(values)), mStyle(style), mPanelColor(panelColor)
+{
+    setMinimumWidth(int(DS::w(kBarWidth)));
+}
+
+void EditMeterBarsVelkor::setValues(std::vector<Value> values)
+{
+    mValues = std::move(values);
+    update();
+}
+
+QRectF EditMeterBarsVelkor::barRect(int i) const
+{
+    const int n = std::max(1, barCount());
+    const double w = DS::w(kBarWidth);
+    const double gap = DS::w(kBarGap);
+    const double total = n * w + (n - 1) * gap;
+    const double left = (width() - total) / 2 + i * (w + gap);
+    const double inset = DS::h(kInset);
+    return QRectF(left, inset, w, std::max(0.0, height() - 2 * inset));
+}
+
+void EditMeterBarsVelkor::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < barCount(); ++i) {
+        const double v = mValues[std::size_t(i)] ? std::clamp(mValues[std::size_t(i)](), 0.0, 1.0) : 0.0;
+        const QRectF r = barRect(i);
+        p.save();
+        if (mStyle == Style::Level) {
+            p.translate(r.topLeft());
+            SplitLevelSeekBarVelkor(v, QColor::fromRgba(kLevelColor), QColor::fromRgba(kTrackColor), mPanelColor,
+                                    DS::h(4), DS::h(10), DS::r(2))
+                .paint(p, r.size());
+        } else {
+            // Turned by half a turn so that the reduction grows from the top down.
+            p.translate(r.bottomRight());
+            p.rotate(180);
+            LevelSeekVelkorBar(v, true, QColor::fromRgba(kReductionColor), Qt::black).paint(p, r.size());
+        }
+        p.restore();
+    }
+}
+
+EditMeterScaleVelkor::EditMeterScaleVelkor(QStringList labels, QWidget *parent)
+    : QWidget(parent), mLabels(std::move(labels))
+{
+    setMinimumWidth(int(DS::w(34)));
+}
+
+double EditMeterScaleVelkor::labelY(int i) const
+{
+    const double inset = DS::h(EditMeterBarsVelkor::kInset);
+    const int n = int(mLabels.size());
+    if (n < 2)
+        return inset;
+    return inset + i * (height() - 2 * inset) / (n - 1);
+}
+
+void EditMeterScaleVelkor::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const VelkorKTextStyle style = VelkorKTextStyle::make(0xFF000000, 15);
+    p.setFont(style.font());
+    p.setPen(style.color());
+    const double lineHeight = DS::h(20);
+    for (int i = 0; i < mLabels.size(); ++i)
+        p.drawText(QRectF(0, labelY(i) - lineHeight / 2, width(), lineHeight), Qt::AlignCenter, mLabels.at(i));
+}

@@ -1,0 +1,19 @@
+#include "utilsVelkor/SliderStepVelkor.h"
+
+#include <algorithm>
+#include <cmath>
+
+int SliderStepVelkor::valueOf(double p, int span, int min)
+{
+    if (std::isnan(p))
+        p = 0;
+    p = std::clamp(p, 0.0, 1.0);
+    return int(std::trunc(p * span + 1e-9)) + min;
+}
+
+double SliderStepVelkor::positionOf(int value, int span, int min)
+{
+    if (span <= 0)
+        return 0;
+    return std::clamp(double(value - min) / span, 0.0, 1.0);
+}

@@ -1,0 +1,256 @@
+// The label, dynamics and delay editors inside the home frame against the mixer emulator: each
+// opens from the console, a tap reaches the mixer as the right block, a pushed block redraws the
+// page; and renders of every page on both models, in English and Chinese.
+#include "routes16/home/ch_edit/ChEditTestSupport.h"
+
+#include "BytesVelkor.h"
+#include "LinkHarness.h"
+#include "MixerEmulator.h"
+#include "RenderPathVelkor.h"
+#include "routes16/home/ch_edit/edit_dyn_common/EditModuleTap.h"
+
+#include "constansVelkore/TextLookupVelkor.h"
+#include "modelsVelkor/even/ChChangeEven.h"
+#include "routes16/home/HomeVlkPage.h"
+#include "routes16/home/ch_edit/ChEdit16Page.h"
+#include "routes16/home/ch_edit/ChEditScreensVelkor.h"
+#include "routes16/home/ch_edit/edit_auto_gain/EditAutoGainPage.h"
+#include "routes16/home/ch_edit/edit_compressor/EditCompressorPage.h"
+#include "routes16/home/ch_edit/edit_delay/EditDelayPage.h"
+#include "routes16/home/ch_edit/edit_dyn_common/EditSliderRowVelkor.h"
+#include "routes16/home/ch_edit/edit_dyn_common/EditSwitchVelkor.h"
+#include "routes16/home/ch_edit/edit_label/EditLabelPage.h"
+#include "routes16/home/ch_edit/edit_dyn_common/EditElidedLabelVelkor.h"
+#include "routes16/home/ch_edit/edit_noise_gate/EditNoiseGatePage.h"
+#include "routes16/home/main/Main16Page.h"
+#include "widgets/BordWhitBoxBarVelkor.h"
+#include "widgets/ExtendItemPage16.h"
+#include "widgets/ImageButtonVelkor.h"
+#include "widgets/NotSupportedBarVelkor.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace chedit_test;
+
+namespace {
+
+class EditModulesEndToEnd : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        resetEditor(GetParam());
+        ChEditScreensVelkor::registerPages();
+        auto &d = velkorDataManger();
+        d.mNoiseGateList.fill(NoiseGateModelVelkor());
+        d.mAutoGainList.fill(AutoGainModelVelkor());
+        mixer = std::make_unique<MixerEmulator>(GetParam());
+        ASSERT_TRUE(mixer->listen());
+        ASSERT_TRUE(harness.connectAndWait(*mixer));
+        home = std::make_unique<HomeVlkPage>();
+        home->resize(1280, 720);
+        home->show();
+        spinEventLoop();
+    }
+    void TearDown() override
+    {
+        TextLookupVelkor::instance().setCurrentLocale(QStringLiteral("en_US"));
+        home.reset();
+        LogicRegistryVelkor::instance().clear();
+        LinkHarness::link().closeVlkSocket(QString(), false);
+        LinkHarness::drain();
+        MainPagesVelkor::unregisterAll();
+        resetEditor(DataMangerVelkor::kConferenceModel);
+    }
+    // Opens the editor on layer page 4, slot 0, holding ch, with the given module selected.
+    template <class Page>
+    Page *open(int ch, int module)
+    {
+        auto &d = velkorDataManger();
+        d.mEditTabIndex = module;
+        d.mLayerList[4] = {ch, 255, 255, 255, 255, 255, 255, 255, 255};
+        d.mEditPageIndex = 4;
+        d.mEditPosition = 0;
+        d.mEditChId = ch;
+        eventBusVelkor().emitNew<ChChangeEven>(true);
+        spinEventLoop();
+        return current<Page>();
+    }
+    void tap(QWidget *w) { EditModuleTap::tap(w); }
+    // The last write of data type 4 for module m that the mixer received, after the queue emptied.
+    MixerEmulator::Frame lastWrite(int module)
+    {
+        MixerEmulator::Frame out;
+        for (const MixerEmulator::Frame &f : mixer->requests())
+            if (f.type == 0xA1 && f.dataType == 4 && f.module == module)
+                out = f;
+        return out;
+    }
+    bool sent(int module, int count)
+    {
+        return LinkHarness::waitFor([&] {
+            int n = 0;
+            for (const MixerEmulator::Frame &f : mixer->requests())
+                n += f.type == 0xA1 && f.dataType == 4 && f.module == module;
+            return n >= count && LinkHarness::link().sendQueue().isEmpty();
+        });
+    }
+    ChEdit16Page *frame() const
+    {
+        auto *main = qobject_cast<Main16Page *>(home->currentPage());
+        return main ? qobject_cast<ChEdit16Page *>(main->innerPage()) : nullptr;
+    }
+    // The whole window in English and Chinese; the module page is made anew in each language.
+    void renderBoth(const QString &name)
+    {
+        const int module = velkorDataManger().mEditTabIndex;
+        for (bool zh : {false, true}) {
+            TextLookupVelkor::instance().setCurrentLocale(zh ? QStringLiteral("zh_CN") : QStringLiteral("en_US"));
+            frame()->logic()->clickLeftTabBar(module == 6 ? 0 : 6, false);
+            spinEventLoop();
+            frame()->logic()->clickLeftTabBar(module, false);
+            LogicRegistryVelkor::instance().updateAll();
+            spinEventLoop();
+            QImage img(home->size(), QImage::Format_ARGB32);
+            home->render(&img);
+            img.save(render_files::renderPath(QStringLiteral("ch_edit"),
+                                              QStringLiteral("%1_m%2_%3").arg(name).arg(GetParam()).arg(zh ? "zh" : "en")));
+        }
+        TextLookupVelkor::instance().setCurrentLocale(QStringLiteral("en_US"));
+        frame()->logic()->clickLeftTabBar(module == 6 ? 0 : 6, false);
+        spinEventLoop();
+        frame()->logic()->clickLeftTabBar(module, false);
+        LogicRegistryVelkor::instance().updateAll();
+        spinEventLoop();
+    }
+    template <class Page>
+    Page *current() const
+    {
+        return frame() ? qobject_cast<Page *>(frame()->modulePage()) : nullptr;
+    }
+
+    LinkHarness harness;
+    std::unique_ptr<MixerEmulator> mixer;
+    std::unique_ptr<HomeVlkPage> home;
+};
+
+} // namespace
+
+TEST_P(EditModulesEndToEnd, LabelPageMutesAndFollowsAPushedName)
+{
+    auto &d = velkorDataManger();
+    d.setLabelName(0, QStringLiteral("Lead vocal"));
+    EditLabelPage *page = open<EditLabelPage>(0, 0);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->showsControls());
+    renderBoth(QStringLiteral("label_ch1"));
+    page = current<EditLabelPage>();
+    tap(page->colorButton());
+    QImage img(home->size(), QImage::Format_ARGB32);
+    home->render(&img);
+    img.save(render_files::renderPath(QStringLiteral("ch_edit"), QStringLiteral("label_ch1_colours_m%1").arg(GetParam())));
+
+    const int before = d.mMuteModel.getMuteState(0);
+    tap(page->muteButton());
+    ASSERT_TRUE(sent(0, 1));
+    const MixerEmulator::Frame f = lastWrite(0);
+    EXPECT_EQ(f.srcIndex, 0);
+    EXPECT_EQ(f.payload, QByteArray(1, char(before ? 0 : 1)));
+
+    QByteArray label = QByteArrayLiteral("Bass DI");
+    label.append(QByteArray(36 - label.size(), '\0'));
+    mixer->push(4, 4, 0, 0, label);
+    ASSERT_TRUE(LinkHarness::waitFor([&] { return page->nameText()->text().remove(QChar(0x200B)) == QStringLiteral("Bass DI"); }));
+}
+
+TEST_P(EditModulesEndToEnd, CompressorPageSwitchesAndFollowsAPushedBlock)
+{
+    EditCompressorPage *page = open<EditCompressorPage>(16, 5);
+    ASSERT_NE(page, nullptr);
+    renderBoth(QStringLiteral("compressor_stin1l"));
+    page = current<EditCompressorPage>();
+    tap(page->compressorSwitch());
+    ASSERT_TRUE(sent(13, 1));
+    const MixerEmulator::Frame f = lastWrite(13);
+    EXPECT_EQ(f.srcIndex, 0);
+    EXPECT_EQ(f.offset, 16);
+    EXPECT_EQ(f.payload, velkorDataManger().mCompressorList[16].getAllData());
+    EXPECT_EQ(quint8(f.payload.at(0)), 1);
+
+    // Thresh 40 (-14dBu), ratio 9 (4.0:1), attack 30 ms, hold 500 ms, release 3, gain 6, knee 4.
+    const QByteArray block = bytesOf({1, 1, 3, 2, 0xF4, 0x01, 40, 9, 30, 0, 3, 6, 4});
+    mixer->push(4, 13, 0, 16, block);
+    ASSERT_TRUE(LinkHarness::waitFor([&] { return page->row(EditCompressorPage::Thresh)->box()->params().text == QStringLiteral("-14dBu"); }));
+    EXPECT_EQ(page->row(EditCompressorPage::Ratio)->box()->params().text, QStringLiteral("4.0:1"));
+    EXPECT_EQ(page->row(EditCompressorPage::Hold)->box()->params().text, QStringLiteral("500ms"));
+    EXPECT_EQ(page->keyInText()->text(), QStringLiteral("AUX3"));
+    renderBoth(QStringLiteral("compressor_stin1l_pushed"));
+}
+
+TEST_P(EditModulesEndToEnd, GatePageSwitchesAndFollowsAPushedBlock)
+{
+    EditNoiseGatePage *page = open<EditNoiseGatePage>(3, 4);
+    ASSERT_NE(page, nullptr);
+    tap(page->gateSwitch());
+    ASSERT_TRUE(sent(18, 1));
+    const MixerEmulator::Frame f = lastWrite(18);
+    EXPECT_EQ(f.offset, 3);
+    EXPECT_EQ(f.payload, velkorDataManger().mNoiseGateList[3].getAllData());
+
+    // Ducking keyed by FX2, hold 100 ms, threshold 50 (-50dBu), attack 10 ms, release 1, range 20.
+    const QByteArray block = bytesOf({1, 1, 6, 1, 100, 0, 50, 10, 0, 1, 20});
+    mixer->push(4, 18, 0, 3, block);
+    ASSERT_TRUE(LinkHarness::waitFor([&] { return page->keyInText()->text() == QStringLiteral("FX2"); }));
+    EXPECT_TRUE(page->keyInBox()->isVisible());
+    EXPECT_EQ(page->row(EditNoiseGatePage::Range)->box()->params().text, QStringLiteral("-53dB"));
+    renderBoth(QStringLiteral("gate_ch4_ducking"));
+}
+
+TEST_P(EditModulesEndToEnd, DelayPageOnMainAndANotSupportedChannel)
+{
+    EditDelayPage *page = open<EditDelayPage>(25, 6);
+    ASSERT_NE(page, nullptr);
+    tap(page->linkButton());
+    ASSERT_TRUE(sent(17, 1));
+    EXPECT_EQ(lastWrite(17).offset, 25);
+    EXPECT_EQ(quint8(lastWrite(17).payload.at(4)), 1);
+
+    const QByteArray block = bytesOf({0x58, 0x02, 0x58, 0x02, 1, 1}); // 600 samples each side, linked, on
+    mixer->push(4, 17, 0, 25, block);
+    ASSERT_TRUE(LinkHarness::waitFor([&] { return page->column(true).metres->params().text == QStringLiteral("4.3"); }));
+    EXPECT_EQ(page->column(false).ms->params().text, QStringLiteral("12.50"));
+    renderBoth(QStringLiteral("delay_main_r"));
+
+    EditDelayPage *fx = open<EditDelayPage>(22, 6);
+    ASSERT_NE(fx, nullptr);
+    EXPECT_FALSE(fx->showsControls());
+    renderBoth(QStringLiteral("delay_fx1_not_supported"));
+}
+
+TEST_P(EditModulesEndToEnd, AutoGainPageOnlyOnTheConferenceModel)
+{
+    EditAutoGainPage *page = open<EditAutoGainPage>(4, 11);
+    ASSERT_NE(page, nullptr);
+    renderBoth(QStringLiteral("auto_gain_ch5"));
+    page = current<EditAutoGainPage>();
+    if (GetParam() == DataMangerVelkor::kPerformanceModel) {
+        EXPECT_FALSE(page->showsControls());
+        return;
+    }
+    ASSERT_TRUE(page->showsControls());
+    tap(page->autoGainSwitch());
+    ASSERT_TRUE(sent(32, 1));
+    EXPECT_EQ(lastWrite(32).offset, 4);
+    EXPECT_EQ(lastWrite(32).payload, velkorDataManger().mAutoGainList[4].getAllData());
+
+    const QByteArray block = bytesOf({1, 20, 11, 0, 35, 100, 0, 200, 0});
+    mixer->push(4, 32, 0, 4, block);
+    ASSERT_TRUE(LinkHarness::waitFor([&] { return page->row(EditAutoGainPage::Ratio)->box()->params().text == QStringLiteral("3.5"); }));
+    EXPECT_EQ(page->row(EditAutoGainPage::Target)->box()->params().text, QStringLiteral("-5dBu"));
+    EXPECT_EQ(page->row(EditAutoGainPage::Release)->box()->params().text, QStringLiteral("200ms"));
+    renderBoth(QStringLiteral("auto_gain_ch5_pushed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, EditModulesEndToEnd, ::testing::Values(22, 23));
