@@ -178,6 +178,7 @@ void DataMangerVelkor::initData()
     for (auto &row : mMixerList)
         row.fill(MixerModelVelkor());
     _initAllChEqData();
+    _initFbaNotches();
     _initAllChLabelName();
     mGeqModel.synchronizationFilter();
 
@@ -235,6 +236,10 @@ void DataMangerVelkor::initEqDataVelkor(int ch)
         band.mShelfSlope = SHELF_SLOPE[i];
         band.mFre = DefDataVelkor::EQ_FRE_INDEXVelkor[i];
     }
+}
+
+void DataMangerVelkor::_initFbaNotches()
+{
     for (int list = 0; list < 2; ++list) {
         for (int j = 0; j < mFbaNotchList[list].size(); ++j) {
             auto &notch = mFbaNotchList[list][j];

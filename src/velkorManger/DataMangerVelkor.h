@@ -132,7 +132,8 @@ public:
 
     // ---- creation and defaults ----
     void initData();
-    // Back to the default bands of the channel's equaliser; also resets both notch lists.
+    // Back to the default bands of the channel's equaliser. The feedback notches are left alone:
+    // they belong to the suppressors, and only meter frames and speed changes refresh them.
     void initEqDataVelkor(int ch);
 
     // ---- the mixer variant ----
@@ -218,6 +219,7 @@ private:
     DataMangerVelkor();
 
     void _initAllChEqData();
+    void _initFbaNotches();
     void _initAllChLabelName();
     // Whole form of a module: fill from exactly its whole size at `bytes`, and build it.
     void _fillWholeModule(int module, ByteReaderVelkor &r);

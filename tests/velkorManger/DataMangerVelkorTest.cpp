@@ -73,7 +73,7 @@ TEST(DataMangerVelkorDefaults, PresetTablesAndPlaceholderLibraries)
     }
 }
 
-TEST(DataMangerVelkorDefaults, EqualiserResetPutsBackTheBandsAndTheNotches)
+TEST(DataMangerVelkorDefaults, EqualiserResetPutsBackTheBandsAndLeavesTheNotches)
 {
     auto dm = DataMangerVelkorTestPeer::fresh();
     auto &eq = dm->mEqList[5];
@@ -98,6 +98,15 @@ TEST(DataMangerVelkorDefaults, EqualiserResetPutsBackTheBandsAndTheNotches)
         EXPECT_EQ(band.mShelfSlope, slope[i]);
     }
     EXPECT_EQ(eq.mOn, on);
+    // The suppressors' notches are not the channel's: they keep what the mixer reported.
+    EXPECT_EQ(dm->mFbaNotchList[0][0].mFre, 3000);
+    EXPECT_EQ(dm->mFbaNotchList[1][7].mFre, 500);
+    EXPECT_EQ(dm->mFbaNotchList[1][7].mFbaSpeed, 2);
+}
+
+TEST(DataMangerVelkorDefaults, NotchesStartWithOneMiddleNotchAt1kHz)
+{
+    auto dm = DataMangerVelkorTestPeer::fresh();
     for (int list = 0; list < 2; ++list) {
         ASSERT_EQ(dm->mFbaNotchList[list].size(), 24);
         for (int j = 0; j < 24; ++j) {
