@@ -18,7 +18,8 @@ EditColumnButtonVelkor::EditColumnButtonVelkor(std::function<void()> onTap, QWid
 void EditColumnButtonVelkor::setState(const QString &textKey, bool selected, bool enabled)
 {
     setText(trVelkor(textKey));
-    (selected ? VelkorKTextStyle::whiteVelkorTS23() : VelkorKTextStyle::blackVelkorTS23()).applyTo(child());
+    // The theme's "white" style is black, so the white is given here.
+    (selected ? VelkorKTextStyle::make(0xFFFFFFFF, 23) : VelkorKTextStyle::blackVelkorTS23()).applyTo(child());
     setSelect(selected);
     setEnable(enabled);
 }

@@ -43,7 +43,7 @@ constexpr double kColumnButton = 64;
 constexpr double kColumnGap = 24;
 constexpr double kBottom = 12;
 constexpr double kLabelSize = 16;
-
+constexpr double kThumbRadius = 14; // pixels, as the slider takes it
 
 QLabel *letter(const QString &text, QWidget *parent)
 {
@@ -109,7 +109,7 @@ void EditEqOscilloscopePage::_getFunctionBar()
     mSwitchRow = new EditOnOffRowVelkor([this](bool) { mLogic->clickTotalSwitch(); }, mParamRow);
 
     mQField = new QWidget(mParamRow);
-    mQSlider = new SeekBarVlk(ImageMangerVelkor::imageMangerVelkor().mMultimediaThumb(), 3, 6, 14, 0,
+    mQSlider = new SeekBarVlk(ImageMangerVelkor::imageMangerVelkor().mMultimediaThumb(), 3, 6, kThumbRadius, 0,
                               [this](double p) { mLogic->seekBarEqQ(p); },
                               {.onProgressChangedCall = [this](double p) { mLogic->seekBarEqQ(p); }}, mQField);
     letter(QStringLiteral("Q"), mQField)->setObjectName(QStringLiteral("letter"));
@@ -205,8 +205,9 @@ void EditEqOscilloscopePage::_layout()
         const double lw = leadWidth > 0 ? DS::w(leadWidth) + DS::w(6) : 0;
         const double width = lw + DS::w(kLetter) + DS::w(boxW);
         field->setGeometry(QRectF(x, fy, width, fh).toRect());
+        // The slider is as high as its thumb and draws from its top.
         if (lead)
-            lead->setGeometry(QRectF(0, 0, DS::w(leadWidth), fh).toRect());
+            lead->setGeometry(QRectF(0, (fh - 2 * kThumbRadius) / 2, DS::w(leadWidth), 2 * kThumbRadius).toRect());
         if (auto *l = field->findChild<QLabel *>(QStringLiteral("letter")))
             l->setGeometry(QRectF(lw, 0, DS::w(kLetter), fh).toRect());
         box->setGeometry(QRectF(lw + DS::w(kLetter), 0, DS::w(boxW), fh).toRect());
