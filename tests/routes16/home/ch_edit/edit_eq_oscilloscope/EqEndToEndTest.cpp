@@ -11,7 +11,16 @@
 #include "SpinEventLoop.h"
 #include "widgets/ControlTestSupport.h"
 
+#include "modelsVelkor/even/ChChangeEven.h"
 #include "modelsVelkor/even/SceneDataEvent.h"
+#include "routes16/home/HomeVlkPage.h"
+#include "routes16/home/ch_edit/ChEdit16Logic.h"
+#include "routes16/home/ch_edit/ChEdit16Page.h"
+#include "routes16/home/ch_edit/ChEditScreensVelkor.h"
+#include "routes16/home/ch_edit/EditPagesVelkor.h"
+#include "routes16/home/main/Main16Page.h"
+#include "routes16/home/main/MainPagesVelkor.h"
+#include "widgets/ImageButtonVelkor.h"
 #include "widgets/AdvancedVerticalVelkorSeekBar.h"
 #include "widgets/EditColumnButtonVelkor.h"
 #include "widgets/oscilloscopeVelkor/OscilloscopeWidget16.h"
@@ -140,6 +149,90 @@ TEST_F(EqEndToEnd, ClearReachesTheConferenceMixerOnceAndIsNotKept)
     EXPECT_EQ(quint8(last.payload.at(2)), 1);
     EXPECT_EQ(velkorDataManger().mFbaList[0].mClear, 0);
     EXPECT_EQ(mixer->wholeState.mid(kEmulatorFbaAt, 3), last.payload);
+}
+
+// The editors inside the channel editor, opened from the console as a double tap does it.
+class EqEditorFromConsole : public EqEndToEnd
+{
+protected:
+    void SetUp() override
+    {
+        EqEndToEnd::SetUp();
+        ChEditScreensVelkor::registerPages();
+        start(MixerEmulator::kPerformance);
+        home = std::make_unique<HomeVlkPage>();
+        home->resize(1280, 720);
+        home->show();
+        controls_test::waitForImages();
+        spinEventLoop();
+    }
+    void TearDown() override
+    {
+        home.reset();
+        LogicRegistryVelkor::instance().clear();
+        LinkHarness::drain();
+        MainPagesVelkor::unregisterAll();
+        EditPagesVelkor::unregisterAll();
+        velkorDataManger().mEditTabIndex = 0;
+        EqEndToEnd::TearDown();
+    }
+    void openFromConsole(int page, int slot, int module)
+    {
+        auto &d = velkorDataManger();
+        d.mEditTabIndex = module;
+        d.mEditPageIndex = page;
+        d.mEditPosition = slot;
+        d.mEditChId = d.getBaseChIdByPageIndex(page, slot);
+        eventBusVelkor().emitNew<ChChangeEven>(true);
+        spinEventLoop();
+    }
+    ChEdit16Page *editor() const
+    {
+        auto *main = qobject_cast<Main16Page *>(home->currentPage());
+        return main ? qobject_cast<ChEdit16Page *>(main->innerPage()) : nullptr;
+    }
+    void tap(QWidget *w)
+    {
+        QTest::mouseClick(home->windowHandle(), Qt::LeftButton, {}, w->mapTo(home.get(), w->rect().center()));
+        spinEventLoop();
+    }
+
+    std::unique_ptr<HomeVlkPage> home;
+};
+
+TEST_F(EqEditorFromConsole, TheParametricEqualiserOfCh1)
+{
+    velkorDataManger().mLayerList[4] = {0, 24, 255, 255, 255, 255, 255, 255, 255};
+    openFromConsole(4, 0, 3);
+    ASSERT_NE(editor(), nullptr);
+    auto *page = qobject_cast<EditEqOscilloscopePage *>(editor()->modulePage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->logic()->mChId, 0);
+    EXPECT_EQ(page->graph()->eqList().size(), 5u);
+    const int before = velkorDataManger().mXoverList[0][0].mState;
+    tap(page->highPassButton());
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(velkorDataManger().mXoverList[0][0].mState, before == 1 ? 0 : 1);
+    EXPECT_EQ(mixer->wholeState.mid(8336, 16),
+              velkorDataManger().mXoverList[0][0].getAllData() + velkorDataManger().mXoverList[0][1].getAllData());
+}
+
+TEST_F(EqEditorFromConsole, TheGraphicEqualiserStepsFromMainLToMainR)
+{
+    velkorDataManger().mLayerList[4] = {0, 24, 255, 255, 255, 255, 255, 255, 255};
+    openFromConsole(4, 1, 9);
+    auto *page = editor() ? qobject_cast<EditGeqPage *>(editor()->modulePage()) : nullptr;
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->logic()->mChId, 24);
+    EXPECT_TRUE(page->leftButton()->params().isSelect);
+    tap(page->rightButton());
+    // The editor rebinds to MAIN R; the graphic equaliser stays the module shown.
+    auto *after = qobject_cast<EditGeqPage *>(editor()->modulePage());
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->logic()->mChId, 25);
+    EXPECT_EQ(editor()->logic()->mChId, 25);
+    EXPECT_TRUE(after->rightButton()->params().isSelect);
+    EXPECT_EQ(velkorDataManger().mLayerList[4][1], 25);
 }
 
 } // namespace
