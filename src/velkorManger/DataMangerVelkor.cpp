@@ -897,6 +897,10 @@ void DataMangerVelkor::updateSceneDataByModule(int module, int ch, int offset, c
     }
     case 33:
         blockEntry(mFbaList, FbaModelVelkor::DATA_LENGHT);
+        // Clear is a one-shot request: the echo of a clear carries 1, the state keeps 0, so
+        // the next switch or speed change does not clear the notches again.
+        for (auto &fba : mFbaList)
+            fba.mClear = 0;
         if (!all)
             updateFbaViewSpeed(offset);
         break;

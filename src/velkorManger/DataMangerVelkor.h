@@ -218,6 +218,7 @@ private:
     DataMangerVelkor();
 
     void _initAllChEqData();
+    void _initFbaNotches();
     void _initAllChLabelName();
     // Whole form of a module: fill from exactly its whole size at `bytes`, and build it.
     void _fillWholeModule(int module, ByteReaderVelkor &r);

@@ -349,6 +349,8 @@ TEST_F(PushedModule, FeedbackSuppressorsSetTheirNotchSpeeds)
         EXPECT_EQ(n.mFbaSpeed, 2);
     for (const auto &n : dm->mFbaNotchList[1])
         EXPECT_EQ(n.mFbaSpeed, 1);
+    // The echo of a clear request: the request is not kept.
+    EXPECT_EQ(dm->mFbaList[1].mClear, 0);
     dm->updateSceneDataByModule(33, 0, 1, QByteArray::fromHex("010000"));
     EXPECT_EQ(dm->mFbaNotchList[1].front().mFbaSpeed, 0);
     EXPECT_EQ(dm->mFbaNotchList[0].front().mFbaSpeed, 2);

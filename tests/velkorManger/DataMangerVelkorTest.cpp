@@ -98,10 +98,25 @@ TEST(DataMangerVelkorDefaults, EqualiserResetPutsBackTheBandsAndLeavesTheNotches
         EXPECT_EQ(band.mShelfSlope, slope[i]);
     }
     EXPECT_EQ(eq.mOn, on);
-    // The feedback notches are the suppressors' own: an equaliser reset leaves them.
+    // The suppressors' notches are not the channel's: they keep what the mixer reported.
     EXPECT_EQ(dm->mFbaNotchList[0][0].mFre, 3000);
     EXPECT_EQ(dm->mFbaNotchList[1][7].mFre, 500);
     EXPECT_EQ(dm->mFbaNotchList[1][7].mFbaSpeed, 2);
+}
+
+TEST(DataMangerVelkorDefaults, NotchesStartWithOneMiddleNotchAt1kHz)
+{
+    auto dm = DataMangerVelkorTestPeer::fresh();
+    for (int list = 0; list < 2; ++list) {
+        ASSERT_EQ(dm->mFbaNotchList[list].size(), 24);
+        for (int j = 0; j < 24; ++j) {
+            const auto &notch = dm->mFbaNotchList[list][j];
+            EXPECT_TRUE(notch.mIsFba);
+            EXPECT_EQ(notch.mType, 11);
+            EXPECT_EQ(notch.mFbaSpeed, list == 0 ? 1 : 0);
+            EXPECT_EQ(notch.mFre, (list == 0 && j == 0) ? 1000 : 0);
+        }
+    }
 }
 
 // ------------------------------------------------------------------------------------------

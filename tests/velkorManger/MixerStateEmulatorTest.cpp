@@ -189,7 +189,10 @@ TEST_P(StateWithEmulator, EveryModulePushLandsAndFiresSceneDataEvent)
                 EXPECT_EQ(dm().mLibIndexList[3][ch], quint8(payload.at(ch)));
             continue;
         }
-        EXPECT_EQ(dm().getSceneDataByChAndModule(r.buildCh, r.module, r.buildOffset), payload);
+        QByteArray kept = payload;
+        if (r.module == 33)
+            kept[2] = '\0'; // a clear request is sent once, never kept
+        EXPECT_EQ(dm().getSceneDataByChAndModule(r.buildCh, r.module, r.buildOffset), kept);
         if (r.module == 7) {
             LinkHarness::drain();
             EXPECT_EQ(events.count<ChChangeEven>(), changes + 1);

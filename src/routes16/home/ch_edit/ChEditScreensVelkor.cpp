@@ -16,6 +16,9 @@
 #include "routes16/home/ch_edit/edit_noise_gate/EditNoiseGatePage.h"
 
 // Parametric equaliser, graphic equaliser, feedback suppressor.
+#include "routes16/home/ch_edit/edit_eq_oscilloscope/EditEqOscilloscopePage.h"
+#include "routes16/home/ch_edit/edit_fba/EditFbaPage.h"
+#include "routes16/home/ch_edit/edit_geq/EditGeqPage.h"
 
 // Input patch, send source, bus sends.
 
@@ -38,6 +41,9 @@ void ChEditScreensVelkor::registerPages()
     EditPagesVelkor::registerModuleOf<EditAutoGainPage, EditAutoGainLogic>(11);
 
     // Parametric equaliser (3), graphic equaliser (9), feedback suppressor (12).
+    EditPagesVelkor::registerModuleOf<EditEqOscilloscopePage, EditEqOscilloscopeLogic>(3);
+    EditPagesVelkor::registerModuleOf<EditGeqPage, EditGeqLogic>(9);
+    EditPagesVelkor::registerModuleOf<EditFbaPage, EditFbaLogic>(12, EditPagesVelkor::Model::Conference);
 
     // Input patch (1), send source (2), bus sends (7).
 }

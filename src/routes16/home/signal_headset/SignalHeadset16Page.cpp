@@ -5,7 +5,7 @@
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "modelsVelkor/SignalGeneratorModelVelkor.h"
 #include "platformVelkor/DesignSizeVelkor.h"
-#include "routes16/home/signal_headset/OnOffSwitchVelkor.h"
+#include "widgets/OnOffSwitchVelkor.h"
 #include "routes16/home/signal_headset/SignalDistributionVelkor.h"
 #include "velkorManger/ImageMangerVelkor.h"
 #include "widgets/AdvancedVerticalVelkorSeekBar.h"

@@ -9,7 +9,7 @@
 
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
-#include "routes16/home/signal_headset/OnOffSwitchVelkor.h"
+#include "widgets/OnOffSwitchVelkor.h"
 #include "routes16/home/signal_headset/SignalDistributionVelkor.h"
 #include "widgets/AdvancedVerticalVelkorSeekBar.h"
 #include "widgets/BordWhitBoxBarVelkor.h"

@@ -14,7 +14,7 @@
 #include "routes16/home/HomePagesVelkor.h"
 #include "routes16/home/HomeTopBarVelkor.h"
 #include "routes16/home/HomeVlkPage.h"
-#include "routes16/home/signal_headset/OnOffSwitchVelkor.h"
+#include "widgets/OnOffSwitchVelkor.h"
 #include "widgets/AdvancedVerticalVelkorSeekBar.h"
 #include "widgets/BordWhitBoxBarVelkor.h"
 #include "widgets/ImageButtonVelkor.h"

@@ -2,18 +2,22 @@
 
 #include "widgets/PointerWidgetVelkor.h"
 
+#include <QColor>
+
 #include <functional>
 
 // A two-state switch: a rounded track, blue with the knob at the right while on, grey with the
 // knob at the left while off. A tap reports the value the switch would take; the host decides
-// what to store and sets the state back.
+// what to store and sets the state back. The editors give their own blue.
 class OnOffSwitchVelkor : public PointerWidgetVelkor
 {
     Q_OBJECT
 public:
     using ChangeCall = std::function<void(bool)>;
 
-    explicit OnOffSwitchVelkor(ChangeCall onChanged, QWidget *parent = nullptr);
+    static constexpr QRgb kDefaultOnColor = 0xFF407FFF;
+
+    explicit OnOffSwitchVelkor(ChangeCall onChanged, QWidget *parent = nullptr, QRgb onColor = kDefaultOnColor);
 
     void setOn(bool on);
     bool isOn() const { return mOn; }
@@ -28,5 +32,6 @@ protected:
 
 private:
     ChangeCall mOnChanged;
+    QColor mOnColor;
     bool mOn = false;
 };

@@ -1,14 +1,13 @@
-#include "routes16/home/signal_headset/OnOffSwitchVelkor.h"
+#include "widgets/OnOffSwitchVelkor.h"
 
 #include <QPainter>
 
 namespace {
-const QColor kOnColor = QColor::fromRgba(0xFF407FFF);
 const QColor kOffColor = QColor::fromRgba(0xFF838998);
 } // namespace
 
-OnOffSwitchVelkor::OnOffSwitchVelkor(ChangeCall onChanged, QWidget *parent)
-    : PointerWidgetVelkor(parent), mOnChanged(std::move(onChanged))
+OnOffSwitchVelkor::OnOffSwitchVelkor(ChangeCall onChanged, QWidget *parent, QRgb onColor)
+    : PointerWidgetVelkor(parent), mOnChanged(std::move(onChanged)), mOnColor(QColor::fromRgba(onColor))
 {
 }
 
@@ -44,7 +43,7 @@ void OnOffSwitchVelkor::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     const QSizeF size = this->size();
     const double radius = size.height() / 2;
-    p.setBrush(mOn ? kOnColor : kOffColor);
+    p.setBrush(mOn ? mOnColor : kOffColor);
     p.drawRoundedRect(QRectF(QPointF(0, 0), size), radius, radius);
     p.setBrush(Qt::white);
     p.drawEllipse(knobRect(size, mOn));
