@@ -13,6 +13,9 @@
 // Parametric equaliser, graphic equaliser, feedback suppressor.
 
 // Input patch, send source, bus sends.
+#include "routes16/home/ch_edit/edit_bus_send/EditBusSendPage.h"
+#include "routes16/home/ch_edit/edit_in_patch/EditInPatchPage.h"
+#include "routes16/home/ch_edit/edit_send_source/EditSendSourcePage.h"
 
 void ChEditScreensVelkor::registerPages()
 {
@@ -30,4 +33,7 @@ void ChEditScreensVelkor::registerPages()
     // Parametric equaliser (3), graphic equaliser (9), feedback suppressor (12).
 
     // Input patch (1), send source (2), bus sends (7).
+    EditPagesVelkor::registerModuleOf<EditInPatchPage, EditInPatchLogic>(1);
+    EditPagesVelkor::registerModuleOf<EditSendSourcePage, EditSendSourceLogic>(2);
+    EditPagesVelkor::registerModuleOf<EditBusSendPage, EditBusSendLogic>(7);
 }
