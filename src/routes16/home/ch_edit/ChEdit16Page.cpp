@@ -15,7 +15,6 @@ using DS = DesignSizeVelkor;
 ChEdit16Page::ChEdit16Page(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("chEdit16Page"));
-    DS::captureWindowOf(this);
     ChEdit16Logic *logic = mLogic.get();
     // Made without the main page's opening (a test, a restore): bind to the edited channel now.
     if (logic->mChType < 0)
@@ -27,6 +26,7 @@ ChEdit16Page::ChEdit16Page(QWidget *parent) : QWidget(parent)
     // A whole redraw: the column shows or hides, and the page view follows the controller.
     logic->bindRegion(QString(), this, [this] {
         mLeftTabBar->rebuild();
+        mRightBar->retranslate();
         _syncPage();
         _layout();
     });

@@ -75,6 +75,12 @@ void ChEditRightBarVelkor::refreshMeters()
     mValues = values;
 }
 
+void ChEditRightBarVelkor::retranslate()
+{
+    mEffectButton->setText(trVelkor(QStringLiteral("effectStr")));
+    update();
+}
+
 void ChEditRightBarVelkor::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

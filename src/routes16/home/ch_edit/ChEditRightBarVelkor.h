@@ -31,6 +31,8 @@ public:
 
     // Reads the four meters again; repaints only when one moved.
     void refreshMeters();
+    // Texts again in the language now in force.
+    void retranslate();
     std::array<double, 4> meterValues() const { return mValues; }
     ImageButtonVelkor *effectButton() const { return mEffectButton; }
 

@@ -15,6 +15,7 @@
 #include "widgets/ch_title_sound/ChTitleSound16Painter.h"
 #include "widgets/oscilloscopeVelkor/OscilloscopeCharWidget16.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,9 +31,9 @@ constexpr QRgb kBlack = 0xff000000;
 constexpr double kPad = 6;
 constexpr double kBadgeW = 58;
 constexpr double kBadgeH = 22;
-constexpr double kBusRowH = 16;
+constexpr double kBusRowH = 18;
 constexpr double kFxCellH = 24;
-constexpr double kSquare = 18;
+constexpr double kSquare = 20;
 
 QFont fontOf(double size) { return VelkorKTextStyle::make(kBlack, size).font(); }
 
@@ -233,7 +234,7 @@ void ChEditTileVelkor::paintEvent(QPaintEvent *)
         drawText(p, QRectF(in.left(), in.top(), in.width(), DS::h(22)), trVelkor(QStringLiteral("sendFromStr")), 15,
                  QColor::fromRgba(kOff), Qt::AlignCenter);
         const QSize icon(qRound(DS::w(36)), qRound(DS::w(36)));
-        const QPixmap pm = ImageUtils16::tintedSvg(QStringLiteral("imagesVelkor/edit_send_source.svg"), icon,
+        const QPixmap pm = ImageUtils16::tintedSvg(QStringLiteral("imagesVelkor/edit_send_source.png"), icon,
                                                    QColor::fromRgba(kOff));
         if (!pm.isNull())
             p.drawPixmap(QPointF(in.center().x() - icon.width() / 2.0, in.top() + DS::h(26)), pm);
@@ -241,10 +242,12 @@ void ChEditTileVelkor::paintEvent(QPaintEvent *)
     }
     case 12: {
         const QSize icon(qRound(DS::w(40)), qRound(DS::w(40)));
-        const QPixmap pm = ImageUtils16::tintedSvg(QStringLiteral("imagesVelkor/icon_fba.svg"), icon,
-                                                   QColor::fromRgba(l.getFbaSwitch() ? kOn : kOff));
+        const QPixmap pm = ImageUtils16::cachedPixmap(l.getFbaSwitch() ? QStringLiteral("imagesVelkor/icon_fba_sel.png")
+                                                                        : QStringLiteral("imagesVelkor/icon_fba.png"));
         if (!pm.isNull())
-            p.drawPixmap(QPointF(in.center().x() - icon.width() / 2.0, in.center().y() - icon.height() / 2.0), pm);
+            p.drawPixmap(QRectF(in.center().x() - icon.width() / 2.0, in.center().y() - icon.height() / 2.0, icon.width(),
+                                icon.height()),
+                         pm, pm.rect());
         break;
     }
     case 3:
@@ -269,11 +272,13 @@ void ChEditTileVelkor::paintEvent(QPaintEvent *)
     case 6: {
         _paintBadge(p, QStringLiteral("delayStr"), l.getDelayEnable(), QString());
         const int lines = l.getDelaySecondLineVis() ? 2 : 1;
+        const QString unit = trVelkor(QStringLiteral("msStr"));
+        const double unitW = QFontMetricsF(fontOf(12)).horizontalAdvance(unit) + DS::w(1);
         for (int i = 0; i < lines; ++i) {
-            const QRectF row(in.left(), in.top() + DS::h(kBadgeH + 4 + i * 30), in.width() - DS::w(22), DS::h(30));
+            const QRectF row(in.left(), in.top() + DS::h(kBadgeH + 4 + i * 30), in.width() - unitW - DS::w(2), DS::h(30));
             drawText(p, row, l.getDelayValueStr(i == 0), 23, black, Qt::AlignRight | Qt::AlignVCenter);
-            drawText(p, QRectF(row.right() + DS::w(2), row.top(), DS::w(20), row.height() - DS::h(4)),
-                     trVelkor(QStringLiteral("msStr")), 12, black, Qt::AlignLeft | Qt::AlignBottom);
+            drawText(p, QRectF(row.right() + DS::w(2), row.top(), unitW, row.height() - DS::h(4)), unit, 12, black,
+                     Qt::AlignLeft | Qt::AlignBottom);
         }
         break;
     }
