@@ -180,4 +180,31 @@ private:
     std::unique_ptr<QWidget> mWindow;
 };
 
+// A module page in its window, bound the way the frame binds it.
+template <class Page>
+class PageFixture : public RoutingFixture
+{
+protected:
+    void open(int ch)
+    {
+        // The page before goes first, taking its controller with it, as in the frame.
+        mWindow.reset();
+        spinEventLoop();
+        mPage = new Page;
+        mWindow = std::make_unique<PageWindow>(mPage);
+        mPage->logic()->initCh(ch);
+        mPage->logic()->update();
+        spinEventLoop();
+        sent();
+    }
+    void TearDown() override
+    {
+        mWindow.reset();
+        RoutingFixture::TearDown();
+    }
+
+    Page *mPage = nullptr;
+    std::unique_ptr<PageWindow> mWindow;
+};
+
 } // namespace routing_test

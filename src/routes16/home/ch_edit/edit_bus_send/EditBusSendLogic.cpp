@@ -3,7 +3,6 @@
 #include "constansVelkore/ChTitleVelkor.h"
 #include "modelsVelkor/MixerModelVelkor.h"
 #include "modelsVelkor/even/LeftBarChangeEven.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
 #include "routes16/home/ch_edit/edit_bus_send/BusSendCellVelkor.h"
 
 namespace {
@@ -29,21 +28,6 @@ Range destinationsOf(int kind)
 
 } // namespace
 
-void EditBusSendLogic::onChChange() { update(); }
-
-void EditBusSendLogic::onReady()
-{
-    mEventSubscription = eventBusVelkor().onEventBus<SceneDataEvent>(this, [this](const SceneDataEvent &) { update(); });
-}
-
-void EditBusSendLogic::onClose()
-{
-    EditBase16Logic::onClose();
-    if (mEventSubscription)
-        eventBusVelkor().remove(*mEventSubscription);
-    mEventSubscription.reset();
-}
-
 bool EditBusSendLogic::isDestinationShown(int kind, int index)
 {
     const Range r = destinationsOf(kind);
@@ -57,58 +41,22 @@ int EditBusSendLogic::destinationColumn(int index)
 
 QString EditBusSendLogic::destinationTitle(int index) { return ChTitleVelkor::IN_BUS_SEND().value(index); }
 
-MixerModelVelkor *EditBusSendLogic::_cell(int index) const
+MixerModelVelkor *EditBusSendLogic::cellAt(int index) const
 {
     if (!isShown(index))
         return nullptr;
     return BusSendCellVelkor::cell(mChId, destinationColumn(index));
 }
 
-bool EditBusSendLogic::getBusSwitch(int index) const { return BusSendCellVelkor::isOn(_cell(index)); }
-
-bool EditBusSendLogic::getBusSourceImage(int index) const { return BusSendCellVelkor::isAfl(_cell(index)); }
-
-double EditBusSendLogic::getBusGain(int index) const { return BusSendCellVelkor::gainPro(_cell(index)); }
-
-QString EditBusSendLogic::getBusGainStr(int index) const { return BusSendCellVelkor::gainText(_cell(index)); }
-
-void EditBusSendLogic::setBusGanPro(int index, double position)
+void EditBusSendLogic::levelWritten(int index, int level)
 {
-    _setLevel(index, BusSendCellVelkor::levelFromPro(position));
-}
-
-void EditBusSendLogic::doubleClickGain(int index) { _setLevel(index, BusSendCellVelkor::kZeroDbLevel); }
-
-void EditBusSendLogic::_setLevel(int index, int level)
-{
-    MixerModelVelkor *c = _cell(index);
-    if (!c)
+    if (destinationColumn(index) != BusSendCellVelkor::kMainR)
         return;
-    c->mLevel = level;
-    if (destinationColumn(index) == BusSendCellVelkor::kMainR)
-        BusSendCellVelkor::cell(mChId, BusSendCellVelkor::kMainL)->mLevel = level;
-    _commit();
+    if (MixerModelVelkor *mainL = BusSendCellVelkor::cell(mChId, BusSendCellVelkor::kMainL))
+        mainL->mLevel = level;
 }
 
-void EditBusSendLogic::clickBusSource(int index)
-{
-    MixerModelVelkor *c = _cell(index);
-    if (!c)
-        return;
-    c->mTap = BusSendCellVelkor::toggled(c->mTap);
-    _commit();
-}
-
-void EditBusSendLogic::clickBusSwitch(int index)
-{
-    MixerModelVelkor *c = _cell(index);
-    if (!c)
-        return;
-    c->mOn = BusSendCellVelkor::toggled(c->mOn);
-    _commit();
-}
-
-void EditBusSendLogic::_commit()
+void EditBusSendLogic::commit(int)
 {
     BusSendCellVelkor::commitRow(mChId);
     update();

@@ -2,28 +2,31 @@
 
 #include "constansVelkore/TextLookupVelkor.h"
 #include "constansVelkore/VelkorKColor.h"
-#include "widgets/NotSupportedBarVelkor.h"
+#include "routes16/home/ch_edit/edit_bus_send/SendCellsLogicVelkor.h"
 #include "routes16/home/ch_edit/edit_bus_send/SendColumnVelkor.h"
 #include "routes16/home/ch_edit/edit_bus_send/SendColumnsRowVelkor.h"
-#include "routes16/home/ch_edit/edit_in_patch/EditPageTitleVelkor.h"
 
-#include <QStackedLayout>
-#include <QVBoxLayout>
+SendPageVelkor::Access SendPageVelkor::accessOf(SendCellsLogicVelkor *logic, int count,
+                                                std::function<QString(int)> title)
+{
+    return {.count = count,
+            .title = std::move(title),
+            .enabled = [logic] { return logic->mFunctionEnable; },
+            .shown = [logic](int i) { return logic->isShown(i); },
+            .on = [logic](int i) { return logic->getBusSwitch(i); },
+            .afl = [logic](int i) { return logic->getBusSourceImage(i); },
+            .gainText = [logic](int i) { return logic->getBusGainStr(i); },
+            .gainPro = [logic](int i) { return logic->getBusGain(i); },
+            .onSwitch = [logic](int i) { logic->clickBusSwitch(i); },
+            .onTapPoint = [logic](int i) { logic->clickBusSource(i); },
+            .onDoubleTap = [logic](int i) { logic->doubleClickGain(i); },
+            .onLevel = [logic](int i, double p) { logic->setBusGanPro(i, p); }};
+}
 
 SendPageVelkor::SendPageVelkor(QString titleKey, Access access, QWidget *parent)
-    : QWidget(parent), mTitleKey(std::move(titleKey)), mAccess(std::move(access))
+    : EditModulePageVelkor(parent), mTitleKey(std::move(titleKey)), mAccess(std::move(access))
 {
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    mTitle = new EditPageTitleVelkor(this);
-    root->addWidget(mTitle);
-
-    auto *bodyHost = new QWidget(this);
-    mBody = new QStackedLayout(bodyHost);
-    mEmpty = new NotSupportedBarVelkor(bodyHost);
-    mRow = new SendColumnsRowVelkor(bodyHost);
+    mRow = new SendColumnsRowVelkor;
     for (int i = 0; i < mAccess.count; ++i) {
         const QColor shade = i % 2 == 1 ? VelkorKColor::itemTwoColors() : VelkorKColor::itemTitleColors();
         mRow->addColumn(new SendColumnVelkor(shade,
@@ -33,19 +36,16 @@ SendPageVelkor::SendPageVelkor(QString titleKey, Access access, QWidget *parent)
                                               .onLevel = [this, i](double p) { mAccess.onLevel(i, p); }}));
     }
     mColumns = mRow->columns();
-    mBody->addWidget(mEmpty);
-    mBody->addWidget(mRow);
-    root->addWidget(bodyHost, 1);
+    setContent(mRow);
 }
 
 void SendPageVelkor::refresh()
 {
-    mTitle->setText(trVelkor(mTitleKey));
-    if (!mAccess.enabled()) {
-        mBody->setCurrentWidget(mEmpty);
+    setTitle(trVelkor(mTitleKey));
+    const bool applies = mAccess.enabled();
+    showContent(applies);
+    if (!applies)
         return;
-    }
-    mBody->setCurrentWidget(mRow);
     for (int i = 0; i < mColumns.size(); ++i) {
         SendColumnVelkor *c = mColumns.at(i);
         const bool shown = mAccess.shown(i);

@@ -4,17 +4,14 @@
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "routes16/home/ch_edit/edit_in_patch/DGainMeterPainter.h"
-#include "routes16/home/ch_edit/edit_in_patch/EditPageTitleVelkor.h"
 #include "routes16/home/ch_edit/edit_in_patch/InPatchColumnVelkor.h"
 #include "velkorManger/ImageMangerVelkor.h"
 #include "widgets/BordWhitBoxBarVelkor.h"
 #include "widgets/CustomPaintWidgetVelkor.h"
-#include "widgets/NotSupportedBarVelkor.h"
 #include "widgets/SeekBarVlk.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 using DS = DesignSizeVelkor;
@@ -35,19 +32,11 @@ void fill(QWidget *w, QColor color)
 }
 } // namespace
 
-EditInPatchPage::EditInPatchPage(QWidget *parent) : QWidget(parent)
+EditInPatchPage::EditInPatchPage(QWidget *parent) : EditModulePageVelkor(parent)
 {
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    mTitle = new EditPageTitleVelkor(this);
-    root->addWidget(mTitle);
-
-    auto *bodyHost = new QWidget(this);
-    mBody = new QStackedLayout(bodyHost);
-    mEmpty = new NotSupportedBarVelkor(bodyHost);
-    mContent = new QWidget(bodyHost);
-    auto *row = new QHBoxLayout(mContent);
+    auto *body = new QWidget;
+    setContent(body);
+    auto *row = new QHBoxLayout(body);
     row->setContentsMargins(int(DS::w(16)), 0, int(DS::w(16)), int(DS::h(16)));
     row->setSpacing(int(DS::w(12)));
 
@@ -57,9 +46,9 @@ EditInPatchPage::EditInPatchPage(QWidget *parent) : QWidget(parent)
                                           .onPolarity = [logic, isL] { logic->clickLRPolarity(isL); },
                                           .onGain = [logic, isL](double p) { logic->setLAGainPro(p, isL); }};
     };
-    mLeft = new InPatchColumnVelkor(columnCalls(true), mContent);
-    mRight = new InPatchColumnVelkor(columnCalls(false), mContent);
-    mRightEmpty = new QWidget(mContent);
+    mLeft = new InPatchColumnVelkor(columnCalls(true), body);
+    mRight = new InPatchColumnVelkor(columnCalls(false), body);
+    mRightEmpty = new QWidget(body);
     mRightEmpty->setFixedWidth(int(DS::w(InPatchColumnVelkor::kWidth)));
     fill(mRightEmpty, kPanel);
 
@@ -70,10 +59,6 @@ EditInPatchPage::EditInPatchPage(QWidget *parent) : QWidget(parent)
     row->addWidget(mRightEmpty);
     row->addStretch(1);
 
-    mBody->addWidget(mEmpty);
-    mBody->addWidget(mContent);
-    root->addWidget(bodyHost, 1);
-
     logic->bindRegion(QString(), this, [this] { _rebuild(); });
     _rebuild();
 }
@@ -82,7 +67,7 @@ EditInPatchPage::~EditInPatchPage() = default;
 
 QWidget *EditInPatchPage::_getDGainColumn()
 {
-    auto *col = new QWidget(mContent);
+    auto *col = new QWidget(content());
     col->setFixedWidth(int(DS::w(kDGainWidth)));
     fill(col, kPanel);
     auto *v = new QVBoxLayout(col);
@@ -110,7 +95,7 @@ QWidget *EditInPatchPage::_getDGainColumn()
     const auto set = [logic](double p) { logic->setDigitalGainPro(p); };
     mDigitalSlider = new SeekBarVlk(ImageMangerVelkor::imageMangerVelkor().mMultimediaThumb(), DS::r(4), DS::h(8),
                                     DS::r(16), 0.0, set, {.onProgressChangedCall = set}, col);
-    mDigitalSlider->setFixedSize(int(DS::w(kSliderWidth)), int(DS::r(32)));
+    mDigitalSlider->setFixedSize(int(DS::w(kSliderWidth)), int(DS::r(48)));
     v->addWidget(mDigitalSlider, 0, Qt::AlignHCenter);
     return col;
 }
@@ -118,12 +103,10 @@ QWidget *EditInPatchPage::_getDGainColumn()
 void EditInPatchPage::_rebuild()
 {
     EditInPatchLogic *logic = mLogic.get();
-    mTitle->setText(trVelkor(QStringLiteral("inputStr")));
-    if (!logic->mFunctionEnable) {
-        mBody->setCurrentWidget(mEmpty);
+    setTitle(trVelkor(QStringLiteral("inputStr")));
+    showContent(logic->mFunctionEnable);
+    if (!logic->mFunctionEnable)
         return;
-    }
-    mBody->setCurrentWidget(mContent);
 
     auto stateOf = [logic](bool isL) {
         return InPatchColumnVelkor::State{

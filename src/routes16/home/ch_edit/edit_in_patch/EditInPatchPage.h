@@ -2,21 +2,18 @@
 
 #include "platformVelkor/LogicBindingVelkor.h"
 #include "routes16/home/ch_edit/edit_in_patch/EditInPatchLogic.h"
-
-#include <QWidget>
+#include "routes16/home/ch_edit/edit_in_patch/EditModulePageVelkor.h"
 
 class BordWhitBoxBarVelkor;
 class CustomPaintWidgetVelkor;
-class EditPageTitleVelkor;
 class InPatchColumnVelkor;
 class QLabel;
-class QStackedLayout;
 class SeekBarVlk;
 
 // Page 1 of the channel editor: "INPUT". For an input channel the L column (its source with the
 // source's gain, +48 V and polarity), the digital gain with its meters, and on a stereo input
 // the R column for the pair's second channel; for any other channel the not-supported panel.
-class EditInPatchPage : public QWidget
+class EditInPatchPage : public EditModulePageVelkor
 {
     Q_OBJECT
 public:
@@ -24,9 +21,6 @@ public:
     ~EditInPatchPage() override;
 
     EditInPatchLogic *logic() const { return mLogic.get(); }
-    EditPageTitleVelkor *title() const { return mTitle; }
-    QWidget *emptyPanel() const { return mEmpty; }
-    QWidget *content() const { return mContent; }
     InPatchColumnVelkor *column(bool isL) const { return isL ? mLeft : mRight; }
     QWidget *rightPlaceholder() const { return mRightEmpty; }
     CustomPaintWidgetVelkor *meters() const { return mMeters; }
@@ -38,10 +32,6 @@ private:
     void _rebuild();
 
     LogicBindingVelkor<EditInPatchLogic> mLogic;
-    EditPageTitleVelkor *mTitle = nullptr;
-    QStackedLayout *mBody = nullptr;
-    QWidget *mEmpty = nullptr;
-    QWidget *mContent = nullptr;
     InPatchColumnVelkor *mLeft = nullptr;
     InPatchColumnVelkor *mRight = nullptr;
     QWidget *mRightEmpty = nullptr;

@@ -2,7 +2,6 @@
 
 #include "constansVelkore/ChTitleVelkor.h"
 #include "modelsVelkor/MixerModelVelkor.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
 #include "routes16/home/ch_edit/edit_bus_send/BusSendCellVelkor.h"
 
 namespace {
@@ -20,21 +19,6 @@ int lastSourceOf(int busKind)
 }
 
 } // namespace
-
-void EditSendSourceLogic::onChChange() { update(); }
-
-void EditSendSourceLogic::onReady()
-{
-    mEventSubscription = eventBusVelkor().onEventBus<SceneDataEvent>(this, [this](const SceneDataEvent &) { update(); });
-}
-
-void EditSendSourceLogic::onClose()
-{
-    EditBase16Logic::onClose();
-    if (mEventSubscription)
-        eventBusVelkor().remove(*mEventSubscription);
-    mEventSubscription.reset();
-}
 
 bool EditSendSourceLogic::isSourceShown(int busKind, int index)
 {
@@ -63,54 +47,14 @@ int EditSendSourceLogic::busColumn() const
     return mChId == BusSendCellVelkor::kMainL ? BusSendCellVelkor::kMainR : mChId;
 }
 
-MixerModelVelkor *EditSendSourceLogic::_cell(int index) const
+MixerModelVelkor *EditSendSourceLogic::cellAt(int index) const
 {
     if (!isShown(index))
         return nullptr;
     return BusSendCellVelkor::cell(sourceRow(index), busColumn());
 }
 
-bool EditSendSourceLogic::getBusSwitch(int index) const { return BusSendCellVelkor::isOn(_cell(index)); }
-
-bool EditSendSourceLogic::getBusSourceImage(int index) const { return BusSendCellVelkor::isAfl(_cell(index)); }
-
-double EditSendSourceLogic::getBusGain(int index) const { return BusSendCellVelkor::gainPro(_cell(index)); }
-
-QString EditSendSourceLogic::getBusGainStr(int index) const { return BusSendCellVelkor::gainText(_cell(index)); }
-
-void EditSendSourceLogic::setBusGanPro(int index, double position)
-{
-    if (MixerModelVelkor *c = _cell(index)) {
-        c->mLevel = BusSendCellVelkor::levelFromPro(position);
-        _commit(index);
-    }
-}
-
-void EditSendSourceLogic::doubleClickGain(int index)
-{
-    if (MixerModelVelkor *c = _cell(index)) {
-        c->mLevel = BusSendCellVelkor::kZeroDbLevel;
-        _commit(index);
-    }
-}
-
-void EditSendSourceLogic::clickBusSource(int index)
-{
-    if (MixerModelVelkor *c = _cell(index)) {
-        c->mTap = BusSendCellVelkor::toggled(c->mTap);
-        _commit(index);
-    }
-}
-
-void EditSendSourceLogic::clickBusSwitch(int index)
-{
-    if (MixerModelVelkor *c = _cell(index)) {
-        c->mOn = BusSendCellVelkor::toggled(c->mOn);
-        _commit(index);
-    }
-}
-
-void EditSendSourceLogic::_commit(int index)
+void EditSendSourceLogic::commit(int index)
 {
     BusSendCellVelkor::commitRow(sourceRow(index));
     update();

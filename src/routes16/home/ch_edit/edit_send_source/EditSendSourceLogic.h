@@ -1,19 +1,14 @@
 #pragma once
 
-#include "routes16/home/ch_edit/EditBase16Logic.h"
-#include "utilsVelkor/EventBusUtilsVelkor.h"
+#include "routes16/home/ch_edit/edit_bus_send/SendCellsLogicVelkor.h"
 
-#include <QString>
 #include <QStringList>
-#include <optional>
-
-class MixerModelVelkor;
 
 // Controller of the send source editor (module 2): the edited bus's column of the send matrix,
-// one cell per source channel (CH1..CH16, STIN1..STIN3, FX1, FX2, AUX1..AUX6, MAIN), each with
-// its on switch, tap point and level. A change belongs to the source's row: it is made consistent
-// by the link synchronisation for that row and sent as that whole row.
-class EditSendSourceLogic : public EditBase16Logic
+// one cell per source channel (CH1..CH16, STIN1..STIN3, FX1, FX2, AUX1..AUX6, MAIN). A change
+// belongs to the source's row: it is made consistent by the link synchronisation for that row
+// and sent as that whole row.
+class EditSendSourceLogic : public SendCellsLogicVelkor
 {
     Q_OBJECT
 public:
@@ -21,9 +16,6 @@ public:
     static constexpr int kSourceCount = 28;
 
     int funModel() const override { return kModule; }
-    void onChChange() override;
-    void onReady() override;
-    void onClose() override;
 
     // Whether source `index` (0..27) feeds a bus of kind `busKind`: an FX bus CH1..CH16, an aux
     // also STIN1..FX2, MAIN also AUX1..AUX6, a matrix all 28 with MAIN; other kinds none.
@@ -32,22 +24,11 @@ public:
     static int sourceRow(int index);
     // Titles of the 28 sources in display order.
     static QStringList inChTitle();
-    bool isShown(int index) const { return isSourceShown(mChType, index); }
+    bool isShown(int index) const override { return isSourceShown(mChType, index); }
     // The matrix column of the bound bus: MAIN L and R both use 25; -1 for a channel that is no bus.
     int busColumn() const;
 
-    bool getBusSwitch(int index) const;
-    bool getBusSourceImage(int index) const;
-    double getBusGain(int index) const;
-    QString getBusGainStr(int index) const;
-    void setBusGanPro(int index, double position);
-    void doubleClickGain(int index);
-    void clickBusSource(int index);
-    void clickBusSwitch(int index);
-
-private:
-    MixerModelVelkor *_cell(int index) const;
-    void _commit(int index);
-
-    std::optional<EventBusUtilsVelkor::Subscription> mEventSubscription;
+protected:
+    MixerModelVelkor *cellAt(int index) const override;
+    void commit(int index) override;
 };

@@ -21,25 +21,9 @@ namespace {
 constexpr int kAux2 = 3;
 constexpr int kMain = 8;
 
-class BusSendPage : public RoutingFixture
+class BusSendPage : public PageFixture<EditBusSendPage>
 {
 protected:
-    void open(int ch)
-    {
-        mWindow.reset();
-        spinEventLoop();
-        mPage = new EditBusSendPage;
-        mWindow = std::make_unique<PageWindow>(mPage);
-        mPage->logic()->initCh(ch);
-        mPage->logic()->update();
-        spinEventLoop();
-        sent();
-    }
-    void TearDown() override
-    {
-        mWindow.reset();
-        RoutingFixture::TearDown();
-    }
     SendColumnVelkor *column(int i) const { return mPage->body()->column(i); }
     QList<int> shownColumns() const
     {
@@ -56,9 +40,6 @@ protected:
         spinEventLoop();
     }
     static MixerModelVelkor &cell(int row, int col) { return velkorDataManger().mMixerList[row][col]; }
-
-    EditBusSendPage *mPage = nullptr;
-    std::unique_ptr<PageWindow> mWindow;
 };
 
 } // namespace

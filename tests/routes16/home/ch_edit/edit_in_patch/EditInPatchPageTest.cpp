@@ -3,7 +3,6 @@
 #include "routes16/home/ch_edit/RoutingEditTestSupport.h"
 
 #include "modelsVelkor/even/SceneDataEvent.h"
-#include "routes16/home/ch_edit/edit_in_patch/EditPageTitleVelkor.h"
 #include "routes16/home/ch_edit/edit_in_patch/InPatchColumnVelkor.h"
 #include "widgets/BordWhitBoxBarVelkor.h"
 #include "widgets/InkCustomWidget.h"
@@ -21,31 +20,11 @@ const QColor kRed = QColor::fromRgba(0xFFE03131);
 const QColor kBlue = QColor::fromRgba(0xFF0075EB);
 const QColor kGrey = QColor::fromRgba(0xFF838998);
 
-class InPatchPage : public RoutingFixture
+class InPatchPage : public PageFixture<EditInPatchPage>
 {
 protected:
-    void open(int ch)
-    {
-        // The page before goes first, taking its controller with it, as in the frame.
-        mWindow.reset();
-        spinEventLoop();
-        mPage = new EditInPatchPage;
-        mWindow = std::make_unique<PageWindow>(mPage);
-        mPage->logic()->initCh(ch);
-        mPage->logic()->update();
-        spinEventLoop();
-        sent();
-    }
-    void TearDown() override
-    {
-        mWindow.reset();
-        RoutingFixture::TearDown();
-    }
     static DataMangerVelkor &d() { return velkorDataManger(); }
     static QColor fillOf(InkCustomWidget *b) { return b->inkParams().decoration.color; }
-
-    EditInPatchPage *mPage = nullptr;
-    std::unique_ptr<PageWindow> mWindow;
 };
 
 } // namespace
@@ -176,6 +155,6 @@ TEST_F(InPatchPage, Renders)
         mWindow->render(QStringLiteral("in_patch_ch1_%1").arg(locale));
         open(24);
         mWindow->render(QStringLiteral("in_patch_main_%1").arg(locale));
-        EXPECT_EQ(mPage->title()->label()->text(), trVelkor(QStringLiteral("inputStr")));
+        EXPECT_EQ(mPage->titleLabel()->text(), trVelkor(QStringLiteral("inputStr")));
     }
 }

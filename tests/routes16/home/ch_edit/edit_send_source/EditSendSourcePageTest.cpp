@@ -17,25 +17,9 @@ using namespace routing_test;
 
 namespace {
 
-class SendSourcePage : public RoutingFixture
+class SendSourcePage : public PageFixture<EditSendSourcePage>
 {
 protected:
-    void open(int ch)
-    {
-        mWindow.reset();
-        spinEventLoop();
-        mPage = new EditSendSourcePage;
-        mWindow = std::make_unique<PageWindow>(mPage);
-        mPage->logic()->initCh(ch);
-        mPage->logic()->update();
-        spinEventLoop();
-        sent();
-    }
-    void TearDown() override
-    {
-        mWindow.reset();
-        RoutingFixture::TearDown();
-    }
     SendColumnVelkor *column(int i) const { return mPage->body()->column(i); }
     int shownCount() const
     {
@@ -45,9 +29,6 @@ protected:
         return n;
     }
     static MixerModelVelkor &cell(int row, int col) { return velkorDataManger().mMixerList[row][col]; }
-
-    EditSendSourcePage *mPage = nullptr;
-    std::unique_ptr<PageWindow> mWindow;
 };
 
 } // namespace
