@@ -18,6 +18,8 @@
 #include "velkorManger/DataMangerVelkor.h"
 #include "velkorManger/SocketVelkorManger.h"
 
+#include "BenchFramesVelkor.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -25,29 +27,8 @@
 
 namespace {
 
-// A frame as the mixer sends it: head, model, frame type, data type, module, addressing,
-// offset, 16-bit little-endian length, payload, XOR check, end byte.
-QByteArray frame(int model, int type, int dataType, int module, const QByteArray &payload)
-{
-    QByteArray f("\x5A\x5A\x5A", 3);
-    for (int v : {model, type, dataType, module, 0, 0, 0, 0, 0})
-        f.append(char(v));
-    f.append(char(payload.size() & 0xFF)).append(char((payload.size() >> 8) & 0xFF));
-    f.append(payload);
-    char check = 0;
-    for (char c : f)
-        check ^= c;
-    return f.append(check).append(char(0xAA));
-}
-
-// Two meter frames with different levels, so that every repaint draws something new.
-QByteArray meterFrame(int phase)
-{
-    QByteArray p(340, '\0');
-    for (int i = 0; i < p.size(); ++i)
-        p[i] = char(-40 + ((i * 7 + phase * 11) % 50));
-    return frame(22, 0xA9, 0xA9, 0, p);
-}
+using bench_frames::frame;
+using bench_frames::meterFrame;
 
 // Counts paints of the channel editor's parts, wherever in the window they are.
 class PaintCounter : public QObject

@@ -34,6 +34,13 @@ int at(const List &list, int i, int fallback = 0)
     return i >= 0 && i < int(list.size()) ? int(list[size_t(i)]) : fallback;
 }
 
+// The entry of a list at an index the mixer may have sent out of range, or nullptr.
+template <class List>
+const auto *entryAt(const List &list, int i)
+{
+    return i >= 0 && i < int(list.size()) ? &list[size_t(i)] : nullptr;
+}
+
 // Level byte of the meter frame (signed) to a bar position along the processing scale.
 double levelPro(int levelByte)
 {
@@ -263,8 +270,8 @@ bool ChEdit16Logic::getFbaSwitch() const
 
 bool ChEdit16Logic::getEqEnable() const
 {
-    const auto &list = velkorDataManger().mEqList;
-    return mChId >= 0 && mChId < int(list.size()) && list[size_t(mChId)].mOn == 1;
+    const auto *e = entryAt(velkorDataManger().mEqList, mChId);
+    return e && e->mOn == 1;
 }
 
 std::vector<EqBaseModel *> ChEdit16Logic::getAllEqBaseList() const
@@ -315,16 +322,14 @@ bool ChEdit16Logic::getGeqEnable() const
 
 bool ChEdit16Logic::getNoiseGateEnable() const
 {
-    const auto &list = velkorDataManger().mNoiseGateList;
-    return mChId >= 0 && mChId < int(list.size()) && list[size_t(mChId)].mOn == 1;
+    const auto *e = entryAt(velkorDataManger().mNoiseGateList, mChId);
+    return e && e->mOn == 1;
 }
 
 QString ChEdit16Logic::getNoiseGateThresholdStr() const
 {
-    const auto &list = velkorDataManger().mNoiseGateList;
-    if (mChId < 0 || mChId >= int(list.size()))
-        return {};
-    return QString::number(list[size_t(mChId)].mThreshold - 100);
+    const auto *e = entryAt(velkorDataManger().mNoiseGateList, mChId);
+    return e ? QString::number(e->mThreshold - 100) : QString();
 }
 
 double ChEdit16Logic::getNoiseGateRangPro() const
@@ -339,24 +344,20 @@ double ChEdit16Logic::getNoiseGateRangPro() const
 
 bool ChEdit16Logic::getCompressorEnable() const
 {
-    const auto &list = velkorDataManger().mCompressorList;
-    return mChId >= 0 && mChId < int(list.size()) && list[size_t(mChId)].mOn == 1;
+    const auto *e = entryAt(velkorDataManger().mCompressorList, mChId);
+    return e && e->mOn == 1;
 }
 
 QString ChEdit16Logic::getCompressorThresholdStr() const
 {
-    const auto &list = velkorDataManger().mCompressorList;
-    if (mChId < 0 || mChId >= int(list.size()))
-        return {};
-    return QString::number(list[size_t(mChId)].mThreshold - 54);
+    const auto *e = entryAt(velkorDataManger().mCompressorList, mChId);
+    return e ? QString::number(e->mThreshold - 54) : QString();
 }
 
 double ChEdit16Logic::getCompressorThresholdPro() const
 {
-    const auto &list = velkorDataManger().mCompressorList;
-    if (mChId < 0 || mChId >= int(list.size()))
-        return 0;
-    return clamp01(list[size_t(mChId)].mThreshold / 54.0);
+    const auto *e = entryAt(velkorDataManger().mCompressorList, mChId);
+    return e ? clamp01(e->mThreshold / 54.0) : 0.0;
 }
 
 int ChEdit16Logic::_dynSlot() const { return EditAutoGainLogic::changeChidByChids(mChId); }
@@ -378,24 +379,20 @@ double ChEdit16Logic::getCompressorGRLevelPro() const
 
 bool ChEdit16Logic::getAutoGainEnable() const
 {
-    const auto &list = velkorDataManger().mAutoGainList;
-    return mChId >= 0 && mChId < int(list.size()) && list[size_t(mChId)].mOn == 1;
+    const auto *e = entryAt(velkorDataManger().mAutoGainList, mChId);
+    return e && e->mOn == 1;
 }
 
 QString ChEdit16Logic::getAutoGainThresholdStr() const
 {
-    const auto &list = velkorDataManger().mAutoGainList;
-    if (mChId < 0 || mChId >= int(list.size()))
-        return {};
-    return QString::number(list[size_t(mChId)].mThreshold - 48);
+    const auto *e = entryAt(velkorDataManger().mAutoGainList, mChId);
+    return e ? QString::number(e->mThreshold - 48) : QString();
 }
 
 double ChEdit16Logic::getAutoGainThresholdPro() const
 {
-    const auto &list = velkorDataManger().mAutoGainList;
-    if (mChId < 0 || mChId >= int(list.size()))
-        return 0;
-    return clamp01(list[size_t(mChId)].mThreshold / 22.0);
+    const auto *e = entryAt(velkorDataManger().mAutoGainList, mChId);
+    return e ? clamp01(e->mThreshold / 22.0) : 0.0;
 }
 
 double ChEdit16Logic::getAutoGainInputLevelPro() const
@@ -414,8 +411,8 @@ double ChEdit16Logic::getAutoGainGRLevelPro() const
 
 bool ChEdit16Logic::getDelayEnable() const
 {
-    const auto &list = velkorDataManger().mDelayList;
-    return mChId >= 0 && mChId < int(list.size()) && list[size_t(mChId)].mOn == 1;
+    const auto *e = entryAt(velkorDataManger().mDelayList, mChId);
+    return e && e->mOn == 1;
 }
 
 bool ChEdit16Logic::getDelaySecondLineVis() const { return mChType == 2 || mChType == 5; }

@@ -52,6 +52,8 @@ ChEditLeftTabBarVelkor::ChEditLeftTabBarVelkor(ChEdit16Logic *logic, QWidget *pa
 
 void ChEditLeftTabBarVelkor::rebuild()
 {
+    if (!mLogic)
+        return;
     const std::vector<int> modules = mLogic->tileModules();
     for (auto it = mTiles.begin(); it != mTiles.end();) {
         if (std::find(modules.begin(), modules.end(), it->first) == modules.end()) {
@@ -118,6 +120,8 @@ void ChEditLeftTabBarVelkor::resizeEvent(QResizeEvent *event)
 
 void ChEditLeftTabBarVelkor::_layout()
 {
+    if (!mLogic)
+        return;
     const int w = width();
     const int labelH = qRound(DS::h(ChEditTileVelkor::designHeight(0, *mLogic)));
     const int divH = std::max(1, qRound(DS::h(kDividerH)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <map>
 
@@ -35,7 +36,7 @@ private:
     void _layout();
     bool _dividerAfter(size_t i) const;
 
-    ChEdit16Logic *mLogic;
+    QPointer<ChEdit16Logic> mLogic;
     QScrollArea *mScroll;
     QWidget *mList;
     std::map<int, ChEditTileVelkor *> mTiles;

@@ -55,7 +55,10 @@ ChEditRightBarVelkor::ChEditRightBarVelkor(ChEdit16Logic *logic, QWidget *parent
     setObjectName(QStringLiteral("chEditRightBar"));
     ImageButtonVelkor::Params params;
     params.decoration = BoxDecorationVelkor{Qt::white, DS::r(6), Qt::black, 1};
-    params.onClick = [this](bool) { mLogic->clickEffectShowBt(); };
+    params.onClick = [this](bool) {
+        if (mLogic)
+            mLogic->clickEffectShowBt();
+    };
     mEffectButton = new ImageButtonVelkor(trVelkor(QStringLiteral("effectStr")), VelkorKTextStyle::make(0xff000000, 23),
                                           params, this);
     mEffectButton->setObjectName(QStringLiteral("effectButton"));
@@ -64,6 +67,8 @@ ChEditRightBarVelkor::ChEditRightBarVelkor(ChEdit16Logic *logic, QWidget *parent
 
 void ChEditRightBarVelkor::refreshMeters()
 {
+    if (!mLogic)
+        return;
     const std::array<double, 4> values{clamp01(mLogic->getLRLevelPro(true)), clamp01(mLogic->getLRLevelPro(false)),
                                        clamp01(mLogic->getSoloLevelPro(true)), clamp01(mLogic->getSoloLevelPro(false))};
     if (values == mValues)

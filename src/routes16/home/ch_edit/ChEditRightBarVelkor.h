@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QRectF>
 #include <QWidget>
 #include <array>
@@ -41,7 +42,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    ChEdit16Logic *mLogic;
+    QPointer<ChEdit16Logic> mLogic;
     ImageButtonVelkor *mEffectButton;
     std::array<double, 4> mValues{};
 };

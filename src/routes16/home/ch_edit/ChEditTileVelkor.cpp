@@ -4,6 +4,8 @@
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "routes16/home/ch_edit/ChEdit16Logic.h"
+#include "modelsVelkor/EqModelSingle.h"
+#include "modelsVelkor/XoverModelVelkor.h"
 #include "utilsVelkor/ImageUtils16.h"
 #include "velkorManger/ImageMangerVelkor.h"
 #include "widgets/ArcProgressWidget.h"
@@ -15,6 +17,7 @@
 #include "widgets/ch_title_sound/ChTitleSound16Painter.h"
 #include "widgets/oscilloscopeVelkor/OscilloscopeCharWidget16.h"
 
+#include <QDataStream>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -93,13 +96,19 @@ ChEditTileVelkor::ChEditTileVelkor(ChEdit16Logic *logic, int module, QWidget *pa
         mDyn = new CompressorIcon16Widget(0, 0, 0, module == 11, this);
         break;
     case 0:
-        mTitleRow = new ChTitleSound16Page(Qt::gray, QString(), true, QString(), [this] { mLogic->clickNameChangeLR(); },
+        mTitleRow = new ChTitleSound16Page(Qt::gray, QString(), true, QString(), [this] {
+                                               if (mLogic)
+                                                   mLogic->clickNameChangeLR();
+                                           },
                                            0.5, true, QString(), {}, this);
         mTitleRow->installEventFilter(this);
         break;
     default:
         break;
     }
+    if (module == 7) // the bar fills are decoded after start-up
+        connect(&ImageMangerVelkor::imageMangerVelkor(), &ImageMangerVelkor::imageLoaded, this,
+                qOverload<>(&QWidget::update));
     for (QWidget *graph : std::initializer_list<QWidget *>{mKnob, mEq, mGeq, mDyn})
         if (graph)
             graph->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -141,6 +150,14 @@ double ChEditTileVelkor::designHeight(int module, const ChEdit16Logic &logic)
 
 void ChEditTileVelkor::refresh()
 {
+    // The controller goes before its page's widgets when the editor closes.
+    if (!mLogic)
+        return;
+    QByteArray key = _contentKey();
+    if (key == mKey)
+        return;
+    mKey = std::move(key);
+    ++mRepaints;
     const ChEdit16Logic &l = *mLogic;
     if (mKnob) {
         mKnob->setFromStart(l.isAGainBGain());
@@ -166,6 +183,76 @@ void ChEditTileVelkor::refresh()
         mTitleRow->setSoundValue(l.getSoundValueByPosition());
     }
     update();
+}
+
+QByteArray ChEditTileVelkor::_contentKey() const
+{
+    const ChEdit16Logic &l = *mLogic;
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    const auto deco = l.getLeftTabBarDecoration(mModule);
+    out << l.mChId << deco.selected << deco.topRadius << deco.bottomRadius
+        << TextLookupVelkor::instance().currentLocale();
+    switch (mModule) {
+    case 0:
+        out << l.getLabelColor() << l.getCustomizeChName() << l.getChTitleStr() << l.getLabelIconPath()
+            << l.getSoundVisibiliy() << l.getSoundValueByPosition();
+        break;
+    case 1:
+        out << l.getInputPatchStr() << l.isAGainBGain() << l.getInputPatchGainPro() << l.getInputPatchGainStr()
+            << l.getPhantomPowerVis() << l.getPhantomPowerState() << l.getPolarityState();
+        break;
+    case 12:
+        out << l.getFbaSwitch();
+        break;
+    case 3:
+        out << l.getEqEnable();
+        for (const EqBaseModel *band : l.getAllEqBaseList()) {
+            out << band->type() << band->fre() << band->q() << band->gain() << band->slopeSetting();
+            if (const auto *eq = dynamic_cast<const EqModelSingle *>(band))
+                out << eq->mBypass << eq->mType3On << eq->mType3Fre;
+            else if (const auto *x = dynamic_cast<const XoverModelVelkor *>(band))
+                out << x->mState;
+        }
+        break;
+    case 9:
+        out << l.getGeqEnable();
+        for (int g : l.getGeqGainList())
+            out << g;
+        break;
+    case 4:
+        out << l.getNoiseGateEnable() << l.getNoiseGateThresholdStr() << l.getNoiseGateRangPro();
+        break;
+    case 5:
+        out << l.getCompressorEnable() << l.getCompressorThresholdStr() << l.getCompressorInputLevelPro()
+            << l.getCompressorGRLevelPro() << l.getCompressorThresholdPro();
+        break;
+    case 11:
+        out << l.getAutoGainEnable() << l.getAutoGainThresholdStr() << l.getAutoGainInputLevelPro()
+            << l.getAutoGainGRLevelPro() << l.getAutoGainThresholdPro();
+        break;
+    case 6:
+        out << l.getDelayEnable() << l.getDelaySecondLineVis() << l.getDelayValueStr(true) << l.getDelayValueStr(false);
+        break;
+    case 7:
+        for (int row : l.busSendRows())
+            out << row << l.getBusSendPro(row) << int(l.getBusSendImage(row));
+        break;
+    case 8:
+        for (int t = 0; t < l.fxCellCount(); ++t)
+            out << l.fxCellOn(t);
+        break;
+    case 10:
+        for (int g = 0; g < 6; ++g)
+            out << l.getMuteGroupState(g);
+        out << l.getDcaGroupVisibitilty();
+        for (int g = 0; g < 4; ++g)
+            out << l.getDcaGroupState(g);
+        break;
+    default:
+        break;
+    }
+    return key;
 }
 
 void ChEditTileVelkor::resizeEvent(QResizeEvent *event)
@@ -204,6 +291,8 @@ void ChEditTileVelkor::_paintBadge(QPainter &p, const QString &key, bool on, con
 
 void ChEditTileVelkor::paintEvent(QPaintEvent *)
 {
+    if (!mLogic)
+        return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const ChEdit16Logic &l = *mLogic;
@@ -341,7 +430,11 @@ void ChEditTileVelkor::paintEvent(QPaintEvent *)
     }
 }
 
-void ChEditTileVelkor::_select() { mLogic->clickLeftTabBar(mModule == 10 ? 0 : mModule); }
+void ChEditTileVelkor::_select()
+{
+    if (mLogic)
+        mLogic->clickLeftTabBar(mModule == 10 ? 0 : mModule);
+}
 
 void ChEditTileVelkor::mousePressEvent(QMouseEvent *event)
 {

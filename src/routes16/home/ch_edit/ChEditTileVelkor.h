@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -25,8 +26,10 @@ public:
     // Height in design units for the channel now bound.
     static double designHeight(int module, const ChEdit16Logic &logic);
 
-    // Reads the getters again and repaints.
+    // Reads the getters again and repaints when anything the tile shows changed (a meter frame
+    // reaches every tile; most show no meter).
     void refresh();
+    int repaintRequests() const { return mRepaints; }
 
     ChTitleSound16Page *titleRow() const { return mTitleRow; }
     ArcProgressWidget *gainKnob() const { return mKnob; }
@@ -40,12 +43,15 @@ protected:
 
 private:
     void _place();
+    QByteArray _contentKey() const;
     void _select();
     void _paintBadge(QPainter &p, const QString &key, bool on, const QString &value) const;
 
-    ChEdit16Logic *mLogic;
+    QPointer<ChEdit16Logic> mLogic;
     int mModule;
     bool mPressed = false;
+    QByteArray mKey;
+    int mRepaints = 0;
     ArcProgressWidget *mKnob = nullptr;
     OscilloscopeCharWidget16 *mEq = nullptr;
     GeqThumbnail16Widget *mGeq = nullptr;

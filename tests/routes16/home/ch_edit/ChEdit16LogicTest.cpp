@@ -6,7 +6,10 @@
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "modelsVelkor/even/LeftBarChangeEven.h"
 
+#include "widgets/ch_title_sound/ChTitleSound16Painter.h"
+
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace chedit_test;
 
@@ -370,8 +373,13 @@ TEST_F(ChEditLogicTest, DynamicsReadingsAndPanTexts)
     EXPECT_DOUBLE_EQ(logic->getAutoGainInputLevelPro(), DataMangerVelkor::calculateValueToLevelVelkor(24));
     EXPECT_DOUBLE_EQ(logic->getAutoGainGRLevelPro(), DataMangerVelkor::calculateValueToLevelVelkor(0));
 
-    d().mBalanceModel.setValueByChId(3, 25);
-    EXPECT_DOUBLE_EQ(logic->getSoundValueByPosition(), 0.25);
+    // Pan texts: the integers of 100 - 100v and 100v, whole numbers however v is stored.
+    for (const auto &[balance, left, right] : {std::tuple{25, 75, 25}, {29, 71, 29}, {0, 100, 0}, {100, 0, 100}}) {
+        d().mBalanceModel.setValueByChId(3, balance);
+        EXPECT_DOUBLE_EQ(logic->getSoundValueByPosition(), balance / 100.0);
+        EXPECT_EQ(ChTitleSound16Painter::leftReadout(logic->getSoundValueByPosition()), left) << balance;
+        EXPECT_EQ(ChTitleSound16Painter::rightReadout(logic->getSoundValueByPosition()), right) << balance;
+    }
     EXPECT_TRUE(logic->getSoundVisibiliy());
     logic->initChData(22);
     EXPECT_FALSE(logic->getSoundVisibiliy());

@@ -8,6 +8,7 @@
 
 #include "constansVelkore/TextLookupVelkor.h"
 #include "modelsVelkor/even/ChChangeEven.h"
+#include "modelsVelkor/even/LeftBarChangeEven.h"
 #include "platformVelkor/ManualTimeSourceVelkor.h"
 #include "routes16/home/HomeTopBarVelkor.h"
 #include "routes16/home/HomeVlkPage.h"
@@ -128,6 +129,30 @@ TEST_F(ChEditPageTest, TileTapsThroughTheWindowSelectModules)
     // A module without a page: its placeholder, and a tile tap never crashes.
     tapAt(column->tile(4));
     EXPECT_NE(qobject_cast<ChEditPlaceholderVelkor *>(frame->modulePage()), nullptr);
+}
+
+TEST_F(ChEditPageTest, AMeterFrameRepaintsOnlyTheTilesThatShowMeters)
+{
+    ChEdit16Page *frame = open(0);
+    ChEditLeftTabBarVelkor *column = frame->leftTabBar();
+    const int eq = column->tile(3)->repaintRequests();
+    const int label = column->tile(0)->repaintRequests();
+    const int gate = column->tile(4)->repaintRequests();
+    const int comp = column->tile(5)->repaintRequests();
+    auto &levels = velkorDataManger().mLevelModel;
+    levels.mGateLevelList[0][0] = -10;
+    levels.mCompressorLevelList[0] = {-12, 0, -20, 0};
+    eventBusVelkor().emitNew<LevelModelVelkor>(levels);
+    spinEventLoop();
+    EXPECT_EQ(column->tile(4)->repaintRequests(), gate + 1);
+    EXPECT_EQ(column->tile(5)->repaintRequests(), comp + 1);
+    EXPECT_EQ(column->tile(3)->repaintRequests(), eq);
+    EXPECT_EQ(column->tile(0)->repaintRequests(), label);
+    // A pushed change of what a tile shows repaints it.
+    velkorDataManger().mEqList[0].mOn = 1;
+    eventBusVelkor().emitNew<LeftBarChangeEven>();
+    spinEventLoop();
+    EXPECT_EQ(column->tile(3)->repaintRequests(), eq + 1);
 }
 
 TEST_F(ChEditPageTest, EffectViewAndChannelSwitchLeaveNoRackWithoutItsPage)
