@@ -21,6 +21,9 @@
 #include "routes16/home/ch_edit/edit_geq/EditGeqPage.h"
 
 // Input patch, send source, bus sends.
+#include "routes16/home/ch_edit/edit_bus_send/EditBusSendPage.h"
+#include "routes16/home/ch_edit/edit_in_patch/EditInPatchPage.h"
+#include "routes16/home/ch_edit/edit_send_source/EditSendSourcePage.h"
 
 void ChEditScreensVelkor::registerPages()
 {
@@ -46,4 +49,7 @@ void ChEditScreensVelkor::registerPages()
     EditPagesVelkor::registerModuleOf<EditFbaPage, EditFbaLogic>(12, EditPagesVelkor::Model::Conference);
 
     // Input patch (1), send source (2), bus sends (7).
+    EditPagesVelkor::registerModuleOf<EditInPatchPage, EditInPatchLogic>(1);
+    EditPagesVelkor::registerModuleOf<EditSendSourcePage, EditSendSourceLogic>(2);
+    EditPagesVelkor::registerModuleOf<EditBusSendPage, EditBusSendLogic>(7);
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QScrollArea>
+
+class SendColumnVelkor;
+
+// The horizontally scrolling row of send columns of the send pages, with a scroll bar that is
+// always shown (light thumb on a black track) so the engineer sees there is more to the side.
+class SendColumnsRowVelkor : public QScrollArea
+{
+    Q_OBJECT
+public:
+    explicit SendColumnsRowVelkor(QWidget *parent = nullptr);
+
+    // Appends a column; the row takes it over.
+    void addColumn(SendColumnVelkor *column);
+    const QList<SendColumnVelkor *> &columns() const { return mColumns; }
+
+private:
+    QWidget *mStrip = nullptr;
+    QList<SendColumnVelkor *> mColumns;
+};
