@@ -88,18 +88,21 @@ void EffectPageLogicVelkor::setSeekBarPro(int index, double x)
     if (!_isSlider(index) || bus() < 0)
         return;
     const EffectColumnVelkor &c = column(index);
-    int &stored = c.field(bus());
-    // The slider shows a stored value outside its travel at the nearer end; reported back
-    // unmoved, that position must not replace the value.
-    const double shown = std::clamp(proFromStored(c, stored), 0.0, 1.0);
-    if (x != shown)
-        stored = std::clamp(storedFromPro(c, x), 0, 0xFFFF);
+    c.field(bus()) = std::clamp(storedFromPro(c, x), 0, 0xFFFF);
     _send();
 }
 
 void EffectPageLogicVelkor::finishSeekBarPro(int index, double x)
 {
-    if (mForm.sendOnFinish)
+    if (!mForm.sendOnFinish || !_isSlider(index) || bus() < 0)
+        return;
+    // A release reports where the slider was last built: the stored value's position, drawn at
+    // the nearer end when the value lies outside the column's range. That position reported back
+    // keeps the stored value; the block is sent again as it stands.
+    const double shown = std::clamp(getSeekBarPro(index), 0.0, 1.0);
+    if (x == shown)
+        _send();
+    else
         setSeekBarPro(index, x);
 }
 

@@ -45,10 +45,8 @@ EffectParamFormVelkor::EffectParamFormVelkor(EffectPageLogicVelkor *logic, bool 
 
 EffectParamFormVelkor::~EffectParamFormVelkor()
 {
-    if (mRemoveOnClose)
+    if (mLogic && mRemoveOnClose)
         LogicRegistryVelkor::instance().removeInstance(mLogic);
-    else
-        mLogic->unbindView(this);
 }
 
 void EffectParamFormVelkor::initDataCh(int ch)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "routes16/home/ch_edit/edit_fx_set/EffectPageLogicVelkor.h"
+
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -9,7 +12,6 @@ class BordWhitBoxBarVelkor;
 class EffectChoiceRowVelkor;
 class EffectColumnBoxVelkor;
 class EffectListHeaderVelkor;
-class EffectPageLogicVelkor;
 class QLabel;
 class QScrollArea;
 
@@ -58,7 +60,7 @@ private:
     void _getTypeItem(int index, Column &column);
     void _refresh();
 
-    EffectPageLogicVelkor *mLogic;
+    QPointer<EffectPageLogicVelkor> mLogic;
     bool mRemoveOnClose;
     int mChId;
     std::vector<Column> mColumns;

@@ -9,9 +9,11 @@
 #include "platformVelkor/LogicRegistryVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
-#include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 #include <QWidget>
+
+#include <optional>
 
 namespace effects_test {
 
@@ -57,25 +59,26 @@ protected:
         return frame.mid(14, length);
     }
 
-    // A press and release at the centre of w, delivered through its top-level window, so a
-    // covered or misplaced control fails.
+    // A press and release at the centre of w, delivered to its top-level window as the window
+    // system would, so the widget under the pointer gets it: a covered or misplaced control fails.
     static void clickThroughWindow(QWidget *w)
     {
-        QWidget *window = w->window();
-        QTest::mouseClick(window, Qt::LeftButton, {}, w->mapTo(window, w->rect().center()));
+        QWidget *top = w->window();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, w->rect().center()));
     }
-    // A vertical drag of a slider from its centre by dy pixels, through the top-level window.
-    static void dragThroughWindow(QWidget *w, int dy)
+    // A drag from `from` (in w's coordinates, its centre by default) by `delta`, through the
+    // top-level window.
+    static void dragThroughWindow(QWidget *w, QPoint delta, std::optional<QPoint> from = {})
     {
-        QWidget *window = w->window();
-        const QPoint from = w->mapTo(window, w->rect().center());
-        const QPoint to = from + QPoint(0, dy);
-        QTest::mousePress(window, Qt::LeftButton, {}, from);
-        QMouseEvent move(QEvent::MouseMove, QPointF(to), window->mapToGlobal(QPointF(to)), Qt::LeftButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &move);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        QWidget *top = w->window();
+        QWindow *window = top->windowHandle();
+        const QPoint start = w->mapTo(top, from.value_or(w->rect().center()));
+        QTest::mousePress(window, Qt::LeftButton, {}, start);
+        QTest::mouseMove(window, start + delta / 2);
+        QTest::mouseMove(window, start + delta);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, start + delta);
     }
+    static void dragThroughWindow(QWidget *w, int dy) { dragThroughWindow(w, QPoint(0, dy)); }
 
 private:
     QString mSavedLocale;
