@@ -179,8 +179,17 @@ void EffectParamFormVelkor::_refresh()
         }
         const bool open = mLogic->mTypeShowList[std::size_t(i)];
         c.header->setState(mLogic->getTypeStr(i), open);
-        for (int choice = 0; choice < int(c.choices.size()); ++choice)
-            c.choices[std::size_t(choice)]->setMarked(mLogic->getTypeState(i, choice));
+        EffectChoiceRowVelkor *current = nullptr;
+        for (int choice = 0; choice < int(c.choices.size()); ++choice) {
+            const bool marked = mLogic->getTypeState(i, choice);
+            c.choices[std::size_t(choice)]->setMarked(marked);
+            if (marked)
+                current = c.choices[std::size_t(choice)];
+        }
+        const bool opening = open && c.list->isHidden();
         c.list->setVisible(open);
+        // A list longer than its box opens scrolled to the current choice.
+        if (opening && current)
+            c.list->ensureWidgetVisible(current, 0, 0);
     }
 }
