@@ -1,5 +1,7 @@
 #include "routes16/home/ch_edit/ChEditScreensVelkor.h"
 
+#include "platformVelkor/LogicRegistryVelkor.h"
+#include "routes16/home/ch_edit/ChEdit16Page.h"
 #include "routes16/home/ch_edit/EditPagesVelkor.h"
 #include "routes16/home/main/MainPagesVelkor.h"
 
@@ -15,6 +17,10 @@
 void ChEditScreensVelkor::registerPages()
 {
     // Main page position 6: the channel editor.
+    MainPagesVelkor::registerEditor([](QWidget *parent) -> QWidget * { return new ChEdit16Page(parent); },
+                                    [](int channel) {
+                                        LogicRegistryVelkor::instance().findOrPut<ChEdit16Logic>()->initChData(channel);
+                                    });
 
     // Module pages (EditPagesVelkor), one line each; the effects racks (module 8) register from
     // their own library.

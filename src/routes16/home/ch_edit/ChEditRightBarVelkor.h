@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QRectF>
+#include <QWidget>
+#include <array>
+
+class ChEdit16Logic;
+class ImageButtonVelkor;
+
+// The right strip of the channel editor: the "Effect" button that switches to the effects view,
+// the MAIN L/R and SOLO L/R meters around the scale, and their captions. The meters repaint in
+// place from the frame's getters on every meter frame.
+class ChEditRightBarVelkor : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr double kDesignWidth = 145;
+
+    struct Geometry
+    {
+        QRectF button;
+        std::array<QRectF, 4> meters; // MAIN L, MAIN R, SOLO L, SOLO R
+        QRectF scale;
+        QRectF lrCaption;
+        QRectF soloCaption;
+    };
+    static Geometry layout(const QSizeF &size);
+    static const QStringList &scaleMarks();
+
+    explicit ChEditRightBarVelkor(ChEdit16Logic *logic, QWidget *parent = nullptr);
+
+    // Reads the four meters again; repaints only when one moved.
+    void refreshMeters();
+    // Texts again in the language now in force.
+    void retranslate();
+    std::array<double, 4> meterValues() const { return mValues; }
+    ImageButtonVelkor *effectButton() const { return mEffectButton; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    ChEdit16Logic *mLogic;
+    ImageButtonVelkor *mEffectButton;
+    std::array<double, 4> mValues{};
+};

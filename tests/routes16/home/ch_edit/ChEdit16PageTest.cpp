@@ -1,0 +1,331 @@
+// The channel editor frame through its real widgets, offscreen: inside the home frame against the
+// mixer emulator on both models, and alone with probe module editors.
+#include "routes16/home/ch_edit/ChEdit16Page.h"
+
+#include "ChEditTestSupport.h"
+#include "LinkHarness.h"
+#include "MixerEmulator.h"
+
+#include "constansVelkore/TextLookupVelkor.h"
+#include "modelsVelkor/even/ChChangeEven.h"
+#include "platformVelkor/ManualTimeSourceVelkor.h"
+#include "routes16/home/HomeTopBarVelkor.h"
+#include "routes16/home/HomeVlkPage.h"
+#include "routes16/home/ch_edit/ChEditLeftTabBarVelkor.h"
+#include "routes16/home/ch_edit/ChEditPlaceholderVelkor.h"
+#include "routes16/home/ch_edit/ChEditRightBarVelkor.h"
+#include "routes16/home/ch_edit/ChEditScreensVelkor.h"
+#include "routes16/home/ch_edit/ChEditTileVelkor.h"
+#include "routes16/home/main/Main16Page.h"
+#include "widgets/ImageButtonVelkor.h"
+#include "widgets/NotSupportedBarVelkor.h"
+#include "widgets/ch_title_sound/ChTitleSound16Page.h"
+
+#include <QScrollArea>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace chedit_test;
+
+namespace {
+
+// A tap at a point of w, delivered to whatever the top-level window shows there: a control
+// covered by another widget or laid out outside its parent does not get it.
+void tapAt(QWidget *w, QPointF local = {-1, -1})
+{
+    QWidget *window = w->window();
+    const QPoint inWindow = w->mapTo(window, local.x() < 0 ? w->rect().center() : local.toPoint());
+    QWidget *hit = window->childAt(inWindow);
+    ASSERT_NE(hit, nullptr);
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, inWindow));
+    spinEventLoop();
+}
+
+QString renderName(const QString &name) { return render_files::renderPath(QStringLiteral("ch_edit"), name); }
+
+void renderTo(QWidget *w, const QString &name)
+{
+    QImage img(w->size(), QImage::Format_ARGB32);
+    img.fill(Qt::magenta);
+    w->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    img.save(renderName(name));
+}
+
+// ---- the frame alone, with probe module editors ----
+
+class ChEditPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetEditor(DataMangerVelkor::kPerformanceModel);
+        registerProbes();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        resetEditor(DataMangerVelkor::kConferenceModel);
+    }
+    ChEdit16Page *open(int ch)
+    {
+        velkorDataManger().mEditChId = ch;
+        velkorDataManger().mIsChEditShow = true;
+        LogicRegistryVelkor::instance().findOrPut<ChEdit16Logic>()->initChData(ch);
+        page = std::make_unique<ChEdit16Page>();
+        page->resize(1280, 640);
+        page->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        spinEventLoop();
+        return page.get();
+    }
+    std::unique_ptr<ChEdit16Page> page;
+};
+
+TEST_F(ChEditPageTest, PagesEightAndTwelvePerModel)
+{
+    QWidget host;
+    for (const int model : {22, 23}) {
+        velkorDataManger().mDeviceId = model;
+        std::unique_ptr<QWidget> rack(ChEdit16Page::createModulePage(8, &host));
+        std::unique_ptr<QWidget> fba(ChEdit16Page::createModulePage(12, &host));
+        if (model == 23) {
+            EXPECT_NE(dynamic_cast<ProbePage<ProbeRack<true>> *>(rack.get()), nullptr);
+            EXPECT_NE(dynamic_cast<ProbePage<ProbeLogic<12>> *>(fba.get()), nullptr);
+        } else {
+            EXPECT_NE(dynamic_cast<ProbePage<ProbeRack<false>> *>(rack.get()), nullptr);
+            EXPECT_NE(qobject_cast<ChEditPlaceholderVelkor *>(fba.get()), nullptr);
+        }
+    }
+    // Page 10 is empty; a module without a page shows its title and the panel.
+    std::unique_ptr<QWidget> groups(ChEdit16Page::createModulePage(10, &host));
+    EXPECT_EQ(groups->objectName(), QStringLiteral("chEditEmptyPage"));
+    std::unique_ptr<QWidget> delay(ChEdit16Page::createModulePage(6, &host));
+    EXPECT_NE(delay->findChild<NotSupportedBarVelkor *>(), nullptr);
+    EXPECT_EQ(ChEditPlaceholderVelkor::moduleTitle(6), QStringLiteral("DELAY"));
+}
+
+TEST_F(ChEditPageTest, TileTapsThroughTheWindowSelectModules)
+{
+    velkorDataManger().mEditTabIndex = 0;
+    ChEdit16Page *frame = open(0);
+    ChEditLeftTabBarVelkor *column = frame->leftTabBar();
+    EXPECT_EQ(column->shownModules(), (std::vector<int>{1, 3, 4, 5, 6, 7, 10, 0}));
+    ASSERT_NE(dynamic_cast<ProbePage<ProbeLogic<0>> *>(frame->modulePage()), nullptr);
+
+    tapAt(column->tile(5));
+    EXPECT_EQ(velkorDataManger().mEditTabIndex, 5);
+    EXPECT_NE(dynamic_cast<ProbePage<ProbeLogic<5>> *>(frame->modulePage()), nullptr);
+    spinEventLoop();
+    EXPECT_FALSE(LogicRegistryVelkor::instance().isRegistered<ProbeLogic<0>>()) << "left with its page";
+    EXPECT_EQ(registered<ProbeLogic<5>>()->mChId, 0);
+
+    // The groups tile selects the label module.
+    column->scrollArea()->ensureWidgetVisible(column->tile(10));
+    tapAt(column->tile(10));
+    EXPECT_EQ(velkorDataManger().mEditTabIndex, 0);
+    EXPECT_NE(dynamic_cast<ProbePage<ProbeLogic<0>> *>(frame->modulePage()), nullptr);
+
+    // A module without a page: its placeholder, and a tile tap never crashes.
+    tapAt(column->tile(4));
+    EXPECT_NE(qobject_cast<ChEditPlaceholderVelkor *>(frame->modulePage()), nullptr);
+}
+
+TEST_F(ChEditPageTest, EffectViewAndChannelSwitchLeaveNoRackWithoutItsPage)
+{
+    velkorDataManger().mEditTabIndex = 3;
+    ChEdit16Page *frame = open(0);
+    ImageButtonVelkor *effect = frame->rightBar()->effectButton();
+    tapAt(effect);
+    EXPECT_FALSE(frame->leftTabBar()->isVisible());
+    auto *rackPage = dynamic_cast<ProbePage<ProbeRack<false>> *>(frame->modulePage());
+    ASSERT_NE(rackPage, nullptr);
+    EXPECT_TRUE(rackPage->mLogic->mIsChangeMode);
+    EXPECT_EQ(rackPage->mLogic->mChId, 22);
+    EXPECT_EQ(frame->modulePage()->x(), 0) << "the page view takes the column's width";
+
+    // A channel switch in the effects view shows the stored module; the rack goes with its page.
+    velkorDataManger().mEditChId = 4;
+    eventBusVelkor().emitNew<ChChangeEven>(true);
+    spinEventLoop();
+    EXPECT_NE(dynamic_cast<ProbePage<ProbeLogic<3>> *>(frame->modulePage()), nullptr);
+    EXPECT_FALSE(frame->leftTabBar()->isVisible());
+    EXPECT_FALSE(LogicRegistryVelkor::instance().isRegistered<ProbeRack<false>>());
+
+    tapAt(effect);
+    EXPECT_TRUE(frame->leftTabBar()->isVisible());
+    EXPECT_FALSE(LogicRegistryVelkor::instance().isRegistered<ProbeRack<false>>());
+    EXPECT_EQ(registered<ProbeLogic<3>>()->mChId, 4);
+
+    // Closing takes every controller of the frame with it.
+    page.reset();
+    spinEventLoop();
+    EXPECT_FALSE(LogicRegistryVelkor::instance().isRegistered<ChEdit16Logic>());
+    EXPECT_FALSE(LogicRegistryVelkor::instance().isRegistered<ProbeLogic<3>>());
+}
+
+TEST_F(ChEditPageTest, TitleTapOnTheLabelTileSwitchesTheStereoHalf)
+{
+    auto &d = velkorDataManger();
+    d.mLayerList[2][0] = 17;
+    d.mEditPageIndex = 2;
+    d.mEditPosition = 0;
+    ChEdit16Page *frame = open(17);
+    ChTitleSound16Page *title = frame->leftTabBar()->tile(0)->titleRow();
+    ASSERT_NE(title, nullptr);
+    tapAt(title, title->geometryNow().titleRect.center());
+    EXPECT_EQ(d.mLayerList[2][0], 16);
+    EXPECT_EQ(frame->logic()->mChId, 16);
+    EXPECT_EQ(frame->leftTabBar()->tile(0)->titleRow()->state().title, QStringLiteral("STIN1 L"));
+}
+
+// ---- inside the home frame, against the emulator ----
+
+class ChEditEndToEnd : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        resetEditor(GetParam());
+        ChEditScreensVelkor::registerPages();
+        registerProbes();
+        mixer = std::make_unique<MixerEmulator>(GetParam());
+        ASSERT_TRUE(mixer->listen());
+        ASSERT_TRUE(harness.connectAndWait(*mixer));
+        home = std::make_unique<HomeVlkPage>();
+        home->resize(1280, 720);
+        home->show();
+        spinEventLoop();
+    }
+    void TearDown() override
+    {
+        TextLookupVelkor::instance().setCurrentLocale(QStringLiteral("en_US"));
+        home.reset();
+        LogicRegistryVelkor::instance().clear();
+        LinkHarness::link().closeVlkSocket(QString(), false);
+        LinkHarness::drain();
+        MainPagesVelkor::unregisterAll();
+        resetEditor(DataMangerVelkor::kConferenceModel);
+    }
+    // What a double tap on a strip does: remember the slot and ask the main page to open.
+    void openFromConsole(int page, int slot)
+    {
+        auto &d = velkorDataManger();
+        d.mEditPageIndex = page;
+        d.mEditPosition = slot;
+        d.mEditChId = d.getBaseChIdByPageIndex(page, slot);
+        eventBusVelkor().emitNew<ChChangeEven>(true);
+        spinEventLoop();
+    }
+    Main16Page *mainPage() const { return qobject_cast<Main16Page *>(home->currentPage()); }
+    ChEdit16Page *editor() const { return mainPage() ? qobject_cast<ChEdit16Page *>(mainPage()->innerPage()) : nullptr; }
+    bool waitFor(const std::function<bool()> &pred) { return LinkHarness::waitFor(pred, 5000); }
+
+    ScopedManualTimeVelkor time;
+    LinkHarness harness;
+    std::unique_ptr<MixerEmulator> mixer;
+    std::unique_ptr<HomeVlkPage> home;
+};
+
+TEST_P(ChEditEndToEnd, OpenStepFollowTheMixerAndClose)
+{
+    auto &d = velkorDataManger();
+    d.mLayerList[4] = {0, 17, 26, 24, 255, 255, 255, 255, 255};
+    openFromConsole(4, 0);
+    ChEdit16Page *frame = editor();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(d.mIsChEditShow);
+    EXPECT_EQ(frame->logic()->mChId, 0);
+    EXPECT_EQ(frame->leftTabBar()->shownModules().size(), GetParam() == 23 ? 9u : 8u);
+
+    // Stepping with the home frame's buttons: next skips the empty slots and wraps.
+    HomeTopBarVelkor *bar = home->topBar();
+    tapAt(bar->stepRightButton());
+    EXPECT_EQ(frame->logic()->mChId, 17);
+    EXPECT_EQ(frame->leftTabBar()->tile(0)->titleRow()->state().title, QStringLiteral("STIN1 R"));
+    tapAt(bar->stepLeftButton());
+    tapAt(bar->stepLeftButton());
+    EXPECT_EQ(frame->logic()->mChId, 24);
+    EXPECT_EQ(editor(), frame) << "stepping keeps the frame";
+
+    // Meter frames move the four strip meters.
+    const auto before = frame->rightBar()->meterValues();
+    mixer->sendMeterFrame();
+    ASSERT_TRUE(waitFor([&] { return frame->rightBar()->meterValues() != before; }));
+    const auto after = frame->rightBar()->meterValues();
+    EXPECT_DOUBLE_EQ(after[0], d.getChLevelByChId(24));
+    EXPECT_DOUBLE_EQ(after[1], d.getChLevelByChId(25));
+    EXPECT_DOUBLE_EQ(after[2], d.getChLevelByChId(34));
+    EXPECT_DOUBLE_EQ(after[3], d.getChLevelByChId(35));
+    for (double v : after)
+        EXPECT_GT(v, 0);
+
+    // A pushed module redraws the summary column: MAIN's compressor switched on by the mixer.
+    ChEditTileVelkor *comp = frame->leftTabBar()->tile(5);
+    ASSERT_NE(comp, nullptr);
+    QByteArray block = d.getSceneDataByChAndModule(24, 13, 24);
+    ASSERT_EQ(block.size(), CompressorModelVelkor::DATA_LENGHT);
+    block[0] = 1;
+    int repaints = 0;
+    QObject::connect(frame->logic(), &BaseLogicVelkor::updated, [&](const QStringList &ids) {
+        if (ids.contains(ChEdit16Logic::updateLeftTabBar))
+            ++repaints;
+    });
+    mixer->push(4, 13, 0, 24, block);
+    ASSERT_TRUE(waitFor([&] { return d.mCompressorList[24].mOn == 1 && repaints > 0; }));
+    EXPECT_TRUE(frame->logic()->getCompressorEnable());
+
+    // Closing from the home frame: back to the layer page, the frame and its controllers gone.
+    tapAt(bar->iconButton(Home16Logic::kMainPage));
+    spinEventLoop();
+    EXPECT_FALSE(d.mIsChEditShow);
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_FALSE(LogicRegistryVelkor::instance().isRegistered<ChEdit16Logic>());
+    EXPECT_FALSE(LogicRegistryVelkor::instance().isRegistered<ProbeLogic<0>>());
+}
+
+TEST_P(ChEditEndToEnd, RendersOfTheFrame)
+{
+    // No module editor yet: each page slot shows its placeholder.
+    EditPagesVelkor::unregisterAll();
+    auto &d = velkorDataManger();
+    const QString model = GetParam() == 23 ? QStringLiteral("conference") : QStringLiteral("performance");
+    d.mLayerList[4] = {0, 18, 26, 24, 22, 255, 255, 255, 255};
+    d.setLabelName(0, QStringLiteral("Lead Vocal"));
+    d.mCompressorList[26].mOn = 1;
+    d.mCompressorList[26].mThreshold = 30;
+    d.mDelayList[18].mLeft = 480;
+    d.mDelayList[18].mRight = 960;
+    d.mMixerList[0][26] = {};
+    d.mMixerList[0][26].mOn = 1;
+    d.mMixerList[0][26].mLevel = 70;
+    d.mMixerList[0][32].mOn = 1;
+    d.mMixerList[0][32].mTap = 1;
+    d.mMixerList[0][32].mLevel = 40;
+    d.mEffectList[0].setSwitchByType(EffectModelVelkor::Reverb, 1);
+    d.mEffectMeetingList[0].setSwitchByType(EffectMeetingModel::Reverb, 1);
+    d.mMuteGroupList[1].setValueByChId(0, 1);
+    d.mDcaGroupList[2].setValueByChId(0, 1);
+    mixer->sendMeterFrame();
+    ASSERT_TRUE(waitFor([&] { return d.getChLevelByChId(24) > 0; }));
+    struct Shot
+    {
+        int slot;
+        const char *name;
+    };
+    const Shot shots[] = {{0, "ch1"}, {1, "stin2l"}, {2, "aux1"}, {3, "main"}, {4, "fx1"}};
+    for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+        TextLookupVelkor::instance().setCurrentLocale(locale);
+        LogicRegistryVelkor::instance().updateAll();
+        for (const Shot &s : shots) {
+            d.mIsChEditShow = false;
+            openFromConsole(4, s.slot);
+            ASSERT_NE(editor(), nullptr);
+            spinEventLoop();
+            renderTo(home.get(), QStringLiteral("chedit_%1_%2_%3").arg(model, QString::fromLatin1(s.name), locale));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, ChEditEndToEnd, ::testing::Values(22, 23));
+
+} // namespace

@@ -1,0 +1,95 @@
+#pragma once
+
+// Shared by the channel editor frame's tests: probe module editors registered with the frame,
+// and a known mixer state.
+#include "routes16/home/HomeTestSupport.h"
+#include "SpinEventLoop.h"
+
+#include "platformVelkor/LogicBindingVelkor.h"
+#include "routes16/home/ch_edit/ChEdit16Page.h"
+#include "routes16/home/ch_edit/EditBase16Logic.h"
+#include "routes16/home/ch_edit/EditPagesVelkor.h"
+#include "routes16/home/main/MainPagesVelkor.h"
+#include "velkorManger/DataMangerVelkor.h"
+
+#include <QWidget>
+
+namespace chedit_test {
+
+// A module editor's controller: counts its channel switches.
+template <int M>
+class ProbeLogic : public EditBase16Logic
+{
+public:
+    int funModel() const override { return M; }
+    void onChChange() override
+    {
+        ++changes;
+        update();
+    }
+    int changes = 0;
+};
+
+// An effects rack: in change mode its binding records the FX channel.
+template <bool Meet>
+class ProbeRack : public EditBase16Logic
+{
+public:
+    int funModel() const override { return 8; }
+    void onChChange() override { update(); }
+    void initCh(int chId) override
+    {
+        EditBase16Logic::initCh(chId);
+        if (mIsChangeMode)
+            velkorDataManger().mFxEditCh = chId;
+    }
+    bool mIsChangeMode = false;
+};
+
+// A module page holding its controller as the real pages do.
+template <class Logic>
+class ProbePage : public QWidget
+{
+public:
+    explicit ProbePage(QWidget *parent) : QWidget(parent) {}
+    LogicBindingVelkor<Logic> mLogic;
+};
+
+// Probe pages for the modules the tests select; the others keep their placeholders.
+inline void registerProbes()
+{
+    EditPagesVelkor::registerModuleOf<ProbePage<ProbeLogic<0>>, ProbeLogic<0>>(0);
+    EditPagesVelkor::registerModuleOf<ProbePage<ProbeLogic<3>>, ProbeLogic<3>>(3);
+    EditPagesVelkor::registerModuleOf<ProbePage<ProbeLogic<5>>, ProbeLogic<5>>(5);
+    EditPagesVelkor::registerRackOf<ProbePage<ProbeRack<false>>, ProbeRack<false>>(8, EditPagesVelkor::Model::Performance);
+    EditPagesVelkor::registerRackOf<ProbePage<ProbeRack<true>>, ProbeRack<true>>(8, EditPagesVelkor::Model::Conference);
+    EditPagesVelkor::registerModuleOf<ProbePage<ProbeLogic<12>>, ProbeLogic<12>>(12, EditPagesVelkor::Model::Conference);
+}
+
+inline void resetEditor(int model)
+{
+    home_test::resetAll();
+    EditPagesVelkor::unregisterAll();
+    auto &d = velkorDataManger();
+    d.mDeviceId = model;
+    for (int i = 0; i < int(d.mInputPatchList.size()); ++i)
+        d.mInputPatchList[size_t(i)] = i;
+    d.mCompressorList.fill(CompressorModelVelkor());
+    d.mDelayList.fill(DelayModelVelkor());
+    for (auto &row : d.mMixerList)
+        row.fill(MixerModelVelkor());
+    d.mEffectList.fill(EffectModelVelkor());
+    d.mEffectMeetingList.fill(EffectMeetingModel());
+    d.mEditTabIndex = 0;
+    d.mFxEditCh = 22;
+    d.mLevelModel.resetAllLevel();
+    spinEventLoop();
+}
+
+template <class T>
+T *registered()
+{
+    return LogicRegistryVelkor::instance().find<T>();
+}
+
+} // namespace chedit_test
