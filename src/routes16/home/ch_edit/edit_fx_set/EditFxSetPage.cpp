@@ -32,8 +32,3 @@ EffectParamFormVelkor *EditFxSetPage::_currentPage(int i, int ch, QWidget *paren
     default: return nullptr;
     }
 }
-
-QString EditFxSetPage::_effectNameKey(int i) const
-{
-    return FxRackLogicVelkor::effectNameKey(i);
-}

@@ -18,5 +18,4 @@ protected:
     QPoint _tileCell(int i) const override { return {i % 2, i / 2}; }
     int _gridColumns() const override { return 4; }
     EffectParamFormVelkor *_currentPage(int i, int ch, QWidget *parent) const override;
-    QString _effectNameKey(int i) const override;
 };

@@ -5,8 +5,6 @@
 #include "utilsVelkor/LogUtils16.h"
 #include "velkorManger/DataMangerVelkor.h"
 
-#include <QStringList>
-
 #include <cmath>
 
 namespace {
@@ -21,16 +19,6 @@ FxRackLogicVelkor::LibraryOpener &libraryOpener()
 }
 
 } // namespace
-
-QString FxRackLogicVelkor::effectNameKey(int i)
-{
-    static const QStringList keys = {
-        QStringLiteral("echoStr"),    QStringLiteral("reverbStr"),  QStringLiteral("distortionStr"),
-        QStringLiteral("chorusStr"),  QStringLiteral("wahStr"),     QStringLiteral("tremoloStr"),
-        QStringLiteral("pitchShiftStr"), QStringLiteral("flangerStr"),
-    };
-    return keys.value(i);
-}
 
 int FxRackLogicVelkor::bus() const
 {

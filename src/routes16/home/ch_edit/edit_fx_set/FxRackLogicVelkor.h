@@ -45,9 +45,6 @@ public:
     QString getFxGainStr() const;
     void setFxGain(double x);
 
-    // Translation key of effect i's name, in the racks' effect order; "" outside it.
-    static QString effectNameKey(int i);
-
     virtual int effectCount() const = 0;
     // Whether effect i of this rack's bus is on (its on byte holds 1).
     virtual bool getModeTypeSwitch(int i) const = 0;

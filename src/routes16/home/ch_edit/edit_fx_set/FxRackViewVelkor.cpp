@@ -4,6 +4,7 @@
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
+#include "routes16/home/ch_edit/ChEdit16Logic.h"
 #include "routes16/home/ch_edit/edit_fx_set/DropArrowVelkor.h"
 #include "routes16/home/ch_edit/edit_fx_set/EffectParamFormVelkor.h"
 #include "routes16/home/ch_edit/edit_fx_set/FxRackLogicVelkor.h"
@@ -230,10 +231,11 @@ void FxRackViewVelkor::_refresh()
         mPageIndex = -1;
         return;
     }
+    const QStringList names = ChEdit16Logic::FX_TYPE();
     for (int i = 0; i < int(mTiles.size()); ++i) {
         Tile &t = mTiles[std::size_t(i)];
         t.name->setSelect(i == logic->mSelectIndex);
-        t.name->setText(trVelkor(_effectNameKey(i)));
+        t.name->setText(names.value(i));
         const bool on = logic->getModeTypeSwitch(i);
         ImageButtonVelkor::Params p = t.onOff->params();
         p.decoration = onOffDecoration(on);

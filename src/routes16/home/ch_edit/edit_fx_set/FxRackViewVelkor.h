@@ -55,8 +55,6 @@ protected:
     virtual int _gridColumns() const = 0;
     // The parameter page of effect i for the bus ch.
     virtual EffectParamFormVelkor *_currentPage(int i, int ch, QWidget *parent) const = 0;
-    // The translation key of effect i's name.
-    virtual QString _effectNameKey(int i) const = 0;
 
 private:
     QWidget *_getTopBar();

@@ -17,6 +17,27 @@
 
 namespace effects_test {
 
+// A press and release at the centre of w, delivered to its top-level window as the window
+// system would, so the widget under the pointer gets it: a covered or misplaced control fails.
+inline void clickThroughWindow(QWidget *w)
+{
+    QWidget *top = w->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, w->rect().center()));
+}
+// A drag from `from` (in w's coordinates, its centre by default) by `delta`, through the
+// top-level window.
+inline void dragThroughWindow(QWidget *w, QPoint delta, std::optional<QPoint> from = {})
+{
+    QWidget *top = w->window();
+    QWindow *window = top->windowHandle();
+    const QPoint start = w->mapTo(top, from.value_or(w->rect().center()));
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    QTest::mouseMove(window, start + delta / 2);
+    QTest::mouseMove(window, start + delta);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start + delta);
+}
+inline void dragThroughWindow(QWidget *w, int dy) { dragThroughWindow(w, QPoint(0, dy)); }
+
 class EffectFixture : public LinkCaptureVelkor
 {
 protected:
@@ -58,27 +79,6 @@ protected:
         const int length = quint8(frame.at(12)) | (quint8(frame.at(13)) << 8);
         return frame.mid(14, length);
     }
-
-    // A press and release at the centre of w, delivered to its top-level window as the window
-    // system would, so the widget under the pointer gets it: a covered or misplaced control fails.
-    static void clickThroughWindow(QWidget *w)
-    {
-        QWidget *top = w->window();
-        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, w->rect().center()));
-    }
-    // A drag from `from` (in w's coordinates, its centre by default) by `delta`, through the
-    // top-level window.
-    static void dragThroughWindow(QWidget *w, QPoint delta, std::optional<QPoint> from = {})
-    {
-        QWidget *top = w->window();
-        QWindow *window = top->windowHandle();
-        const QPoint start = w->mapTo(top, from.value_or(w->rect().center()));
-        QTest::mousePress(window, Qt::LeftButton, {}, start);
-        QTest::mouseMove(window, start + delta / 2);
-        QTest::mouseMove(window, start + delta);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, start + delta);
-    }
-    static void dragThroughWindow(QWidget *w, int dy) { dragThroughWindow(w, QPoint(0, dy)); }
 
 private:
     QString mSavedLocale;

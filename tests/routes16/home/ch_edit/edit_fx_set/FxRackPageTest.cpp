@@ -1,5 +1,5 @@
 // The effects racks through their widgets: tiles, ON/OFF, change mode, the not-supported panel,
-// renders on both models in both languages, and the rack against the mixer emulator.
+// renders on both models in both languages.
 #include "routes16/home/ch_edit/edit_fx_set/EditFxSetPage.h"
 #include "routes16/home/ch_edit/edit_fx_set/EffectColumnBoxVelkor.h"
 #include "routes16/home/ch_edit/edit_fx_set/EffectParamFormVelkor.h"
@@ -10,8 +10,6 @@
 #include "routes16/home/ch_edit/edit_fx_set/meeting/MeetingReverberationPage.h"
 
 #include "EffectTestSupport.h"
-#include "LinkHarness.h"
-#include "MixerEmulator.h"
 #include "RenderPathVelkor.h"
 
 #include "platformVelkor/DesignSizeVelkor.h"
@@ -27,9 +25,6 @@
 using namespace effects_test;
 
 namespace {
-
-// Where the emulator keeps the two buses' effect blocks in its whole state.
-constexpr int kEmulatorEffectOffset = 8918;
 
 QString buttonText(ImageButtonVelkor *b) { return qobject_cast<QLabel *>(b->child())->text(); }
 
@@ -224,41 +219,4 @@ TEST_F(FxRackPage, ConferenceRackTilesShareOneRow)
     EXPECT_EQ(page->logic()->mSelectIndex, 1);
     EXPECT_EQ(payloadOf(queuedWrite(4, 24, 0, 1)), blockBytes(true, 1));
     EXPECT_EQ(blockBytes(true, 1).at(23), 1);
-}
-
-// On both models: open the rack on FX1, switch an effect on, move a parameter; once the queue
-// has drained the mixer holds the model's bytes. A block the mixer pushes redraws the rack.
-TEST_F(FxRackPage, AgainstTheMixerOnBothModels)
-{
-    for (const bool conference : {false, true}) {
-        SCOPED_TRACE(conference ? "conference" : "performance");
-        LinkHarness h;
-        MixerEmulator mixer(conference ? MixerEmulator::kConference : MixerEmulator::kPerformance);
-        ASSERT_TRUE(mixer.listen());
-        ASSERT_TRUE(h.connectAndWait(mixer));
-        const int size = conference ? 60 : 100;
-        FxRackViewVelkor *page = conference
-                                     ? static_cast<FxRackViewVelkor *>(open<MeetingEditFxSetPage, MeetingEditFxSetLogic>(22))
-                                     : open<EditFxSetPage, EditFxSetLogic>(22);
-        clickThroughWindow(page->tile(1).onOff);
-        spinEventLoop();
-        EffectParamFormVelkor *params = page->currentPage();
-        ASSERT_NE(params, nullptr);
-        dragThroughWindow(params->column(0).slider, -2000);
-        ASSERT_TRUE(h.waitFor([&] { return link().sendQueue().isEmpty(); }));
-        spinEventLoop();
-        const QByteArray model = blockBytes(conference, 0);
-        EXPECT_EQ(mixer.wholeState.mid(kEmulatorEffectOffset, size), model);
-        EXPECT_EQ(quint8(model.at(conference ? 13 : 32)), 99) << "reverb volume at the top";
-
-        // The mixer switches the reverb off and sets its volume to 10.
-        QByteArray pushed = model;
-        pushed[conference ? 23 : 45] = 0;
-        pushed[conference ? 13 : 32] = 10;
-        mixer.push(4, 24, 0, 0, pushed);
-        ASSERT_TRUE(h.waitFor([&] { return params->column(0).value->params().text == QStringLiteral("10"); }));
-        EXPECT_EQ(buttonText(page->tile(1).onOff), QStringLiteral("OFF"));
-        rack.reset();
-        LogicRegistryVelkor::instance().clear();
-    }
 }

@@ -20,8 +20,3 @@ EffectParamFormVelkor *MeetingEditFxSetPage::_currentPage(int i, int ch, QWidget
     default: return nullptr;
     }
 }
-
-QString MeetingEditFxSetPage::_effectNameKey(int i) const
-{
-    return FxRackLogicVelkor::effectNameKey(i);
-}
