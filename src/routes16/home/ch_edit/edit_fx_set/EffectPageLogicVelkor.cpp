@@ -17,6 +17,16 @@ EffectPageLogicVelkor::EffectPageLogicVelkor(std::vector<EffectColumnVelkor> col
 {
 }
 
+EffectModelVelkor &EffectPageLogicVelkor::performanceBlock(int bus)
+{
+    return velkorDataManger().mEffectList[std::size_t(bus)];
+}
+
+EffectMeetingModel &EffectPageLogicVelkor::conferenceBlock(int bus)
+{
+    return velkorDataManger().mEffectMeetingList[std::size_t(bus)];
+}
+
 int EffectPageLogicVelkor::bus() const
 {
     const int b = mChId - kFirstFxCh;

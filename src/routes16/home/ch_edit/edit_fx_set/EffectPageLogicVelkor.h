@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modelsVelkor/effect/EffectModelVelkor.h"
+#include "modelsVelkor/effect/meeting/EffectMeetingModel.h"
 #include "platformVelkor/BaseLogicVelkor.h"
 #include "routes16/home/ch_edit/edit_fx_set/EffectColumnVelkor.h"
 
@@ -70,6 +72,21 @@ public:
     // followed by unit.
     static std::function<QString(int)> plainText(const QString &unit = {});
     static std::function<QString(int)> scaledText(int centre, int divisor, int decimals, const QString &unit = {});
+
+    // The bus's block in the mixer state: performance (100 bytes) or conference (60 bytes).
+    static EffectModelVelkor &performanceBlock(int bus);
+    static EffectMeetingModel &conferenceBlock(int bus);
+    // The integer m of the effect `sub` in a bus's block.
+    template <class Sub, class Owner>
+    static std::function<int &(int)> field(Sub EffectModelVelkor::*sub, int Owner::*m)
+    {
+        return [sub, m](int bus) -> int & { return performanceBlock(bus).*sub.*m; };
+    }
+    template <class Sub, class Owner>
+    static std::function<int &(int)> field(Sub EffectMeetingModel::*sub, int Owner::*m)
+    {
+        return [sub, m](int bus) -> int & { return conferenceBlock(bus).*sub.*m; };
+    }
 
 protected:
     EffectPageLogicVelkor(std::vector<EffectColumnVelkor> columns, Form form);

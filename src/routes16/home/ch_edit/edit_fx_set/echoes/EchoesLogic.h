@@ -13,15 +13,17 @@ public:
     // the 20..200 Hz shelf, then of the 1.5..15 kHz shelf. The titles are those the mixer's own
     // panel uses ("HiShf" on the lower shelf).
     template <class M>
-    static std::vector<EffectColumnVelkor> shelfColumns(std::function<M &(int)> block)
+    static std::vector<EffectColumnVelkor> shelfColumns(M EffectModelVelkor::*sub)
     {
         using C = EffectColumnVelkor;
-        const auto f = [block](int M::*m) { return [block, m](int bus) -> int & { return block(bus).*m; }; };
+        const auto gainText = scaledText(240, 10, 1, QStringLiteral("dB"));
         return {
-            C::slider(QStringLiteral("effHiShfGainStr"), f(&M::mHiShfGain), 390, scaledText(240, 10, 1, QStringLiteral("dB"))),
-            C::slider(QStringLiteral("effHiShfFreqStr"), f(&M::mHiShfFreq), 180, plainText(QStringLiteral("Hz")), 20),
-            C::slider(QStringLiteral("effLoShfGainStr"), f(&M::mLoShfGain), 390, scaledText(240, 10, 1, QStringLiteral("dB"))),
-            C::slider(QStringLiteral("effLoShfFreqStr"), f(&M::mLoShfFreq), 135, scaledText(0, 10, 1, QStringLiteral("KHz")), 15),
+            C::slider(QStringLiteral("effHiShfGainStr"), field(sub, &M::mHiShfGain), 390, gainText),
+            C::slider(QStringLiteral("effHiShfFreqStr"), field(sub, &M::mHiShfFreq), 180,
+                      plainText(QStringLiteral("Hz")), 20),
+            C::slider(QStringLiteral("effLoShfGainStr"), field(sub, &M::mLoShfGain), 390, gainText),
+            C::slider(QStringLiteral("effLoShfFreqStr"), field(sub, &M::mLoShfFreq), 135,
+                      scaledText(0, 10, 1, QStringLiteral("KHz")), 15),
         };
     }
 };

@@ -1,22 +1,17 @@
 #include "routes16/home/ch_edit/edit_fx_set/trill/TrillLogic.h"
 
-#include "velkorManger/DataMangerVelkor.h"
-
 namespace {
-
-auto field(int TrillModelVelkor::*m)
-{
-    return [m](int bus) -> int & { return velkorDataManger().mEffectList[std::size_t(bus)].mTrill.*m; };
-}
 
 std::vector<EffectColumnVelkor> columns()
 {
     using C = EffectColumnVelkor;
     using L = EffectPageLogicVelkor;
+    using M = TrillModelVelkor;
+    const auto f = [](int M::*m) { return L::field(&EffectModelVelkor::mTrill, m); };
     return {
-        C::slider(QStringLiteral("effRateStr"), field(&TrillModelVelkor::mRate), 20, L::plainText(QStringLiteral("Hz")), 1),
-        C::slider(QStringLiteral("effDepthStr"), field(&TrillModelVelkor::mDepth), 99, L::plainText()),
-        C::slider(QStringLiteral("effShapeStr"), field(&TrillModelVelkor::mShape), 99, L::plainText()),
+        C::slider(QStringLiteral("effRateStr"), f(&M::mRate), 20, L::plainText(QStringLiteral("Hz")), 1),
+        C::slider(QStringLiteral("effDepthStr"), f(&M::mDepth), 99, L::plainText()),
+        C::slider(QStringLiteral("effShapeStr"), f(&M::mShape), 99, L::plainText()),
     };
 }
 
