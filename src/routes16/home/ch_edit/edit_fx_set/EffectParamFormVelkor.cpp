@@ -74,19 +74,24 @@ void EffectParamFormVelkor::_getItamBar()
     }
 }
 
-void EffectParamFormVelkor::_addSliderColumn(int index, QWidget *box)
+QVBoxLayout *EffectParamFormVelkor::_titledColumn(Column &c, QWidget *box, double sideMargin)
 {
-    Column &c = mColumns[std::size_t(index)];
     auto *v = new QVBoxLayout(box);
-    const int margin = int(DS::w(kColumnMargin));
+    const int margin = int(DS::w(sideMargin));
     v->setContentsMargins(margin, int(DS::h(10)), margin, int(DS::h(6)));
     v->setSpacing(int(DS::h(8)));
-
     c.title = new QLabel(box);
     c.title->setTextFormat(Qt::PlainText);
     c.title->setAlignment(Qt::AlignCenter);
     titleStyle().applyTo(c.title);
     v->addWidget(c.title);
+    return v;
+}
+
+void EffectParamFormVelkor::_addSliderColumn(int index, QWidget *box)
+{
+    Column &c = mColumns[std::size_t(index)];
+    QVBoxLayout *v = _titledColumn(c, box, kColumnMargin);
 
     const double boxWidth = mLogic->form().valueBoxWidth;
     BordWhitBoxBarVelkor::Params params{.onTap = [this, index] { mLogic->clickItemBar(index); },
@@ -112,16 +117,7 @@ void EffectParamFormVelkor::_addSliderColumn(int index, QWidget *box)
 void EffectParamFormVelkor::_getTypeBar(int index, QWidget *box)
 {
     Column &c = mColumns[std::size_t(index)];
-    auto *v = new QVBoxLayout(box);
-    const int margin = int(DS::w(kColumnMargin * 2));
-    v->setContentsMargins(margin, int(DS::h(10)), margin, int(DS::h(6)));
-    v->setSpacing(int(DS::h(8)));
-
-    c.title = new QLabel(box);
-    c.title->setTextFormat(Qt::PlainText);
-    c.title->setAlignment(Qt::AlignCenter);
-    titleStyle().applyTo(c.title);
-    v->addWidget(c.title);
+    QVBoxLayout *v = _titledColumn(c, box, kColumnMargin * 2);
 
     c.header = new EffectListHeaderVelkor(VelkorKTextStyle::blackVelkorTS19(),
                                           [this, index] { mLogic->clickTypeShowHide(index); }, box);

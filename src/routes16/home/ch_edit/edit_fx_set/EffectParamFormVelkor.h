@@ -14,6 +14,7 @@ class EffectColumnBoxVelkor;
 class EffectListHeaderVelkor;
 class QLabel;
 class QScrollArea;
+class QVBoxLayout;
 
 // The form every effect parameter page shares: one row of columns, a slider column (title, value
 // box, vertical slider) taking one share of the width and a list column (title, header, list
@@ -55,6 +56,8 @@ protected:
 
 private:
     void _getItamBar();
+    // The column's layout with its title on top.
+    QVBoxLayout *_titledColumn(Column &c, QWidget *box, double sideMargin);
     void _addSliderColumn(int index, QWidget *box);
     void _getTypeBar(int index, QWidget *box);
     void _getTypeItem(int index, Column &column);

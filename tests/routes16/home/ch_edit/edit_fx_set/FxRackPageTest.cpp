@@ -164,18 +164,14 @@ TEST_F(FxRackPage, AChannelWithoutEffectsShowsOnlyThePanel)
 TEST_F(FxRackPage, RendersOfBothRacksInBothLanguages)
 {
     EffectModelVelkor &b = velkorDataManger().mEffectList[0];
-    b.mEchoes.mSwitch = 1;
-    b.mChorus.mSwitch = 1;
-    b.mEchoes.mDelay = 350;
-    b.mEchoes.mHiShfGain = 240;
-    b.setLibName(QStringLiteral("Vocal Plate 2"));
-    velkorDataManger().mEffectMeetingList[0].mReverberation.mSwitch = 1;
-    velkorDataManger().mEffectMeetingList[0].setLibName(QStringLiteral("会议室混响"));
     for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         TextLookupVelkor::instance().setCurrentLocale(locale);
         setModel(false);
         b.mEchoes.mSwitch = 1;
         b.mChorus.mSwitch = 1;
+        b.mEchoes.mDelay = 350;
+        b.mEchoes.mHiShfGain = 240;
+        b.mReverberation.mTime = 32;
         b.setLibName(QStringLiteral("Vocal Plate 2"));
         auto *page = open<EditFxSetPage, EditFxSetLogic>(22);
         for (int i = 0; i < 8; ++i) {
@@ -219,4 +215,27 @@ TEST_F(FxRackPage, ConferenceRackTilesShareOneRow)
     EXPECT_EQ(page->logic()->mSelectIndex, 1);
     EXPECT_EQ(payloadOf(queuedWrite(4, 24, 0, 1)), blockBytes(true, 1));
     EXPECT_EQ(blockBytes(true, 1).at(23), 1);
+}
+
+TEST_F(FxRackPage, PresetButtonOpensTheLibraryForItsBusAndThePageTakesItsController)
+{
+    QList<int> offsets;
+    FxRackLogicVelkor::setLibraryOpener([&](QWidget *context, int offset) {
+        EXPECT_NE(context, nullptr);
+        offsets << offset;
+    });
+    auto *page = open<EditFxSetPage, EditFxSetLogic>(23);
+    clickThroughWindow(page->presetButton());
+    spinEventLoop();
+    EXPECT_EQ(offsets, QList<int>{1});
+    FxRackLogicVelkor::setLibraryOpener({});
+    clickThroughWindow(page->presetButton());
+    spinEventLoop();
+    EXPECT_EQ(offsets.size(), 1) << "without the dialog the button does nothing";
+
+    // The rack's controller and its page's controller go with the rack.
+    rack.reset();
+    spinEventLoop();
+    EXPECT_FALSE(LogicRegistryVelkor::instance().isRegistered<EditFxSetLogic>());
+    EXPECT_FALSE(LogicRegistryVelkor::instance().isRegistered<EchoesLogic>());
 }
