@@ -71,5 +71,8 @@ set(VELKOR_CONSOLE_FILES
 set(VELKOR_CHEDIT_RECURSE routes16/home/ch_edit dialogsVelkor/signal_choose)
 set(VELKOR_CHEDIT_EXCLUDE "/routes16/home/ch_edit/edit_fx_set/")
 
+# Effects: the racks of the two FX buses and their effect parameter pages.
+set(VELKOR_EFFECTS_RECURSE routes16/home/ch_edit/edit_fx_set)
+
 # System settings: the settings frame and its pages.
 set(VELKOR_SETTINGS_RECURSE routes16/home/system_set16)

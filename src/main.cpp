@@ -1,6 +1,7 @@
 #include "routes16/AppStartVelkor.h"
 #include "routes16/console/ConsoleScreensVelkor.h"
 #include "routes16/home/ch_edit/ChEditScreensVelkor.h"
+#include "routes16/home/ch_edit/edit_fx_set/EffectsScreensVelkor.h"
 #include "routes16/home/system_set16/SystemSetScreensVelkor.h"
 #include "routes16/home/PanelMasterCodeVelkor.h"
 #include "routes16/home/wifi_connect/WifiConnect16Logic.h"
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
     }
     ConsoleScreensVelkor::registerPages();
     ChEditScreensVelkor::registerPages();
+    EffectsScreensVelkor::registerPages();
     SystemSetScreensVelkor::registerPages();
     AppStartVelkor start;
     start.run();

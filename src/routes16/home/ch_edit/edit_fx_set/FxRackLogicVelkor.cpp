@@ -1,0 +1,127 @@
+#include "routes16/home/ch_edit/edit_fx_set/FxRackLogicVelkor.h"
+
+#include "modelsVelkor/even/LeftBarChangeEven.h"
+#include "modelsVelkor/even/SceneDataEvent.h"
+#include "utilsVelkor/LogUtils16.h"
+#include "velkorManger/DataMangerVelkor.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kFx1 = 22;
+constexpr int kFx2 = 23;
+
+FxRackLogicVelkor::LibraryOpener &libraryOpener()
+{
+    static FxRackLogicVelkor::LibraryOpener opener;
+    return opener;
+}
+
+} // namespace
+
+int FxRackLogicVelkor::bus() const
+{
+    return mChId == kFx1 || mChId == kFx2 ? mChId - kFx1 : -1;
+}
+
+void FxRackLogicVelkor::initCh(int chId)
+{
+    EditBase16Logic::initCh(chId);
+    if (mIsChangeMode)
+        velkorDataManger().mFxEditCh = chId;
+    update();
+}
+
+void FxRackLogicVelkor::onReady()
+{
+    EditBase16Logic::onReady();
+    mSubscription = eventBusVelkor().onEventBus(this, [this](const BusEvent &e) {
+        if (dynamic_cast<const SceneDataEvent *>(&e))
+            update();
+    });
+    update();
+}
+
+void FxRackLogicVelkor::onClose()
+{
+    EditBase16Logic::onClose();
+    if (mSubscription)
+        eventBusVelkor().remove(*mSubscription);
+    mSubscription.reset();
+}
+
+void FxRackLogicVelkor::onChChange()
+{
+    update();
+}
+
+void FxRackLogicVelkor::clickFxItem(int i)
+{
+    if (i < 0 || i >= effectCount() || i == mSelectIndex)
+        return;
+    mSelectIndex = i;
+    update();
+}
+
+void FxRackLogicVelkor::clickModeTypeSwitch(int i)
+{
+    if (i < 0 || i >= effectCount() || bus() < 0) {
+        LogUtils16::e(QStringLiteral("effects rack: no effect %1 on channel %2").arg(i).arg(mChId));
+        return;
+    }
+    _writeSwitch(i, getModeTypeSwitch(i) ? 0 : 1);
+    velkorDataManger().mMessagePack.sendSceneData(0, kEffectModule, bus());
+    eventBusVelkor().emitNew<LeftBarChangeEven>();
+    if (i == mSelectIndex)
+        update();
+    else
+        clickFxItem(i);
+}
+
+void FxRackLogicVelkor::clickChChange()
+{
+    initCh(mChId == kFx1 ? kFx2 : kFx1);
+}
+
+bool FxRackLogicVelkor::getFxMute() const
+{
+    return velkorDataManger().mMuteModel.getMuteState(mChId) == 1;
+}
+
+void FxRackLogicVelkor::clickFxMute()
+{
+    velkorDataManger().mMuteModel.setValueByChId(mChId, getFxMute() ? 0 : 1, true);
+    update();
+}
+
+double FxRackLogicVelkor::getFxGainPro() const
+{
+    return velkorDataManger().getChGainValue(mChId) / kFaderSteps;
+}
+
+QString FxRackLogicVelkor::getFxGainStr() const
+{
+    return QString::number(int(velkorDataManger().getChGainValue(mChId)) - kFaderZeroDb);
+}
+
+void FxRackLogicVelkor::setFxGain(double x)
+{
+    if (!std::isfinite(x))
+        return;
+    // The margin keeps a stored step that the slider reports back unmoved.
+    const int step = int(std::trunc(std::clamp(x, 0.0, 1.0) * kFaderSteps + 1e-9));
+    velkorDataManger().setChGainValue(mChId, step, true);
+    update();
+}
+
+void FxRackLogicVelkor::setLibraryOpener(LibraryOpener opener)
+{
+    libraryOpener() = std::move(opener);
+}
+
+void FxRackLogicVelkor::clickLib(QWidget *context)
+{
+    if (bus() >= 0 && libraryOpener())
+        libraryOpener()(context, bus());
+}

@@ -1,0 +1,142 @@
+// The effects rack inside the channel editor, opened from the console on FX1 against the mixer
+// emulator, on both models: an effect switched on and a parameter moved reach the mixer as the
+// model holds them, and a block the mixer pushes redraws the rack and its page.
+#include "routes16/home/ch_edit/edit_fx_set/EditFxSetPage.h"
+#include "routes16/home/ch_edit/edit_fx_set/EffectsScreensVelkor.h"
+#include "routes16/home/ch_edit/edit_fx_set/meeting/MeetingEditFxSetPage.h"
+
+#include "EffectTestSupport.h"
+#include "LinkHarness.h"
+#include "MixerEmulator.h"
+#include "RenderPathVelkor.h"
+#include "routes16/home/ch_edit/ChEditTestSupport.h"
+
+#include "modelsVelkor/even/ChChangeEven.h"
+#include "platformVelkor/ManualTimeSourceVelkor.h"
+#include "routes16/home/HomeVlkPage.h"
+#include "routes16/home/ch_edit/ChEdit16Page.h"
+#include "routes16/home/ch_edit/ChEditLeftTabBarVelkor.h"
+#include "routes16/home/ch_edit/ChEditScreensVelkor.h"
+#include "routes16/home/ch_edit/ChEditTileVelkor.h"
+#include "routes16/home/main/Main16Page.h"
+#include "routes16/home/main/MainPagesVelkor.h"
+#include "widgets/AdvancedVerticalVelkorSeekBar.h"
+#include "widgets/BordWhitBoxBarVelkor.h"
+#include "widgets/ImageButtonVelkor.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QScrollArea>
+#include <memory>
+
+namespace {
+
+// Where the emulator keeps the two buses' effect blocks in its whole state.
+constexpr int kEmulatorEffectOffset = 8918;
+constexpr int kEffectsModule = 8;
+
+QString buttonText(ImageButtonVelkor *b) { return qobject_cast<QLabel *>(b->child())->text(); }
+
+class FxRackEndToEnd : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        chedit_test::resetEditor(GetParam());
+        ChEditScreensVelkor::registerPages();
+        EffectsScreensVelkor::registerPages();
+        mixer = std::make_unique<MixerEmulator>(GetParam());
+        ASSERT_TRUE(mixer->listen());
+        ASSERT_TRUE(harness.connectAndWait(*mixer));
+        home = std::make_unique<HomeVlkPage>();
+        home->resize(1280, 720);
+        home->show();
+        spinEventLoop();
+    }
+    void TearDown() override
+    {
+        home.reset();
+        LogicRegistryVelkor::instance().clear();
+        LinkHarness::link().closeVlkSocket(QString(), false);
+        LinkHarness::drain();
+        MainPagesVelkor::unregisterAll();
+        chedit_test::resetEditor(DataMangerVelkor::kConferenceModel);
+    }
+    // What a double tap on a console strip does: remember the slot and ask to open the editor.
+    void openFromConsole(int page, int slot)
+    {
+        auto &d = velkorDataManger();
+        d.mEditPageIndex = page;
+        d.mEditPosition = slot;
+        d.mEditChId = d.getBaseChIdByPageIndex(page, slot);
+        eventBusVelkor().emitNew<ChChangeEven>(true);
+        spinEventLoop();
+    }
+    ChEdit16Page *editor() const
+    {
+        auto *main = qobject_cast<Main16Page *>(home->currentPage());
+        return main ? qobject_cast<ChEdit16Page *>(main->innerPage()) : nullptr;
+    }
+    bool conference() const { return GetParam() == DataMangerVelkor::kConferenceModel; }
+    QByteArray modelBlock() const
+    {
+        auto &d = velkorDataManger();
+        return conference() ? d.mEffectMeetingList[0].getAllData() : d.mEffectList[0].getAllData();
+    }
+
+    ScopedManualTimeVelkor time;
+    LinkHarness harness;
+    std::unique_ptr<MixerEmulator> mixer;
+    std::unique_ptr<HomeVlkPage> home;
+};
+
+} // namespace
+
+TEST_P(FxRackEndToEnd, OpenOnFx1SwitchOnMoveAParameterAndFollowThePush)
+{
+    auto &d = velkorDataManger();
+    d.mLayerList[4] = {22, 23, 0, 255, 255, 255, 255, 255, 255};
+    openFromConsole(4, 0);
+    ChEdit16Page *frame = editor();
+    ASSERT_NE(frame, nullptr);
+    ChEditTileVelkor *fxTile = frame->leftTabBar()->tile(kEffectsModule);
+    ASSERT_NE(fxTile, nullptr);
+    // The summary column scrolls: bring the effects tile into view, as a user would.
+    for (QWidget *w = fxTile->parentWidget(); w; w = w->parentWidget())
+        if (auto *scroll = qobject_cast<QScrollArea *>(w))
+            scroll->ensureWidgetVisible(fxTile);
+    effects_test::clickThroughWindow(fxTile);
+    spinEventLoop();
+    auto *rack = qobject_cast<FxRackViewVelkor *>(frame->modulePage());
+    ASSERT_NE(rack, nullptr);
+    EXPECT_EQ(conference(), qobject_cast<MeetingEditFxSetPage *>(rack) != nullptr);
+    EXPECT_EQ(rack->rackLogic()->mChId, 22);
+
+    // Reverb on, and its first column (Volume) dragged to the top.
+    effects_test::clickThroughWindow(rack->tile(1).onOff);
+    spinEventLoop();
+    EffectParamFormVelkor *params = rack->currentPage();
+    ASSERT_NE(params, nullptr);
+    effects_test::dragThroughWindow(params->column(0).slider, -2000);
+    ASSERT_TRUE(harness.waitFor([&] { return LinkHarness::link().sendQueue().isEmpty(); }));
+    spinEventLoop();
+    const int size = conference() ? EffectMeetingModel::DATA_LENGHT : EffectModelVelkor::DATA_LENGHT;
+    const QByteArray block = modelBlock();
+    EXPECT_EQ(mixer->wholeState.mid(kEmulatorEffectOffset, size), block);
+    EXPECT_EQ(quint8(block.at(conference() ? 23 : 45)), 1) << "reverb on";
+    EXPECT_EQ(quint8(block.at(conference() ? 13 : 32)), 99) << "reverb volume at the top";
+    QImage shot(home->size(), QImage::Format_ARGB32);
+    home->render(&shot);
+    ASSERT_TRUE(shot.save(render_files::renderPath(QStringLiteral("effects"),
+                                                   QStringLiteral("editor_fx1_model%1").arg(GetParam()))));
+
+    // The mixer switches the reverb off and sets its volume to 10.
+    QByteArray pushed = block;
+    pushed[conference() ? 23 : 45] = 0;
+    pushed[conference() ? 13 : 32] = 10;
+    mixer->push(4, 24, 0, 0, pushed);
+    ASSERT_TRUE(harness.waitFor([&] { return params->column(0).value->params().text == QStringLiteral("10"); }));
+    EXPECT_EQ(buttonText(rack->tile(1).onOff), QStringLiteral("OFF"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, FxRackEndToEnd, ::testing::Values(22, 23));
