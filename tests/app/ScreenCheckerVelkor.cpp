@@ -8,6 +8,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -142,8 +143,7 @@ QStringList ScreenCheckerVelkor::clipped(QWidget *root)
         if (parent && !isScrollViewport(parent) && !parent->rect().contains(w->geometry()))
             out << QStringLiteral("clipped: %1 reaches outside its parent %2: %3 against the parent's %4")
                        .arg(describe(w), describe(parent), rectText(w->geometry()), rectText(parent->rect()));
-        const QRect visible = _visibleInWindow(w);
-        if (!visible.isEmpty() && !window->rect().contains(visible))
+        else if (const QRect visible = _visibleInWindow(w); !visible.isEmpty() && !window->rect().contains(visible))
             out << QStringLiteral("clipped: %1 lies partly outside the window %2")
                        .arg(describe(w), rectText(window->rect()));
     }
@@ -153,13 +153,23 @@ QStringList ScreenCheckerVelkor::clipped(QWidget *root)
 QWidget *ScreenCheckerVelkor::leaveControl(QWidget *root)
 {
     const QList<QWidget *> all = controls(root);
-    for (const QString &picture : {QStringLiteral("close.png"), QStringLiteral("dialog_cancel_bt.png")})
+    auto withPicture = [&all](const QString &picture) -> QWidget * {
         for (QWidget *w : all)
             if (hasPicture(w, picture))
                 return w;
-    for (QWidget *w : all)
-        if (w->objectName() == QLatin1String("backButton"))
-            return w;
+        return nullptr;
+    };
+    if (!qobject_cast<QDialog *>(root)) {
+        if (QWidget *close = withPicture(QStringLiteral("close.png")))
+            return close;
+        for (QWidget *w : all)
+            if (w->objectName() == QLatin1String("backButton"))
+                return w;
+        return nullptr;
+    }
+    // A dialog: its cancel button, else the confirm button of a box that has only that one.
+    if (QWidget *cancel = withPicture(QStringLiteral("dialog_cancel_bt.png")))
+        return cancel;
     QWidget *confirm = nullptr;
     for (QWidget *w : all)
         if (hasPicture(w, QStringLiteral("dialog_confirm_bt.png"))) {

@@ -26,8 +26,8 @@ public:
     static QStringList clipped(QWidget *root);
     static QStringList faults(QWidget *root) { return unreachable(root) + clipped(root); }
 
-    // The control that leaves the screen: the close or back button, else a dialog's cancel
-    // button, else its one confirm button; nullptr when there is none.
+    // The control that leaves the screen: its close or back button; on a dialog, its cancel
+    // button, else its one confirm button. nullptr when there is none.
     static QWidget *leaveControl(QWidget *root);
 
     // A press and release at the widget's centre, sent to its top-level window.

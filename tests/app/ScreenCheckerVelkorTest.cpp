@@ -6,6 +6,7 @@
 
 #include "widgets/ImageButtonVelkor.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -85,11 +86,13 @@ TEST_F(ScreenChecker, ACoveredButtonIsUnreachableAndAPressMissesIt)
 
 TEST_F(ScreenChecker, ControlsHangingOutOfTheirParentOrTheWindowAreClipped)
 {
-    // A chevron half outside its panel, one past the window's right edge.
+    // A chevron half outside its panel; a button inside a panel that runs past the window's edge.
     auto *chevron = new ImageButtonVelkor(nullptr, {.normalImage = QStringLiteral("imagesVelkor/right.png")}, panel);
     chevron->setGeometry(380, 100, 60, 60);
-    auto *edge = new QPushButton(QStringLiteral("edge"), &window);
-    edge->setGeometry(1250, 600, 80, 40);
+    auto *side = new QWidget(&window);
+    side->setGeometry(1200, 600, 200, 100);
+    auto *edge = new QPushButton(QStringLiteral("edge"), side);
+    edge->setGeometry(50, 20, 80, 40);
     settle();
     const QStringList faults = ScreenCheckerVelkor::clipped(&window);
     ASSERT_EQ(faults.size(), 2) << joined(faults).toStdString();
@@ -105,21 +108,30 @@ TEST_F(ScreenChecker, ControlsHangingOutOfTheirParentOrTheWindowAreClipped)
     EXPECT_TRUE(unreachable.at(1).contains(QStringLiteral("lands on the bare window")));
 }
 
-TEST_F(ScreenChecker, TheLeaveControlIsTheCloseButtonElseTheDialogsCancel)
+TEST_F(ScreenChecker, TheLeaveControlIsTheCloseButtonOrTheDialogsCancel)
 {
-    EXPECT_EQ(ScreenCheckerVelkor::leaveControl(&window), nullptr);
-    auto *confirm = new ImageButtonVelkor(nullptr, {.normalImage = QStringLiteral("imagesVelkor/bt/dialog_confirm_bt.png")}, panel);
-    confirm->setGeometry(20, 200, 100, 40);
+    auto picture = [](const char *file, QWidget *parent, QRect at) {
+        auto *button = new ImageButtonVelkor(nullptr, {.normalImage = QString::fromLatin1(file)}, parent);
+        button->setGeometry(at);
+        return button;
+    };
+    // A screen leaves by its close picture only: a cancel-looking button elsewhere is no way out.
+    picture("imagesVelkor/bt/dialog_cancel_bt.png", panel, {20, 200, 100, 40});
     settle();
-    EXPECT_EQ(ScreenCheckerVelkor::leaveControl(&window), confirm) << "the only button of an information box";
-    auto *cancel = new ImageButtonVelkor(nullptr, {.normalImage = QStringLiteral("imagesVelkor/bt/dialog_cancel_bt.png")}, panel);
-    cancel->setGeometry(200, 200, 100, 40);
-    auto *close = new ImageButtonVelkor(nullptr, {.normalImage = QStringLiteral("imagesVelkor/close.png")}, &window);
-    close->setGeometry(1200, 10, 60, 60);
+    EXPECT_EQ(ScreenCheckerVelkor::leaveControl(&window), nullptr);
+    auto *close = picture("imagesVelkor/close.png", &window, {1200, 10, 60, 60});
     settle();
     EXPECT_EQ(ScreenCheckerVelkor::leaveControl(&window), close);
-    close->hide();
-    EXPECT_EQ(ScreenCheckerVelkor::leaveControl(&window), cancel);
+
+    QDialog box(&window);
+    box.resize(400, 200);
+    auto *confirm = picture("imagesVelkor/bt/dialog_confirm_bt.png", &box, {20, 100, 100, 40});
+    box.show();
+    spinEventLoop();
+    EXPECT_EQ(ScreenCheckerVelkor::leaveControl(&box), confirm) << "the only button of an information box";
+    auto *cancel = picture("imagesVelkor/bt/dialog_cancel_bt.png", &box, {200, 100, 100, 40});
+    cancel->show();
+    EXPECT_EQ(ScreenCheckerVelkor::leaveControl(&box), cancel);
 }
 
 TEST(ContactSheet, ShowsEveryPictureUnderItsName)

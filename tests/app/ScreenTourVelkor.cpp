@@ -400,6 +400,12 @@ void ScreenTourVelkor::leave(int visit, QWidget *screen, const std::function<boo
     spinEventLoop();
     if (!returned())
         fault(visit, QStringLiteral("leavable: pressing %1 did not return to %2").arg(what, where));
+    // A dialog left open would cover every screen after this one.
+    if (auto *dialog = qobject_cast<QDialog *>(shownDialog())) {
+        fault(visit, QStringLiteral("leavable: pressing %1 left %2 open").arg(what, className(dialog)));
+        dialog->reject();
+        spinEventLoop();
+    }
 }
 
 void ScreenTourVelkor::fault(int visit, const QString &text)
