@@ -24,6 +24,8 @@
 #include "routes16/home/system_set16/layer/Layer16Page.h"
 #include "routes16/home/system_set16/preference/PreferencePage.h"
 #include "routes16/home/wifi_connect/WifiConnect16Logic.h"
+#include "modelsVelkor/even/ChChangeEven.h"
+#include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
@@ -310,8 +312,13 @@ void ScreenTourVelkor::visitMainPage(const QString &prefix)
 
 void ScreenTourVelkor::visitEditor(const QString &prefix, Main16Page *main)
 {
+    // As a double tap on the first strip of the layer page shown opens it.
     const int from = main->logic()->innerPosition();
-    MainPagesVelkor::openEditor(0);
+    auto &data = velkorDataManger();
+    data.mEditChId = 0;
+    data.mEditPageIndex = from;
+    data.mEditPosition = 0;
+    eventBusVelkor().emitNew<ChChangeEven>(true);
     spinEventLoop();
     QWidget *editor = main->innerPage();
     if (main->logic()->innerPosition() != MainPagesVelkor::kEditorPosition || !editor) {
@@ -322,7 +329,7 @@ void ScreenTourVelkor::visitEditor(const QString &prefix, Main16Page *main)
     visitDialogs(mVisits[visit].name, editor);
     // The editor's module pages go here once the editor lists them in a table of its own: one
     // inspect() and visitDialogs() per module, opened through that table.
-    leave(visit, editor, [&] { return main->logic()->innerPosition() == from; },
+    leave(visit, editor, [&] { return main->logic()->innerPosition() == from && !velkorDataManger().mIsChEditShow; },
           QStringLiteral("the layer page it was opened from"));
 }
 
