@@ -333,7 +333,7 @@ void ScreenTourVelkor::visitEditor(const QString &prefix, Main16Page *main)
           QStringLiteral("the layer page it was opened from"));
 }
 
-void ScreenTourVelkor::visitDialogs(const QString &screenName, QWidget *screen)
+void ScreenTourVelkor::visitDialogs(QString screenName, QWidget *screen)
 {
     for (const DialogOpener &opener : dialogOpeners()) {
         if (!screen->inherits(opener.screenClass))

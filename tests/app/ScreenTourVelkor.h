@@ -60,7 +60,8 @@ private:
     void visitSettings(const QString &prefix);
     void visitMainPage(const QString &prefix);
     void visitEditor(const QString &prefix, Main16Page *main);
-    void visitDialogs(const QString &screenName, QWidget *screen);
+    // Takes the name by value: the visits it appends may move the one it came from.
+    void visitDialogs(QString screenName, QWidget *screen);
 
     // Reachable, unclipped and rendered; returns the visit's index.
     int inspect(const QString &name, QWidget *screen);
