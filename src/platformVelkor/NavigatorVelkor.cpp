@@ -21,6 +21,13 @@ NavigatorVelkor::~NavigatorVelkor()
 
 void NavigatorVelkor::addRoute(const QString &name, PageFactory factory) { mFactories.insert(name, std::move(factory)); }
 
+QStringList NavigatorVelkor::routeNames() const
+{
+    QStringList names = mFactories.keys();
+    names.sort();
+    return names;
+}
+
 QWidget *NavigatorVelkor::pushNamed(const QString &name, const QVariant &argument)
 {
     const auto it = mFactories.constFind(name);

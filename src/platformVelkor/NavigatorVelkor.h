@@ -24,6 +24,8 @@ public:
 
     void addRoute(const QString &name, PageFactory factory);
     bool hasRoute(const QString &name) const { return mFactories.contains(name); }
+    // Every route added, by name.
+    QStringList routeNames() const;
 
     // Builds the route's page and shows it on top. nullptr for an unknown route.
     QWidget *pushNamed(const QString &name, const QVariant &argument = {});

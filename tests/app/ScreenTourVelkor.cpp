@@ -1,0 +1,451 @@
+#include "ScreenTourVelkor.h"
+
+#include "ScreenCheckerVelkor.h"
+#include "SpinEventLoop.h"
+
+#include "platformVelkor/DesignSizeVelkor.h"
+#include "platformVelkor/LogicRegistryVelkor.h"
+#include "platformVelkor/NavigatorVelkor.h"
+#include "platformVelkor/OverlayLogicVelkor.h"
+#include "routes16/AppRoutesVelkor.h"
+#include "routes16/AppWindowVelkor.h"
+#include "routes16/console/ConsoleScreensVelkor.h"
+#include "routes16/home/HomePagesVelkor.h"
+#include "routes16/home/HomeVlkPage.h"
+#include "routes16/home/ch_edit/ChEditScreensVelkor.h"
+#include "routes16/home/main/Main16Page.h"
+#include "routes16/home/main/MainPagesVelkor.h"
+#include "routes16/home/multimedia/usb_multimedia/UsbMultimediaPage.h"
+#include "routes16/home/scenesVelkor/SceneItemRowVelkor.h"
+#include "routes16/home/scenesVelkor/ScenesVelkorPage.h"
+#include "routes16/home/system_set16/SystemSet16Page.h"
+#include "routes16/home/system_set16/SystemSetScreensVelkor.h"
+#include "routes16/home/system_set16/auto_mixer/AutoMixer16Page.h"
+#include "routes16/home/system_set16/layer/Layer16Page.h"
+#include "routes16/home/system_set16/preference/PreferencePage.h"
+#include "routes16/home/wifi_connect/WifiConnect16Logic.h"
+#include "modelsVelkor/even/ChChangeEven.h"
+#include "utilsVelkor/EventBusUtilsVelkor.h"
+#include "velkorManger/DataMangerVelkor.h"
+#include "widgets/ImageButtonVelkor.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+QString className(const QObject *object) { return QString::fromLatin1(object->metaObject()->className()); }
+
+// The dialog shown now, if any.
+QWidget *shownDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog *>(w) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// A dialog a screen opens from one of its controls. control() may prepare the screen first (a
+// row selected) and returns the control to press, or nullptr when the screen cannot offer it now.
+struct DialogOpener
+{
+    const char *screenClass;
+    std::function<QWidget *(QWidget *screen)> control;
+};
+
+template <class Page>
+Page *as(QWidget *screen)
+{
+    return qobject_cast<Page *>(screen);
+}
+
+QWidget *selectFirstScene(QWidget *screen, QWidget *button)
+{
+    auto *page = as<ScenesVelkorPage>(screen);
+    LinkHarness::waitFor([&] { return !page->rows().isEmpty(); }, 2000);
+    if (page->rows().isEmpty())
+        return nullptr;
+    SceneItemRowVelkor *row = page->rows().first();
+    const QPoint at = SceneItemRowVelkor::columnRect(SceneItemRowVelkor::Name, QSizeF(row->size())).center().toPoint();
+    QTest::mouseClick(row->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, row->mapTo(row->window(), at));
+    spinEventLoop();
+    return button;
+}
+
+const QList<DialogOpener> &dialogOpeners()
+{
+    static const QList<DialogOpener> table{
+        {"PreferencePage", [](QWidget *s) { return as<PreferencePage>(s)->lockButtons().value(0); }},
+        {"AutoMixer16Page", [](QWidget *s) { return as<AutoMixer16Page>(s)->resetButton(); }},
+        {"AutoMixer16Page", [](QWidget *s) { return as<AutoMixer16Page>(s)->helpButton(); }},
+        {"Layer16Page", [](QWidget *s) { return as<Layer16Page>(s)->clearButton(); }},
+        {"ScenesVelkorPage", [](QWidget *s) { return as<ScenesVelkorPage>(s)->rightButton(ScenesVelkorLogic::New); }},
+        {"ScenesVelkorPage", [](QWidget *s) { return selectFirstScene(s, as<ScenesVelkorPage>(s)->saveButton()); }},
+        {"ScenesVelkorPage",
+         [](QWidget *s) { return selectFirstScene(s, as<ScenesVelkorPage>(s)->rightButton(ScenesVelkorLogic::Edit)); }},
+        {"Multimedia16Page",
+         [](QWidget *s) -> QWidget * {
+             auto *usb = s->findChild<UsbMultimediaPage *>();
+             return usb ? usb->menuButton() : nullptr;
+         }},
+    };
+    return table;
+}
+
+// A point of the window where a press meets no control: where a tap "outside" a pop-up goes.
+std::optional<QPoint> bareSpot(QWidget *window, const QRect &avoid)
+{
+    for (int y = window->height() - 10; y > 0; y -= 37)
+        for (int x = 10; x < window->width(); x += 53) {
+            const QPoint p(x, y);
+            if (avoid.contains(p))
+                continue;
+            bool onControl = false;
+            for (QWidget *w = window->childAt(p); w && w != window; w = w->parentWidget())
+                onControl = onControl || ScreenCheckerVelkor::isControl(w);
+            if (!onControl)
+                return p;
+        }
+    return std::nullopt;
+}
+
+} // namespace
+
+ScreenTourVelkor::ScreenTourVelkor(int model, QString renderFolder)
+    : mModel(model), mFolder(std::move(renderFolder)), mMixer(model)
+{
+}
+
+ScreenTourVelkor::~ScreenTourVelkor()
+{
+    // The screens and their controllers first, then the link, then the mixer.
+    mStart.reset();
+    LogicRegistryVelkor::instance().clear();
+    OverlayLogicVelkor::instance().dismiss();
+    spinEventLoop();
+    mHarness.reset();
+    spinEventLoop();
+    WifiConnect16Logic::setDiscoveryTarget(mSavedTarget);
+}
+
+void ScreenTourVelkor::registerScreens()
+{
+    ConsoleScreensVelkor::registerPages();
+    ChEditScreensVelkor::registerPages();
+    SystemSetScreensVelkor::registerPages();
+}
+
+QWidget *ScreenTourVelkor::window() const { return mStart ? mStart->window() : nullptr; }
+NavigatorVelkor *ScreenTourVelkor::navigator() const { return mStart ? mStart->window()->navigator() : nullptr; }
+HomeVlkPage *ScreenTourVelkor::home() const { return qobject_cast<HomeVlkPage *>(navigator()->currentPage()); }
+
+bool ScreenTourVelkor::start()
+{
+    LogicRegistryVelkor::instance().clear();
+    OverlayLogicVelkor::instance().dismiss();
+    if (!mMixer.listen() || !mMixer.startDiscovery()) {
+        ADD_FAILURE() << "the mixer emulator does not listen";
+        return false;
+    }
+    mSavedTarget = WifiConnect16Logic::discoveryTarget();
+    // The connection page searches at once: its probe goes to the emulator on loopback only.
+    WifiConnect16Logic::setDiscoveryTarget(
+        {QHostAddress(QHostAddress::LocalHost), mMixer.discoveryPort(), QHostAddress(QHostAddress::LocalHost)});
+    mHarness = std::make_unique<LinkHarness>();
+    mStart = std::make_unique<AppStartVelkor>();
+    mStart->run();
+    if (!QTest::qWaitFor([&] { return mStart->window()->setupDone(); }, 5000)) {
+        ADD_FAILURE() << "the window set-up did not finish";
+        return false;
+    }
+    navigator()->setTransitionDuration(0);
+    spinEventLoop();
+    if (window()->size() != AppWindowVelkor::kSize)
+        ADD_FAILURE() << "the window is " << window()->width() << "x" << window()->height();
+
+    // The first route: the splash page, which hands over to the home frame by itself.
+    const QString first = navigator()->currentRoute();
+    const int splash = inspect(QStringLiteral("route-%1-%2").arg(first.mid(1), className(navigator()->currentPage())),
+                               navigator()->currentPage());
+    mTime.advance(500);
+    spinEventLoop();
+    if (navigator()->currentRoute() != AppRoutesVelkor::kHome)
+        fault(splash, QStringLiteral("leavable: after 500 ms the route is %1, not the home frame").arg(navigator()->currentRoute()));
+    if (!home()) {
+        ADD_FAILURE() << "the home frame is not shown";
+        return false;
+    }
+
+    if (!mHarness->connectAndWait(mMixer)) {
+        ADD_FAILURE() << "no connection to the mixer emulator (model " << mModel << ")";
+        return false;
+    }
+    spinEventLoop();
+    OverlayLogicVelkor::instance().dismiss();
+    if (velkorDataManger().mDeviceId != mModel) {
+        ADD_FAILURE() << "connected, but the model byte is " << velkorDataManger().mDeviceId;
+        return false;
+    }
+    return true;
+}
+
+void ScreenTourVelkor::visitRoutes()
+{
+    // The splash page was seen at start; the home frame's screens are its pages.
+    for (const QString &route : navigator()->routeNames()) {
+        if (route == AppRoutesVelkor::kSplash || route == AppRoutesVelkor::kHome)
+            continue;
+        QWidget *page = navigator()->pushNamed(route);
+        spinEventLoop();
+        if (!page) {
+            ADD_FAILURE() << "route " << route.toStdString() << " builds no page";
+            continue;
+        }
+        const int visit = inspect(QStringLiteral("route-%1-%2").arg(route.mid(1), className(page)), page);
+        visitDialogs(mVisits[visit].name, page);
+        leave(visit, page, [&] { return navigator()->currentRoute() == AppRoutesVelkor::kHome; },
+              QStringLiteral("the home frame"));
+        // Whatever happened, the tour goes on from the home frame.
+        while (navigator()->currentRoute() != AppRoutesVelkor::kHome && navigator()->maybePop())
+            spinEventLoop();
+    }
+}
+
+bool ScreenTourVelkor::openHomePage(int index)
+{
+    if (home()->logic()->pageIndex() != index)
+        home()->logic()->clickPageIndexBt(index);
+    spinEventLoop();
+    return home()->logic()->pageIndex() == index && home()->currentPage();
+}
+
+void ScreenTourVelkor::visitHomePages()
+{
+    for (int index = 0; index < HomePagesVelkor::kPageCount; ++index) {
+        // The pages registered by the screens, and the two the frame builds itself.
+        if (!HomePagesVelkor::hasPage(index) && index != Home16Logic::kConnectPage && index != Home16Logic::kMainPage)
+            continue;
+        const QString prefix = QStringLiteral("home%1").arg(index);
+        if (!openHomePage(index)) {
+            ADD_FAILURE() << prefix.toStdString() << ": the home frame does not show page " << index;
+            continue;
+        }
+        if (index == Home16Logic::kMainPage) {
+            visitMainPage(prefix);
+            continue;
+        }
+        if (qobject_cast<SystemSet16Page *>(home()->currentPage())) {
+            visitSettings(prefix);
+            continue;
+        }
+        QWidget *page = home()->currentPage();
+        const int visit = inspect(QStringLiteral("%1-%2").arg(prefix, className(page)), page);
+        visitDialogs(mVisits[visit].name, page);
+        leave(visit, page, [&] { return home()->logic()->pageIndex() == Home16Logic::kMainPage; },
+              QStringLiteral("the main page"));
+        openHomePage(Home16Logic::kMainPage);
+    }
+}
+
+void ScreenTourVelkor::visitSettings(const QString &prefix)
+{
+    auto frame = [&] { return qobject_cast<SystemSet16Page *>(home()->currentPage()); };
+    const bool isMeet = velkorDataManger().getDeviceIsMeet();
+    // The pages of this model's settings frame, then its grid page, which leaves the frame.
+    const int count = SystemSet16Logic::pageCount(isMeet);
+    for (int i = 1; i <= count; ++i) {
+        const int index = i % count;
+        if (!frame() && !openHomePage(Home16Logic::kSettingsPage))
+            return;
+        frame()->logic()->clickPagePosition(index);
+        spinEventLoop();
+        QWidget *page = frame()->currentPage();
+        if (frame()->shownIndex() != index || !page) {
+            ADD_FAILURE() << prefix.toStdString() << ": the settings frame does not show its page " << index;
+            continue;
+        }
+        const int visit = inspect(QStringLiteral("%1-settings%2-%3").arg(prefix).arg(index).arg(className(page)), page);
+        visitDialogs(mVisits[visit].name, page);
+        if (index == SystemSet16Logic::kGridPage)
+            leave(visit, page, [&] { return home()->logic()->pageIndex() == Home16Logic::kMainPage; },
+                  QStringLiteral("the main page"));
+        else
+            leave(visit, page, [&] { return frame() && frame()->shownIndex() == SystemSet16Logic::kGridPage; },
+                  QStringLiteral("the settings grid"));
+    }
+    openHomePage(Home16Logic::kMainPage);
+}
+
+void ScreenTourVelkor::visitMainPage(const QString &prefix)
+{
+    auto *main = qobject_cast<Main16Page *>(home()->currentPage());
+    if (!main) {
+        ADD_FAILURE() << prefix.toStdString() << ": the main page is " << className(home()->currentPage()).toStdString();
+        return;
+    }
+    // The layer pages are the frame's base: there is nothing to leave them for.
+    for (int position = 0; position < MainPagesVelkor::kLayerCount; ++position) {
+        if (!MainPagesVelkor::hasPage(position))
+            continue;
+        main->logic()->clickPagePosition(position);
+        spinEventLoop();
+        QWidget *page = main->innerPage();
+        if (main->logic()->innerPosition() != position || !page) {
+            ADD_FAILURE() << prefix.toStdString() << ": the main page does not show layer " << position;
+            continue;
+        }
+        const int visit = inspect(QStringLiteral("%1-main%2-%3").arg(prefix).arg(position).arg(className(page)), page);
+        visitDialogs(mVisits[visit].name, page);
+    }
+    if (MainPagesVelkor::hasPage(MainPagesVelkor::kEditorPosition))
+        visitEditor(prefix, main);
+    main->logic()->clickPagePosition(0);
+    spinEventLoop();
+}
+
+void ScreenTourVelkor::visitEditor(const QString &prefix, Main16Page *main)
+{
+    // As a double tap on the first strip of the layer page shown opens it.
+    const int from = main->logic()->innerPosition();
+    auto &data = velkorDataManger();
+    data.mEditChId = 0;
+    data.mEditPageIndex = from;
+    data.mEditPosition = 0;
+    eventBusVelkor().emitNew<ChChangeEven>(true);
+    spinEventLoop();
+    QWidget *editor = main->innerPage();
+    if (main->logic()->innerPosition() != MainPagesVelkor::kEditorPosition || !editor) {
+        ADD_FAILURE() << prefix.toStdString() << ": the channel editor does not open on CH1";
+        return;
+    }
+    const int visit = inspect(QStringLiteral("%1-editor-%2").arg(prefix, className(editor)), editor);
+    visitDialogs(mVisits[visit].name, editor);
+    // The editor's module pages go here once the editor lists them in a table of its own: one
+    // inspect() and visitDialogs() per module, opened through that table.
+    leave(visit, editor, [&] { return main->logic()->innerPosition() == from && !velkorDataManger().mIsChEditShow; },
+          QStringLiteral("the layer page it was opened from"));
+}
+
+void ScreenTourVelkor::visitDialogs(QString screenName, QWidget *screen)
+{
+    for (const DialogOpener &opener : dialogOpeners()) {
+        if (!screen->inherits(opener.screenClass))
+            continue;
+        QPointer<QWidget> control = opener.control(screen);
+        if (!control || !control->isVisible())
+            continue;
+        ScreenCheckerVelkor::clickThroughWindow(control);
+        spinEventLoop();
+        QWidget *dialog = shownDialog();
+        const QString what = control ? ScreenCheckerVelkor::describe(control) : QStringLiteral("a control");
+        if (!dialog) {
+            ADD_FAILURE() << screenName.toStdString() << ": pressing " << what.toStdString() << " opened no dialog";
+            continue;
+        }
+        mVisits.append({QStringLiteral("%1+%2").arg(screenName, className(dialog)), {}, {}});
+        const int visit = int(mVisits.size()) - 1;
+        for (const QString &f : ScreenCheckerVelkor::faults(dialog))
+            fault(visit, f);
+        const QRect inWindow(window()->mapFromGlobal(dialog->geometry().topLeft()), dialog->size());
+        if (!window()->rect().contains(inWindow))
+            fault(visit, QStringLiteral("clipped: the dialog (%1,%2 %3x%4) lies partly outside the window")
+                             .arg(inWindow.x())
+                             .arg(inWindow.y())
+                             .arg(inWindow.width())
+                             .arg(inWindow.height()));
+        render(mVisits[visit], dialog);
+
+        // Leaving: its cancel (or only) button; a pop-up menu closes on a press outside it.
+        QPointer<QWidget> guard(dialog);
+        if (QWidget *close = ScreenCheckerVelkor::leaveControl(dialog)) {
+            ScreenCheckerVelkor::clickThroughWindow(close);
+        } else if (dialog->windowType() == Qt::Popup) {
+            if (const auto spot = bareSpot(window(), inWindow))
+                QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, *spot);
+        } else {
+            fault(visit, QStringLiteral("leavable: the dialog has no cancel or close button"));
+        }
+        spinEventLoop();
+        if (guard && guard->isVisible()) {
+            fault(visit, QStringLiteral("leavable: the dialog is still open after its close control"));
+            static_cast<QDialog *>(guard.data())->reject();
+            spinEventLoop();
+        } else if (!screen->isVisible()) {
+            fault(visit, QStringLiteral("leavable: closing the dialog left its screen"));
+        }
+    }
+}
+
+int ScreenTourVelkor::inspect(const QString &name, QWidget *screen)
+{
+    mVisits.append({name, {}, {}});
+    const int visit = int(mVisits.size()) - 1;
+    // The whole window is checked, so the frame around the screen (top bar, left bar) must
+    // hold up beside each screen as well.
+    for (const QString &f : ScreenCheckerVelkor::faults(screen->window()))
+        fault(visit, f);
+    render(mVisits[visit]);
+    return visit;
+}
+
+void ScreenTourVelkor::leave(int visit, QWidget *screen, const std::function<bool()> &returned, const QString &where)
+{
+    QWidget *control = ScreenCheckerVelkor::leaveControl(screen);
+    if (!control) {
+        fault(visit, QStringLiteral("leavable: no close or back control on the screen"));
+        return;
+    }
+    const QString what = ScreenCheckerVelkor::describe(control);
+    ScreenCheckerVelkor::clickThroughWindow(control);
+    spinEventLoop();
+    if (!returned())
+        fault(visit, QStringLiteral("leavable: pressing %1 did not return to %2").arg(what, where));
+    // A dialog left open would cover every screen after this one.
+    if (auto *dialog = qobject_cast<QDialog *>(shownDialog())) {
+        fault(visit, QStringLiteral("leavable: pressing %1 left %2 open").arg(what, className(dialog)));
+        dialog->reject();
+        spinEventLoop();
+    }
+}
+
+void ScreenTourVelkor::fault(int visit, const QString &text)
+{
+    Visit &v = mVisits[visit];
+    v.faults.append(text);
+    ADD_FAILURE() << "[" << v.name.toStdString() << " on model " << mModel << "] " << text.toStdString();
+}
+
+void ScreenTourVelkor::render(Visit &visit, QWidget *dialog)
+{
+    QImage image(window()->size(), QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    window()->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    if (dialog) {
+        QImage box(dialog->size(), QImage::Format_ARGB32);
+        box.fill(Qt::transparent);
+        dialog->render(&box, QPoint(), QRegion(), QWidget::DrawChildren);
+        QPainter p(&image);
+        p.drawImage(window()->mapFromGlobal(dialog->geometry().topLeft()), box);
+    }
+    QString file = visit.name;
+    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9+_-]")), QStringLiteral("_"));
+    visit.picture = QStringLiteral("%1_m%2.png").arg(file).arg(mModel);
+    if (!image.save(mFolder + QLatin1Char('/') + visit.picture))
+        ADD_FAILURE() << "could not write " << visit.picture.toStdString();
+}
+
+QStringList ScreenTourVelkor::failedScreens() const
+{
+    QStringList out;
+    for (const Visit &v : mVisits)
+        if (!v.faults.isEmpty())
+            out << QStringLiteral("%1 (%2 faults)").arg(v.name).arg(v.faults.size());
+    return out;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "LinkHarness.h"
+#include "MixerEmulator.h"
+
+#include "platformVelkor/ManualTimeSourceVelkor.h"
+#include "routes16/AppStartVelkor.h"
+#include "routes16/home/wifi_connect/WifiConnect16Logic.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class HomeVlkPage;
+class Main16Page;
+class NavigatorVelkor;
+class QWidget;
+class SystemSet16Page;
+
+// Walks through every screen the application can show, in its real window against the mixer
+// emulator, and checks each one with ScreenCheckerVelkor. The screens come from the tables the
+// screens register themselves in: the routes, the home frame's pages, the main page's inner
+// pages, the settings frame's page kinds for the connected model, and the dialogs the screens
+// open. Every fault is reported as a test failure naming the screen; each screen is rendered
+// once to <folder>/<screen>_m<model>.png.
+class ScreenTourVelkor
+{
+public:
+    struct Visit
+    {
+        QString name;
+        QString picture;    // file name in the render folder
+        QStringList faults; // empty: the screen passed
+    };
+
+    ScreenTourVelkor(int model, QString renderFolder);
+    ~ScreenTourVelkor();
+
+    // Registers the screens as the application's main() does.
+    static void registerScreens();
+
+    // Starts the application, checks the splash page, lets it hand over to the home frame and
+    // connects to the emulator. False (with the failure recorded) when that did not work.
+    bool start();
+    void visitRoutes();
+    void visitHomePages();
+
+    const QList<Visit> &visits() const { return mVisits; }
+    // "name (n faults)" for each screen that failed.
+    QStringList failedScreens() const;
+
+private:
+    QWidget *window() const;
+    NavigatorVelkor *navigator() const;
+    HomeVlkPage *home() const;
+    bool openHomePage(int index);
+
+    void visitSettings(const QString &prefix);
+    void visitMainPage(const QString &prefix);
+    void visitEditor(const QString &prefix, Main16Page *main);
+    // Takes the name by value: the visits it appends may move the one it came from.
+    void visitDialogs(QString screenName, QWidget *screen);
+
+    // Reachable, unclipped and rendered; returns the visit's index.
+    int inspect(const QString &name, QWidget *screen);
+    // Presses the screen's leave control through the window and checks where that led.
+    void leave(int visit, QWidget *screen, const std::function<bool()> &returned, const QString &where);
+    void fault(int visit, const QString &text);
+    void render(Visit &visit, QWidget *dialog = nullptr);
+
+    int mModel;
+    QString mFolder;
+    ScopedManualTimeVelkor mTime;
+    MixerEmulator mMixer;
+    std::unique_ptr<LinkHarness> mHarness;
+    std::unique_ptr<AppStartVelkor> mStart;
+    QList<Visit> mVisits;
+    WifiConnect16Logic::DiscoveryTarget mSavedTarget = WifiConnect16Logic::discoveryTarget();
+};
