@@ -3,6 +3,7 @@
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "dialogsVelkor/VelkorBoxDialog.h"
 #include "platformVelkor/DesignSizeVelkor.h"
+#include "platformVelkor/RoundedWindowVelkor.h"
 #include "utilsVelkor/ImageUtils16.h"
 #include "utilsVelkor/LogUtils16.h"
 
@@ -112,7 +113,7 @@ private:
 ExtendItemVelkorDialog::ExtendItemVelkorDialog(Params params, QWidget *parent)
     : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint), mParams(std::move(params))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    RoundedWindowVelkor::prepare(this);
     setAttribute(Qt::WA_DeleteOnClose);
     mParams.mCount = std::max(0, mParams.mCount);
     if (!std::isfinite(mParams.mItemHeight) || mParams.mItemHeight < 1)
@@ -123,6 +124,7 @@ ExtendItemVelkorDialog::ExtendItemVelkorDialog(Params params, QWidget *parent)
 
     const QSizeF box = boxSize();
     setFixedSize(QSize(int(std::round(box.width())), int(std::round(box.height()))));
+    RoundedWindowVelkor::shape(this, DS::r(8));
     auto *column = new QVBoxLayout(this);
     column->setSpacing(0);
     column->setContentsMargins(0, int(std::round(DS::h(15))), 0, int(std::round(DS::h(10))));

@@ -3,6 +3,7 @@
 #include "constansVelkore/TextLookupVelkor.h"
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
+#include "platformVelkor/RoundedWindowVelkor.h"
 #include "utilsVelkor/ImageUtils16.h"
 
 #include <QMouseEvent>
@@ -34,7 +35,7 @@ MultimediaMenuVelkorDialog::MultimediaMenuVelkorDialog(double width, double heig
                                                        std::function<void(int)> onSelect, QWidget *parent)
     : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint), mOnSelect(std::move(onSelect))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    RoundedWindowVelkor::prepare(this);
     setAttribute(Qt::WA_DeleteOnClose);
     if (!std::isfinite(width) || width < 1)
         width = 1;
@@ -42,6 +43,7 @@ MultimediaMenuVelkorDialog::MultimediaMenuVelkorDialog(double width, double heig
         height = 1;
     mRect = menuRect(width, height, anchor);
     setFixedSize(QSize(int(std::round(width)), int(std::round(height))));
+    RoundedWindowVelkor::shape(this, DS::r(12));
 }
 
 QRectF MultimediaMenuVelkorDialog::menuRect(double width, double height, QPointF anchor)

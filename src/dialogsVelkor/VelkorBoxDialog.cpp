@@ -3,6 +3,7 @@
 #include "constansVelkore/TextLookupVelkor.h"
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
+#include "platformVelkor/RoundedWindowVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
 #include <QCoreApplication>
@@ -19,9 +20,10 @@ using DS = DesignSizeVelkor;
 VelkorBoxDialog::VelkorBoxDialog(QSizeF boxSize, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    RoundedWindowVelkor::prepare(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(QSize(int(std::round(boxSize.width())), int(std::round(boxSize.height()))));
+    RoundedWindowVelkor::shape(this, DS::r(20));
     mColumn = new QVBoxLayout(this);
     mColumn->setSpacing(0);
     mColumn->setContentsMargins(int(std::round(DS::w(20))), 0, int(std::round(DS::r(20))), 0);

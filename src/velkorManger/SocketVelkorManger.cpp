@@ -1,6 +1,7 @@
 #include "velkorManger/SocketVelkorManger.h"
 
 #include "constansVelkore/TextLookupVelkor.h"
+#include "modelsVelkor/even/ChCopyAnswerEven.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
 #include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "utilsVelkor/HexUtils16.h"
@@ -535,6 +536,9 @@ void SocketVelkorManger::_updateVlkData(const VlkFrameVelkor &f)
     case MessagePack::kScenePush:
         data.applyPush(f.dataType, f.module, f.srcIndex, f.offset, f.buf);
         eventBusVelkor().emitNew<TcpStateEvent>(true, QString());
+        break;
+    case MessagePack::kChannelCopy:
+        eventBusVelkor().emitNew<ChCopyAnswerEven>();
         break;
     case MessagePack::kMusicPlayer:
     case MessagePack::kBlePlayer:

@@ -24,6 +24,18 @@ WifiDeviceItemPage::WifiDeviceItemPage(const QString &title, QColor background,
 {
 }
 
+void WifiDeviceItemPage::setContent(const QString &title, QColor background,
+                                    std::optional<VelkorKTextStyle> titleStyle, const QString &stateText,
+                                    Params params)
+{
+    mTitle = title;
+    mTitleStyle = titleStyle.value_or(VelkorKTextStyle::make(0xFF000000, 23));
+    mStateText = stateText;
+    mStateStyle = params.stateTextStyle.value_or(VelkorKTextStyle::make(kConnectBlue, 23));
+    setParams(inkParams(background, params));
+    update();
+}
+
 QColor WifiDeviceItemPage::rowColor() const { return InkCustomWidget::inkParams().decoration.color; }
 
 QRectF WifiDeviceItemPage::stateRect(const QSizeF &size) const

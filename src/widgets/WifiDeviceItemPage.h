@@ -27,6 +27,12 @@ public:
     WifiDeviceItemPage(const QString &title, QColor background, std::optional<VelkorKTextStyle> titleStyle,
                        const QString &stateText, Params params = {}, QWidget *parent = nullptr);
 
+    // Shows new contents in place (a press in progress on the row is kept).
+    void setContent(const QString &title, QColor background, std::optional<VelkorKTextStyle> titleStyle,
+                    const QString &stateText, Params params = {});
+    QString title() const { return mTitle; }
+    QString stateText() const { return mStateText; }
+
     QColor rowColor() const;
     QRectF titleRect(const QSizeF &size) const;
     QRectF stateRect(const QSizeF &size) const;

@@ -15,6 +15,7 @@
 #include <QAbstractSocket>
 #include <QApplication>
 #include <QFontInfo>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -62,12 +63,20 @@ TEST(AppStart, SplashFirstThenTheHomeFrameAfter500ms)
     EXPECT_EQ(SocketVelkorManger::instance().linkState(), SocketVelkorManger::LinkState::NoLink);
     EXPECT_FALSE(SocketVelkorManger::instance().device().has_value());
 
-    // Back from the home frame shows the splash again, which then stays.
+    // A back request at the root (the mouse's back button on the main page) leaves the home
+    // frame where it is.
     nav->setTransitionDuration(0);
-    EXPECT_TRUE(nav->maybePop());
+    QWidget *home = nav->currentPage();
+    const QPoint centre = home->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(centre), home->mapToGlobal(QPointF(centre)), Qt::BackButton,
+                      Qt::BackButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(nav, &press);
+    EXPECT_FALSE(nav->maybePop());
     time.advance(10'000);
     spinEventLoop();
-    EXPECT_EQ(nav->currentRoute(), AppRoutesVelkor::kSplash);
+    EXPECT_EQ(nav->currentRoute(), AppRoutesVelkor::kHome);
+    EXPECT_EQ(nav->currentPage(), home);
+    EXPECT_TRUE(home->isVisible());
 }
 
 TEST(AppStart, LinkMessagesReachTheOverlay)

@@ -8,6 +8,7 @@
 #include "modelsVelkor/SystemModelVelkor.h"
 #include "modelsVelkor/even/BackMainEven.h"
 #include "modelsVelkor/even/ChChangeEven.h"
+#include "modelsVelkor/even/ChCopyAnswerEven.h"
 #include "modelsVelkor/even/SceneDataEvent.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
@@ -64,6 +65,10 @@ void Home16Logic::onReady()
     }));
     mSubscriptions.push_back(bus.onEventBus<InfoSceneModel>(
         this, [this](const InfoSceneModel &e) { _onSceneOperation(e.mOperation); }));
+    // The copy screen's busy indicator ends with the mixer's answer, whichever screen shows then.
+    mSubscriptions.push_back(bus.onEventBus<ChCopyAnswerEven>(this, [](const ChCopyAnswerEven &) {
+        OverlayLogicVelkor::instance().showSuccess(trVelkor(QStringLiteral("chCopyCompleteStr")), kSuccessMs);
+    }));
     mSubscriptions.push_back(
         bus.onEventBus<LevelModelVelkor>(this, [this](const LevelModelVelkor &) { update({updateTopLevel}); }));
     mSubscriptions.push_back(
@@ -314,19 +319,25 @@ void Home16Logic::clickLock(QWidget *context)
         openCodeDialog(context, std::move(done));
 }
 
-bool Home16Logic::checkUnlockCode(const QString &code)
+void Home16Logic::checkUnlockCode(const QString &code)
 {
     auto &system = velkorDataManger().mSystemModel;
     const QString panelCode =
         HexUtils16::utf82StringOrEmpty(system.getSystemDataByModule(kLockCodeModule));
-    const bool unlocked =
-        !code.isEmpty() && ((!panelCode.isEmpty() && code == panelCode) || PanelMasterCodeVelkor::matches(code));
-    if (!unlocked) {
-        OverlayLogicVelkor::instance().showToast(trVelkor(QStringLiteral("passwordErrorStr")), kToastMs,
-                                                 OverlayLogicVelkor::Position::Top);
-        return false;
+    auto result = [](Home16Logic *self, bool unlocked) {
+        if (!unlocked) {
+            OverlayLogicVelkor::instance().showToast(trVelkor(QStringLiteral("passwordErrorStr")), kToastMs,
+                                                     OverlayLogicVelkor::Position::Top);
+            return;
+        }
+        velkorDataManger().mSystemModel.setSystemDataByModule(kLockModule, QByteArray(1, '\0'), true);
+        self->update({updateLock});
+    };
+    if (!code.isEmpty() && !panelCode.isEmpty() && code == panelCode) {
+        result(this, true);
+        return;
     }
-    system.setSystemDataByModule(kLockModule, QByteArray(1, '\0'), true);
-    update({updateLock});
-    return true;
+    // The master code's hash takes a noticeable time: it is checked off the UI thread.
+    if (!PanelMasterCodeVelkor::matchesLater(code, this, [this, result](bool ok) { result(this, ok); }))
+        result(this, false);
 }

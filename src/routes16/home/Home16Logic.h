@@ -80,7 +80,8 @@ public:
     // A tap on the lock icon: asks for the code (except on the engineering lock).
     void clickLock(QWidget *context);
     // Unlocks when the text is the panel's own code or the master code; else "Password error".
-    bool checkUnlockCode(const QString &code);
+    // The master code's answer comes later, from a worker thread.
+    void checkUnlockCode(const QString &code);
     // How the code is asked for; the default opens the masked text input dialog.
     using CodePrompt = std::function<void(QWidget *context, std::function<void(const QString &)> done)>;
     static void setCodePrompt(CodePrompt prompt);

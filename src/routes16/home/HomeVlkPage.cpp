@@ -74,7 +74,10 @@ bool HomeVlkPage::onBackRequest()
     // The page shown has its say first (the main page closes an open channel editor).
     if (auto *guard = dynamic_cast<BackGuardVelkor *>(mPage.data()); guard && !guard->onBackRequest())
         return false;
-    return mLogic->onBackRequest();
+    mLogic->onBackRequest();
+    // The home frame is the root of the running application: popping it would leave a window
+    // with no control while the link runs on unwatched.
+    return false;
 }
 
 void HomeVlkPage::showEvent(QShowEvent *event)

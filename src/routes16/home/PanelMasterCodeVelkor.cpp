@@ -1,14 +1,18 @@
 #include "routes16/home/PanelMasterCodeVelkor.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QPasswordDigestor>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTextStream>
+#include <QThreadPool>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #if defined(Q_OS_WIN)
 #include <io.h>
@@ -133,22 +137,61 @@ bool PanelMasterCodeVelkor::setCode(const QString &code, int iterations)
 
 bool PanelMasterCodeVelkor::isSet() { return !openSettings()->value(kSettingsKey).toString().isEmpty(); }
 
+namespace {
+// The stored record's parts, checked; empty when none is set or the record is damaged (a damaged
+// record unlocks nothing, and a huge count cannot stall the check).
+struct MasterRecord
+{
+    int iterations = 0;
+    QByteArray salt;
+    QByteArray hash;
+};
+
+std::optional<MasterRecord> loadRecord()
+{
+    const QByteArray record = openSettings()->value(PanelMasterCodeVelkor::kSettingsKey).toString().toLatin1();
+    const QList<QByteArray> parts = record.split('$');
+    if (parts.size() != 4 || parts.at(0) != kScheme)
+        return std::nullopt;
+    bool ok = false;
+    MasterRecord r{parts.at(1).toInt(&ok), QByteArray::fromHex(parts.at(2)), QByteArray::fromHex(parts.at(3))};
+    if (!ok || r.iterations < 1 || r.iterations > 10'000'000 || r.salt.isEmpty()
+        || r.hash.size() != PanelMasterCodeVelkor::kHashBytes)
+        return std::nullopt;
+    return r;
+}
+
+bool matchesRecord(const MasterRecord &r, const QString &code) { return sameBytes(derive(code, r.salt, r.iterations), r.hash); }
+} // namespace
+
 bool PanelMasterCodeVelkor::matches(const QString &code)
 {
     if (code.isEmpty())
         return false;
-    const QByteArray record = openSettings()->value(kSettingsKey).toString().toLatin1();
-    const QList<QByteArray> parts = record.split('$');
-    if (parts.size() != 4 || parts.at(0) != kScheme)
+    const auto record = loadRecord();
+    return record && matchesRecord(*record, code);
+}
+
+bool PanelMasterCodeVelkor::matchesLater(const QString &code, QObject *context, std::function<void(bool)> done)
+{
+    if (code.isEmpty() || !context)
         return false;
-    bool ok = false;
-    const int iterations = parts.at(1).toInt(&ok);
-    const QByteArray salt = QByteArray::fromHex(parts.at(2));
-    const QByteArray hash = QByteArray::fromHex(parts.at(3));
-    // A damaged record unlocks nothing, and a huge count cannot stall the window.
-    if (!ok || iterations < 1 || iterations > 10'000'000 || salt.isEmpty() || hash.size() != kHashBytes)
+    const auto record = loadRecord();
+    if (!record)
         return false;
-    return sameBytes(derive(code, salt, iterations), hash);
+    QPointer<QObject> guard(context);
+    QThreadPool::globalInstance()->start([record = *record, code, guard, done = std::move(done)] {
+        const bool ok = matchesRecord(record, code);
+        // Back on the application's thread; nothing runs for a context that is gone by then.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, done, ok] {
+                if (guard && done)
+                    done(ok);
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
 }
 
 int PanelMasterCodeVelkor::runSetCommand(QTextStream &in, QTextStream &out, bool hideEcho, int iterations)
@@ -175,13 +218,6 @@ int PanelMasterCodeVelkor::runSetCommand(QTextStream &in, QTextStream &out, bool
     return 0;
 }
 
-bool PanelMasterCodeVelkor::hasCommandLineOption(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (QString::fromLocal8Bit(argv[i]) == kCommandLineOption)
-            return true;
-    return false;
-}
 
 int PanelMasterCodeVelkor::runCommandLine()
 {

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+
+class QObject;
 
 class QTextStream;
 
@@ -12,8 +15,8 @@ class PanelMasterCodeVelkor
 {
 public:
     static constexpr int kCodeLength = 4;
-    // An unlock attempt that the panel's own code does not open derives once, on the UI thread:
-    // under 0.1 s.
+    // An unlock attempt that the panel's own code does not open derives once (under 0.1 s), on a
+    // worker thread so that meters and the link go on meanwhile.
     static constexpr int kIterations = 50000;
     static constexpr int kSaltBytes = 16;
     static constexpr int kHashBytes = 32;
@@ -34,12 +37,14 @@ public:
     static bool isSet();
     // True when a master code is set and the text is it.
     static bool matches(const QString &code);
+    // The same check on a worker thread: done(result) runs later on the application's thread,
+    // unless context is gone by then. False, and done never runs, when no (usable) master code
+    // is set or the text is empty: the answer is no at once.
+    static bool matchesLater(const QString &code, QObject *context, std::function<void(bool)> done);
 
     // The hash record "pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>".
     static QByteArray makeRecord(const QString &code, const QByteArray &salt, int iterations);
 
-    // Whether the command line asks to set the master code instead of starting the window.
-    static bool hasCommandLineOption(int argc, char **argv);
     // Reads the code from standard input (without echo on a terminal), stores its hash and
     // gives the process exit code.
     static int runCommandLine();

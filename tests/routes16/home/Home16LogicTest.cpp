@@ -16,6 +16,7 @@
 #include "routes16/home/main/Main16Logic.h"
 
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 using namespace home_test;
@@ -333,6 +334,8 @@ protected:
             return false;
         auto done = std::exchange(pending, {});
         done(code);
+        // The master code's answer comes from a worker thread: wait for either answer.
+        LinkHarness::waitFor([&] { return !logic->getLockState() || OverlayLogicVelkor::instance().isShowing(); });
         return !logic->getLockState();
     }
 
@@ -368,6 +371,26 @@ TEST_F(HomeLockTest, MasterCodeUnlocksBothLevelsAndOnlyWhenSet)
     lock(1, QByteArray(4, '\0'));
     EXPECT_FALSE(tryCode(QString()));
     EXPECT_TRUE(tryCode(QStringLiteral("9999")));
+}
+
+TEST_F(HomeLockTest, MasterCodeIsCheckedOffTheUiThread)
+{
+    lock(1, QByteArray("12ab"));
+    ASSERT_TRUE(PanelMasterCodeVelkor::setCode(QStringLiteral("9999"), 20000));
+    logic->checkUnlockCode(QStringLiteral("9999"));
+    // The call returns before the hash is derived; the event loop (meters, link) runs meanwhile.
+    EXPECT_TRUE(logic->getLockState());
+    EXPECT_TRUE(newFrames().isEmpty());
+    ASSERT_TRUE(LinkHarness::waitFor([&] { return !logic->getLockState(); }));
+    EXPECT_EQ(newFrames().size(), 1);
+
+    // An answer for a controller that is gone by then does nothing.
+    lock(1, QByteArray("12ab"));
+    logic->checkUnlockCode(QStringLiteral("9999"));
+    LogicRegistryVelkor::instance().clear();
+    QThreadPool::globalInstance()->waitForDone();
+    spinEventLoop();
+    EXPECT_TRUE(newFrames().isEmpty());
 }
 
 TEST_F(HomeLockTest, EngineeringLockAsksForNothing)

@@ -19,6 +19,7 @@
 #include "routes16/home/wifi_connect/WifiConnect16Page.h"
 #include "widgets/ImageButtonVelkor.h"
 #include "widgets/WifiDeviceItemPage.h"
+#include "constansVelkore/TextLookupVelkor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +161,36 @@ TEST_F(HomeEndToEnd, ConnectFromTheListFollowMetersAndDropOnSilence)
     EXPECT_EQ(icon5(), QStringLiteral("imagesVelkor/icon_wifi.png"));
     EXPECT_EQ(page->rowViews().first().state, QString());
     EXPECT_EQ(overview->grab().toImage().pixelColor(probe), before);
+}
+
+TEST_F(HomeEndToEnd, RowsSurviveARedrawUnderThePointerAndTextsFollowTheLocale)
+{
+    WifiConnect16Page *page = openConnectionPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitFor([&] { return page->rows().size() == 1; }));
+    WifiDeviceItemPage *row = page->rows().first();
+    QWidget *window = home->window();
+    const QPoint at = row->mapTo(window, row->rect().center());
+    // Through the window's platform handle, so the press lands on whatever is under the point.
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at);
+    // A redraw while the finger is down (a reply, a link event) keeps the row and the press.
+    page->logic()->update();
+    spinEventLoop();
+    ASSERT_EQ(page->rows().first(), row);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at);
+    spinEventLoop();
+    EXPECT_EQ(page->logic()->selectIndex(), 0);
+    EXPECT_TRUE(page->rowViews().first().selected);
+
+    const QString saved = TextLookupVelkor::instance().currentLocale();
+    for (const char *locale : {"zh_CN", "en_US"}) {
+        TextLookupVelkor::instance().setCurrentLocale(QString::fromLatin1(locale));
+        LogicRegistryVelkor::instance().updateAll();
+        spinEventLoop();
+        EXPECT_EQ(page->header()->title(), trVelkor(QStringLiteral("deviceNameStr"))) << locale;
+        EXPECT_EQ(page->header()->stateText(), trVelkor(QStringLiteral("stateStr"))) << locale;
+    }
+    TextLookupVelkor::instance().setCurrentLocale(saved);
 }
 
 TEST_F(HomeEndToEnd, TypedAddressChecksAndRefusal)

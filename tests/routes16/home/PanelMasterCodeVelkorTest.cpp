@@ -76,13 +76,6 @@ TEST_F(MasterCodeTest, DamagedRecordsUnlockNothing)
 
 TEST_F(MasterCodeTest, CommandLineReadsTheCodeAndNeverPrintsIt)
 {
-    char arg0[] = "velkor_mixer";
-    char arg1[] = "--set-panel-master-code";
-    char *with[] = {arg0, arg1};
-    char *without[] = {arg0};
-    EXPECT_TRUE(PanelMasterCodeVelkor::hasCommandLineOption(2, with));
-    EXPECT_FALSE(PanelMasterCodeVelkor::hasCommandLineOption(1, without));
-
     QString input = QStringLiteral("7q7Q\n");
     QString output;
     QTextStream in(&input);

@@ -45,7 +45,16 @@ QRectF Level16Page::bodyOrigin() const
 
 void Level16Page::_rebuild()
 {
-    mTitleRow->setTitle(trVelkor(QStringLiteral("levelMeterStr")));
+    // Every meter frame comes here: the bars repaint from the models, and the switches and the
+    // title are touched only when what they show changed (a pushed PFL/AFL, a new language).
+    const QString title = trVelkor(QStringLiteral("levelMeterStr"));
+    const QString shown = title + QLatin1Char('|') + trVelkor(QStringLiteral("aflStr")) + QLatin1Char('|')
+        + trVelkor(QStringLiteral("pflStr")) + QLatin1Char('|') + QString::number(mLogic->getInputState())
+        + QString::number(mLogic->getOutputState());
+    if (shown == mShownSwitches)
+        return;
+    mShownSwitches = shown;
+    mTitleRow->setTitle(title);
     _layout();
 }
 
@@ -57,6 +66,7 @@ void Level16Page::resizeEvent(QResizeEvent *event)
 
 void Level16Page::_layout()
 {
+    ++mSwitchLayouts;
     mTitleRow->setGeometry(QRectF(0, 0, width(), DS::h(PopupTitleRowVelkor::kHeight)).toRect());
     const QRectF origin = bodyOrigin();
     const Level16BodyPainter body(origin.size());

@@ -25,6 +25,8 @@ public:
     double barValue(int ch) const;
     // The body's geometry as laid out now, relative to this page.
     QRectF bodyOrigin() const;
+    // How often the switches were laid out: meter frames only repaint.
+    int switchLayoutCount() const { return mSwitchLayouts; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -38,4 +40,8 @@ private:
     PopupTitleRowVelkor *mTitleRow = nullptr;
     ImageButtonVelkor *mInputSwitch = nullptr;
     ImageButtonVelkor *mOutputSwitch = nullptr;
+    // What the switches show now (states and texts), so a redraw that changes none of it
+    // leaves them alone.
+    QString mShownSwitches;
+    int mSwitchLayouts = 0;
 };

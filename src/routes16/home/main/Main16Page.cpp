@@ -7,12 +7,14 @@
 #include "velkorManger/DataMangerVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 using DS = DesignSizeVelkor;
 
 namespace {
 constexpr double kMargin = 8;
+constexpr double kTextPadding = 12; // design pixels kept free beside a caption
 
 struct ButtonImages
 {
@@ -26,6 +28,13 @@ ButtonImages imagesFor(int position)
     if (position == Main16Logic::kLayerCount - 1)
         return {"imagesVelkor/home_left_last.png", "imagesVelkor/home_left_last_one.png"};
     return {"imagesVelkor/home_left_middle.png", "imagesVelkor/home_left_middle_sel.png"};
+}
+// A caption too wide for its button breaks after its slashes ("ST/FX/MON" in a long language).
+QString fittedText(const QString &text, const VelkorKTextStyle &style, double room)
+{
+    if (QFontMetricsF(style.font()).horizontalAdvance(text) <= room)
+        return text;
+    return QString(text).replace(QLatin1Char('/'), QStringLiteral("/\n"));
 }
 } // namespace
 
@@ -94,10 +103,10 @@ void Main16Page::_rebuildLeftBar()
         params.selectImage = QString::fromLatin1(images.selected);
         params.onClick = [this, i](bool) { mLogic->clickPagePosition(i); };
         mButtons[size_t(i)]->setParams(std::move(params));
-        mButtons[size_t(i)]->setText(Main16Logic::leftButtonText(i));
         const auto style = i == current ? VelkorKTextStyle::newWhiteTS19() : VelkorKTextStyle::blackVelkorTS19();
         if (QWidget *label = mButtons[size_t(i)]->child())
             style.applyTo(label);
+        mButtons[size_t(i)]->setText(fittedText(Main16Logic::leftButtonText(i), style, DS::w(kLeftBarWidth - kTextPadding)));
     }
     mLeftBar->setVisible(!velkorDataManger().mIsChEditShow);
 }

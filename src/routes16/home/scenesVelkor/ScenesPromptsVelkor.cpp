@@ -45,6 +45,9 @@ ScenesPromptsVelkor ScenesPromptsVelkor::dialogs()
         QFileDialog *dialog = fileDialog(context, QStringLiteral("Please select an output file:"));
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
+        // An export never replaces a file, so the dialog must not offer to: its "replace?" would
+        // be followed by "file exists".
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
         dialog->selectFile(defaultName);
         openFileDialog(dialog, std::move(onPath));
     };

@@ -25,12 +25,13 @@ const QStringList ScenesVelkorLogic::mRightTbName = {
     QStringLiteral("deleteStr"), QStringLiteral("newStr"),    QStringLiteral("copyStr"),
     QStringLiteral("editStr"),   QStringLiteral("importStr"), QStringLiteral("exportStr"),
 };
-const QString ScenesVelkorLogic::kExtensionFailText = QStringLiteral("操作失败，后缀固定为'.scnpack'");
-const QString ScenesVelkorLogic::kFileExistsText = QStringLiteral("文件已存在");
-const QString ScenesVelkorLogic::kExportFailText = QStringLiteral("导出失败");
-const QString ScenesVelkorLogic::kExportedToText = QStringLiteral("导出至 ");
-const QString ScenesVelkorLogic::kWrongFileText = QStringLiteral("请选择正确文件");
-const QString ScenesVelkorLogic::kModelMismatchText = QStringLiteral("场景数据与设备型号不匹配");
+const QString ScenesVelkorLogic::kExtensionFailKey = QStringLiteral("sceneExtensionFailStr");
+const QString ScenesVelkorLogic::kFileExistsKey = QStringLiteral("fileExistsStr");
+const QString ScenesVelkorLogic::kExportFailKey = QStringLiteral("exportFailedStr");
+const QString ScenesVelkorLogic::kExportedToKey = QStringLiteral("exportedToStr");
+const QString ScenesVelkorLogic::kWrongFileKey = QStringLiteral("chooseSceneFileStr");
+const QString ScenesVelkorLogic::kModelMismatchKey = QStringLiteral("sceneModelMismatchStr");
+const QString ScenesVelkorLogic::kImportNoLinkKey = QStringLiteral("importNoLinkStr");
 
 ScenesVelkorLogic::ScenesVelkorLogic() : mPrompts(ScenesPromptsVelkor::dialogs()) {}
 
@@ -208,20 +209,37 @@ void ScenesVelkorLogic::_clickDeleteBt(QWidget *context)
 {
     if (!checkManySelect())
         return;
-    mPrompts.confirm(context, trVelkor(QStringLiteral("confirmDeleteSceneStr")), [self = QPointer(this)] {
+    // The rows as the user saw them: each ticked position with the scene it held (-1: none).
+    QList<std::pair<int, int>> picked;
+    for (const int position : std::as_const(mExportList)) {
+        // Positions that do not fit the request's byte would delete another scene.
+        if (position >= 0 && position <= kMaxPosition)
+            picked.append({position, _isInList(position) ? sceneList().at(position).mIndex : -1});
+    }
+    const qsizetype listSize = sceneList().size();
+    mPrompts.confirm(context, trVelkor(QStringLiteral("confirmDeleteSceneStr")), [self = QPointer(this), picked,
+                                                                                 listSize] {
         if (!self)
             return;
-        QByteArray positions;
-        for (const int position : std::as_const(self->mExportList)) {
-            // Positions that do not fit the request's byte would delete another scene.
-            if (position < 0 || position > kMaxPosition)
-                continue;
-            if (self->_isInList(position))
-                sceneList().removeAt(position);
-            positions.append(char(position));
+        // The mixer may have replaced the list while the dialog was open: then the ticked
+        // positions may name other scenes, and nothing is deleted.
+        const bool unchanged = sceneList().size() == listSize
+            && std::all_of(picked.begin(), picked.end(), [](const std::pair<int, int> &row) {
+                   return row.second < 0 || sceneList().at(row.first).mIndex == row.second;
+               });
+        if (!unchanged || picked.isEmpty()) {
+            overlay().showInfo(trVelkor(QStringLiteral("pleaseSelectSceneStr")));
+            self->mExportList.clear();
+            self->update();
+            return;
         }
-        if (!positions.isEmpty())
-            velkorDataManger().mMessagePack.setScenesInfoOperationData(SceneModelVelkor::Delete, positions);
+        QByteArray positions;
+        for (const auto &row : picked) {
+            if (row.second >= 0)
+                sceneList().removeAt(row.first);
+            positions.append(char(row.first));
+        }
+        velkorDataManger().mMessagePack.setScenesInfoOperationData(SceneModelVelkor::Delete, positions);
         self->mExportList.clear();
         self->update();
     });
@@ -284,7 +302,7 @@ void ScenesVelkorLogic::_clickExportBt(QWidget *context)
         if (!self || path.isEmpty())
             return;
         if (!SceneFileVelkor::hasSceneExtension(path)) {
-            overlay().showInfo(kExtensionFailText);
+            overlay().showInfo(trVelkor(kExtensionFailKey));
             return;
         }
         self->writeExportSence(path);
@@ -298,15 +316,15 @@ bool ScenesVelkorLogic::writeExportSence(const QString &path)
     QString error;
     switch (SceneFileVelkor::writeNew(path, content, &error)) {
     case SceneFileVelkor::WriteResult::Ok:
-        overlay().showToast(kExportedToText + QDir::toNativeSeparators(path), kExportToastMs);
+        overlay().showToast(trVelkor(kExportedToKey) + QDir::toNativeSeparators(path), kExportToastMs);
         return true;
     case SceneFileVelkor::WriteResult::NotCreated:
         LogUtils16::e(QStringLiteral("scene export: cannot create %1: %2").arg(path, error));
-        overlay().showError(kFileExistsText);
+        overlay().showError(trVelkor(kFileExistsKey));
         return false;
     case SceneFileVelkor::WriteResult::WriteFailed:
         LogUtils16::e(QStringLiteral("scene export: writing %1 failed: %2").arg(path, error));
-        overlay().showError(kExportFailText);
+        overlay().showError(trVelkor(kExportFailKey));
         return false;
     }
     return false;
@@ -322,29 +340,38 @@ void ScenesVelkorLogic::_clickImportBt(QWidget *context)
 
 void ScenesVelkorLogic::importFile(const QString &path)
 {
+    // With no link the frame would wait in the queue and be dropped at the next connect.
+    if (!velkorDataManger().mIsConnect) {
+        overlay().showError(trVelkor(kImportNoLinkKey));
+        return;
+    }
     const QString fileName = QFileInfo(path).fileName();
     if (!SceneFileVelkor::hasSceneExtension(fileName)) {
-        overlay().showError(kWrongFileText);
+        overlay().showError(trVelkor(kWrongFileKey));
         return;
     }
     QByteArray sceneData;
     switch (SceneFileVelkor::readImport(path, velkorDataManger().mDeviceId, &sceneData)) {
     case SceneFileVelkor::ReadResult::Ok: break;
-    case SceneFileVelkor::ReadResult::ModelMismatch: overlay().showError(kModelMismatchText); return;
+    case SceneFileVelkor::ReadResult::ModelMismatch: overlay().showError(trVelkor(kModelMismatchKey)); return;
     case SceneFileVelkor::ReadResult::Empty:
     case SceneFileVelkor::ReadResult::TooBig:
     case SceneFileVelkor::ReadResult::Unreadable:
     case SceneFileVelkor::ReadResult::WrongLength:
         LogUtils16::w(QStringLiteral("scene import: refused %1").arg(path));
-        overlay().showError(kWrongFileText);
+        overlay().showError(trVelkor(kWrongFileKey));
         return;
     }
     const InfoSceneModel record = _newRecord(0, SceneFileVelkor::importName(fileName));
     const int model = velkorDataManger().mDeviceId;
     TimeSourceVelkor::current().singleShot(kImportDelayMs, this, [record, sceneData, model] {
+        if (!velkorDataManger().mIsConnect) {
+            overlay().showError(trVelkor(kImportNoLinkKey));
+            return;
+        }
         // Another mixer may have been connected meanwhile.
         if (velkorDataManger().mDeviceId != model) {
-            overlay().showError(kModelMismatchText);
+            overlay().showError(trVelkor(kModelMismatchKey));
             return;
         }
         velkorDataManger().mMessagePack.setScenesInfoOperationData(SceneModelVelkor::Import, {}, &record, &sceneData);

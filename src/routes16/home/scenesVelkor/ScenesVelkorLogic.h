@@ -23,13 +23,14 @@ public:
     static const QStringList mRightTbName;
     static constexpr int kImportDelayMs = 400;
     static constexpr int kExportToastMs = 2000;
-    // Texts of the file operations, shown as they stand.
-    static const QString kExtensionFailText;
-    static const QString kFileExistsText;
-    static const QString kExportFailText;
-    static const QString kExportedToText;
-    static const QString kWrongFileText;
-    static const QString kModelMismatchText;
+    // Translation keys of the file operations' messages.
+    static const QString kExtensionFailKey;
+    static const QString kFileExistsKey;
+    static const QString kExportFailKey;
+    static const QString kExportedToKey;
+    static const QString kWrongFileKey;
+    static const QString kModelMismatchKey;
+    static const QString kImportNoLinkKey;
 
     ScenesVelkorLogic();
     ~ScenesVelkorLogic() override;

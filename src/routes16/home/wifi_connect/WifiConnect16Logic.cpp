@@ -9,6 +9,7 @@
 #include "velkorManger/SocketVelkorManger.h"
 
 #include <QNetworkDatagram>
+#include <QPointer>
 #include <QUdpSocket>
 
 const QByteArray WifiConnect16Logic::kProbe = QByteArrayLiteral("QUENDRA");
@@ -74,22 +75,6 @@ bool WifiConnect16Logic::setDiscoveryTargetText(const QString &text)
     // A probe to loopback is answered on loopback: listen there only.
     t.bind = address.isLoopback() ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::AnyIPv4);
     targetStore() = t;
-    return true;
-}
-
-bool WifiConnect16Logic::applyCommandLine(const QStringList &args)
-{
-    const QString option = QStringLiteral("--discovery-target");
-    for (int i = 1; i < args.size(); ++i) {
-        QString value;
-        if (args.at(i) == option && i + 1 < args.size())
-            value = args.at(i + 1);
-        else if (args.at(i).startsWith(option + QLatin1Char('=')))
-            value = args.at(i).mid(option.size() + 1);
-        else
-            continue;
-        return setDiscoveryTargetText(value);
-    }
     return true;
 }
 
@@ -185,9 +170,17 @@ void WifiConnect16Logic::_overtimeTimerOpen()
     _overtimeTimerClose();
     mOvertimeSource = &TimeSourceVelkor::current();
     // Tied to the overlay, not to this controller: a time-out that runs out after the page has
-    // closed still hides whatever the overlay shows.
-    mOvertimeTimer = mOvertimeSource->singleShot(kSearchTimeoutMs, &OverlayLogicVelkor::instance(), [] {
-        OverlayLogicVelkor::instance().dismiss();
+    // closed still ends the search's indicator. It ends only that: a message shown since stays.
+    mOvertimeTimer = mOvertimeSource->singleShot(kSearchTimeoutMs, &OverlayLogicVelkor::instance(),
+                                                 [self = QPointer(this)] {
+        auto &overlay = OverlayLogicVelkor::instance();
+        const auto &shown = overlay.current();
+        if (shown.kind != OverlayLogicVelkor::Kind::Busy || shown.text != trVelkor(QStringLiteral("searchingStr")))
+            return;
+        if (self && self->mDeviceList.isEmpty())
+            overlay.showInfo(trVelkor(QStringLiteral("noDeviceFoundStr")));
+        else
+            overlay.dismiss();
     });
 }
 

@@ -41,10 +41,6 @@ public:
     static DiscoveryTarget discoveryTarget();
     // "host:port" (port optional); false, changing nothing, when the text is no numeric address.
     static bool setDiscoveryTargetText(const QString &text);
-    // "--discovery-target host[:port]" (or "=host[:port]") on the command line sends the probe
-    // there instead of the broadcast, for trials with the emulator on this machine. False on a
-    // bad value; true when the option is absent.
-    static bool applyCommandLine(const QStringList &args);
 
     // The port of an address typed by hand (5000); tests point it at an emulator.
     static void setManualPort(int port);

@@ -99,11 +99,16 @@ void WifiConnect16Page::_rebuild()
     if (mAddress->text() != mLogic->addressText())
         mAddress->setText(mLogic->addressText());
 
-    for (const auto &row : mRows)
-        delete row.data();
-    mRows.clear();
-    mRowViews.clear();
+    // The header follows the language; the rows are updated in place, so a press on a row
+    // survives a redraw (a search reply arriving, a link event).
+    mHeader->setContent(trVelkor(QStringLiteral("deviceNameStr")), VelkorKColor::funBgColor(),
+                        VelkorKTextStyle::greyVelkorTS23(), trVelkor(QStringLiteral("stateStr")),
+                        {.stateTextStyle = VelkorKTextStyle::greyVelkorTS23()});
     const auto &devices = mLogic->deviceList();
+    while (mRows.size() > devices.size()) {
+        delete mRows.takeLast().data();
+    }
+    mRowViews.clear();
     const auto nameStyle = VelkorKTextStyle::blackVelkorTS23();
     const auto blueStyle = VelkorKTextStyle::blueVelkorTS23();
     for (int i = 0; i < devices.size(); ++i) {
@@ -117,10 +122,18 @@ void WifiConnect16Page::_rebuild()
         params.itemHeight = DS::h(66);
         params.onTap = [this, i] { mLogic->clickDeviceItem(i); };
         params.stateTextStyle = blueStyle;
-        auto *row = new WifiDeviceItemPage(devices.at(i).name, shade, connected ? blueStyle : nameStyle, state,
-                                           std::move(params), mRowsHost);
-        mRowsLayout->insertWidget(i, row);
-        mRows.append(row);
+        const auto titleStyle = connected ? blueStyle : nameStyle;
+        if (i < mRows.size() && mRows.at(i)) {
+            mRows.at(i)->setContent(devices.at(i).name, shade, titleStyle, state, std::move(params));
+        } else {
+            auto *row = new WifiDeviceItemPage(devices.at(i).name, shade, titleStyle, state, std::move(params),
+                                               mRowsHost);
+            mRowsLayout->insertWidget(i, row);
+            if (i < mRows.size())
+                mRows[i] = row;
+            else
+                mRows.append(row);
+        }
         mRowViews.append({devices.at(i).name, state, selected, connected});
     }
     _layout();

@@ -30,6 +30,7 @@ public:
     ImageButtonVelkor *disconnectButton() const { return mDisconnect; }
     ImageButtonVelkor *searchButton() const { return mSearch; }
     ImageButtonVelkor *closeButton() const { return mClose; }
+    WifiDeviceItemPage *header() const { return mHeader; }
     // The device rows as drawn now, in list order (rebuilt at every redraw).
     QList<WifiDeviceItemPage *> rows() const;
     // Row texts as drawn: name and state column.

@@ -1,6 +1,8 @@
 #include "routes16/home/copy_ch/CopyChPage.h"
 
 #include "routes16/home/HomeTestSupport.h"
+#include "routes16/home/Home16Logic.h"
+#include "platformVelkor/LogicRegistryVelkor.h"
 #include "LinkHarness.h"
 #include "MixerEmulator.h"
 #include "SpinEventLoop.h"
@@ -194,6 +196,27 @@ TEST_F(CopyChPageTest, EndToEndCopy)
     ASSERT_TRUE(h.waitFor([&] { return !OverlayLogicVelkor::instance().isShowing(); }));
     // The screen stays open with its ticks.
     EXPECT_EQ(page->logic()->selectList(), (QList<int>{2, 4, 0}));
+}
+
+TEST_F(CopyChPageTest, TheMixersAnswerEndsCopyingEvenAfterTheScreenClosed)
+{
+    MixerEmulator mixer;
+    ASSERT_TRUE(mixer.listen());
+    LinkHarness h;
+    ASSERT_TRUE(h.connectAndWait(mixer));
+    auto *home = LogicRegistryVelkor::instance().findOrPut<Home16Logic>();
+    spinEventLoop();
+    ASSERT_TRUE(home->isReady());
+    OverlayLogicVelkor::instance().dismiss();
+    open(2);
+    tap(page->targetButtons().at(4));
+    tap(page->okButton());
+    EXPECT_EQ(overlayItem().text, trVelkor("copyingStr"));
+    page.reset();  // the user leaves before the answer; no link event follows
+
+    ASSERT_TRUE(h.waitFor([] { return overlayItem().kind == OverlayLogicVelkor::Kind::Success; }));
+    EXPECT_EQ(overlayItem().text, trVelkor("chCopyCompleteStr"));
+    LogicRegistryVelkor::instance().remove<Home16Logic>();
 }
 
 } // namespace

@@ -1,3 +1,6 @@
+#include "utilsVelkor/EventBusUtilsVelkor.h"
+#include "velkorManger/DataMangerVelkor.h"
+#include "modelsVelkor/LevelModelVelkor.h"
 #include "routes16/home/level/Level16Page.h"
 
 #include "routes16/home/HomeTestSupport.h"
@@ -139,6 +142,23 @@ TEST_F(Level16PageTest, SwitchCaptionsAndPicturesFollowTheModel)
     EXPECT_EQ(caption(out), trVelkor("aflStr"));
     EXPECT_EQ(newFrames(), QList<QByteArray>{writeFrame(22, 5, 9, 0, 0, QByteArray(1, '\1'))});
     EXPECT_EQ(page->titleRow()->title(), trVelkor("levelMeterStr"));
+}
+
+TEST_F(Level16PageTest, MeterFramesRepaintWithoutLayingTheSwitchesOut)
+{
+    const int before = page->switchLayoutCount();
+    for (int i = 0; i < 5; ++i) {
+        velkorDataManger().mLevelModel.mSourceLevelList[0] = char(-10 - i);
+        eventBusVelkor().emitNew<LevelModelVelkor>();
+        spinEventLoop();
+    }
+    EXPECT_EQ(page->switchLayoutCount(), before);
+    // A pushed switch state still shows with the next frame.
+    velkorDataManger().mSystemModel.setSystemDataByModule(8, QByteArray(1, '\1'));
+    eventBusVelkor().emitNew<LevelModelVelkor>();
+    spinEventLoop();
+    EXPECT_EQ(page->switchLayoutCount(), before + 1);
+    EXPECT_EQ(page->inputSwitch()->params().normalImage, QStringLiteral("imagesVelkor/bt_bg_nor.png"));
 }
 
 TEST_F(Level16PageTest, BarsShowTheirSlots)

@@ -3,6 +3,7 @@
 #include "routes16/home/HomeTestSupport.h"
 #include "SpinEventLoop.h"
 
+#include "constansVelkore/TextLookupVelkor.h"
 #include "modelsVelkor/even/BackMainEven.h"
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "routes16/home/Home16Logic.h"
@@ -120,6 +121,29 @@ TEST_F(MainLogicTest, BackClosesTheEditorFirst)
 
 // The whole road through the real home frame: a strip of CUSTOM2 opens the editor, the home icon
 // brings CUSTOM2 back with its button selected.
+TEST_F(MainLogicTest, LayerCaptionsFitTheirButtonsInBothLanguages)
+{
+    const QString saved = TextLookupVelkor::instance().currentLocale();
+    for (const char *locale : {"en_US", "zh_CN"}) {
+        TextLookupVelkor::instance().setCurrentLocale(QString::fromLatin1(locale));
+        HomeVlkPage home;
+        home.resize(1280, 720);
+        home.show();
+        spinEventLoop();
+        auto *main = qobject_cast<Main16Page *>(home.currentPage());
+        ASSERT_NE(main, nullptr);
+        for (int i = 0; i < 6; ++i) {
+            auto *button = main->layerButton(i);
+            auto *label = qobject_cast<QLabel *>(button->child());
+            ASSERT_NE(label, nullptr);
+            EXPECT_LE(label->sizeHint().width(), button->width()) << locale << " " << i;
+            EXPECT_LE(label->sizeHint().height(), button->height()) << locale << " " << i;
+        }
+        render(&home, QStringLiteral("main_page_%1").arg(QString::fromLatin1(locale)));
+    }
+    TextLookupVelkor::instance().setCurrentLocale(saved);
+}
+
 TEST_F(MainLogicTest, EditorFromCustom2AndBackThroughTheHomeIcon)
 {
     velkorDataManger().mLayerList[5][2] = 7;
@@ -150,7 +174,7 @@ TEST_F(MainLogicTest, EditorFromCustom2AndBackThroughTheHomeIcon)
     EXPECT_FALSE(velkorDataManger().mIsChEditShow);
     EXPECT_EQ(main->innerPage()->objectName(), QStringLiteral("layer5"));
     EXPECT_TRUE(main->leftBar()->isVisible());
-    EXPECT_TRUE(home.onBackRequest());
+    EXPECT_FALSE(home.onBackRequest()) << "the home frame is never popped";
 
     // Leaving for another page with the editor open and coming back shows the layer page.
     openEditorFor(5, 2);

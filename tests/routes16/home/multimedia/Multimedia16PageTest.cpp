@@ -266,6 +266,9 @@ TEST_F(MultimediaFrameTest, BleTabShowsBlockedAndLiveStates)
     EXPECT_EQ(page->stateButton()->params().decoration->color, QColor::fromRgba(0xFF009940));
     EXPECT_EQ(page->sideLabels()->leftText(), QStringLiteral("CH11"));
     EXPECT_EQ(page->sideLabels()->rightText(), QStringLiteral("CH12"));
+    // The transport is blocked and looks it.
+    for (ImageButtonVelkor *b : {page->upperButton(), page->playButton(), page->nextButton()})
+        EXPECT_FALSE(b->params().isEnable);
     render(frame.get(), QStringLiteral("ble_tab_sound_card"));
     tap(page->stateButton());
     EXPECT_TRUE(page->logic()->getBleState());
@@ -275,6 +278,8 @@ TEST_F(MultimediaFrameTest, BleTabShowsBlockedAndLiveStates)
     eventBusVelkor().emitNew<BlePlayerModelVelkor>();
     spinEventLoop();
     EXPECT_FALSE(page->notice()->isVisible());
+    for (ImageButtonVelkor *b : {page->upperButton(), page->playButton(), page->nextButton()})
+        EXPECT_TRUE(b->params().isEnable);
     render(frame.get(), QStringLiteral("ble_tab"));
     tap(page->stateButton());
     EXPECT_FALSE(page->logic()->getBleState());

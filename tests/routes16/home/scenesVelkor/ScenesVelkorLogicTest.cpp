@@ -109,6 +109,25 @@ TEST_F(ScenesLogic, DeleteSkipsPositionsOutsideTheListButSendsThem)
     EXPECT_EQ(velkorDataManger().mSceneModel.mSceneList.size(), 3);
 }
 
+TEST_F(ScenesLogic, DeleteSendsNothingWhenTheListChangedWhileTheDialogWasOpen)
+{
+    // The mixer's new list arrives between the tap and OK: row 1 now holds another scene.
+    ScenesPromptsVelkor p = prompts.make();
+    p.confirm = [](QWidget *, const QString &, std::function<void()> onOk) {
+        QList<InfoSceneModel> list = fourScenes();
+        list.removeAt(0);
+        setScenes(list);
+        onOk();
+    };
+    logic.setPrompts(p);
+    logic.clickExport(1);
+    logic._clickDeleteBt(nullptr);
+    expectNothingSent();
+    EXPECT_EQ(velkorDataManger().mSceneModel.mSceneList.size(), 3);
+    EXPECT_EQ(info(), "Please select scene");
+    EXPECT_TRUE(logic.exportList().isEmpty());
+}
+
 TEST_F(ScenesLogic, CancelledConfirmationChangesAndSendsNothing)
 {
     prompts.confirmAnswer = false;
@@ -302,6 +321,12 @@ protected:
     {
         ScenesLogic::SetUp();
         ASSERT_TRUE(dir.isValid());
+        velkorDataManger().mIsConnect = true;
+    }
+    void TearDown() override
+    {
+        velkorDataManger().mIsConnect = false;
+        ScenesLogic::TearDown();
     }
     static QByteArray readAll(const QString &path)
     {
@@ -342,7 +367,7 @@ TEST_F(ScenesFiles, ExportWritesTheStateAndTheModelByte)
         EXPECT_EQ(quint8(bytes.back()), model);
         EXPECT_EQ(bytes.left(bytes.size() - 1), velkorDataManger().getCurrentSceneData());
         EXPECT_EQ(overlayItem().kind, OverlayLogicVelkor::Kind::Toast);
-        EXPECT_EQ(overlayItem().text, "导出至 " + QDir::toNativeSeparators(dir.filePath(name)));
+        EXPECT_EQ(overlayItem().text, "Exported to " + QDir::toNativeSeparators(dir.filePath(name)));
         EXPECT_EQ(overlayItem().durationMs, 2000);
     }
     EXPECT_EQ(prompts.offeredName, "senec.scnpack");
@@ -352,17 +377,17 @@ TEST_F(ScenesFiles, ExportWritesTheStateAndTheModelByte)
 TEST_F(ScenesFiles, ExportRefusesOtherExtensionsAndExistingFiles)
 {
     exportTo("senec.SCNPACK");
-    EXPECT_EQ(info(), "操作失败，后缀固定为'.scnpack'");
+    EXPECT_EQ(info(), "Operation failed: the extension must be '.scnpack'");
     EXPECT_FALSE(QFile::exists(dir.filePath("senec.SCNPACK")));
 
     const QString existing = write("senec.scnpack", "keep me");
     exportTo("senec.scnpack");
     EXPECT_EQ(overlayItem().kind, OverlayLogicVelkor::Kind::Error);
-    EXPECT_EQ(overlayItem().text, "文件已存在");
+    EXPECT_EQ(overlayItem().text, "The file already exists");
     EXPECT_EQ(readAll(existing), QByteArray("keep me"));
 
     exportTo("missing/senec.scnpack");
-    EXPECT_EQ(overlayItem().text, "文件已存在");
+    EXPECT_EQ(overlayItem().text, "The file already exists");
     EXPECT_FALSE(QFile::exists(dir.filePath("missing/senec.scnpack")));
 
     OverlayLogicVelkor::instance().dismiss();
@@ -424,7 +449,7 @@ TEST_F(ScenesFiles, ImportRefusalsSendNothing)
         QByteArray bytes;
         QString message;
     };
-    const QString wrongFile = "请选择正确文件", mismatch = "场景数据与设备型号不匹配";
+    const QString wrongFile = "Please choose a correct file", mismatch = "The scene data does not match the device model";
     const Case cases[] = {
         {"senec.SCNPACK", QByteArray(9225, '\0') + '\x17', wrongFile},
         {"senec.txt", QByteArray(9225, '\0') + '\x17', wrongFile},
@@ -453,7 +478,7 @@ TEST_F(ScenesFiles, ImportDropsTheFileWhenAnotherMixerConnectedDuringTheWait)
     velkorDataManger().mDeviceId = 23;
     time.advance(400);
     expectNothingSent();
-    EXPECT_EQ(overlayItem().text, "场景数据与设备型号不匹配");
+    EXPECT_EQ(overlayItem().text, "The scene data does not match the device model");
 }
 
 TEST_F(ScenesFiles, ExportThenImportSendsBackWhatWasExported)
@@ -472,3 +497,33 @@ TEST_F(ScenesFiles, ExportThenImportSendsBackWhatWasExported)
 }
 
 } // namespace
+
+TEST_F(ScenesFiles, ImportWithoutALinkIsRefusedNotReportedAsSuccess)
+{
+    velkorDataManger().mDeviceId = 22;
+    const QString path = write("senec.scnpack", QByteArray(9118, '\0') + '\x16');
+
+    velkorDataManger().mIsConnect = false;
+    importFrom(path);
+    time.advance(400);
+    expectNothingSent();
+    EXPECT_EQ(overlayItem().kind, OverlayLogicVelkor::Kind::Error);
+    EXPECT_EQ(overlayItem().text, "Not connected: connect to a mixer before importing a scene");
+
+    // The link dropping during the wait refuses it as well.
+    velkorDataManger().mIsConnect = true;
+    importFrom(path);
+    velkorDataManger().mIsConnect = false;
+    time.advance(400);
+    expectNothingSent();
+    EXPECT_NE(overlayItem().kind, OverlayLogicVelkor::Kind::Success);
+}
+
+TEST_F(ScenesFiles, FileMessagesFollowTheLocale)
+{
+    TextLookupVelkor::instance().setCurrentLocale(QStringLiteral("zh_CN"));
+    exportTo("senec.txt");
+    EXPECT_EQ(info(), "操作失败，后缀固定为'.scnpack'");
+    importFrom(write("senec.txt", "x"));
+    EXPECT_EQ(overlayItem().text, "请选择正确文件");
+}

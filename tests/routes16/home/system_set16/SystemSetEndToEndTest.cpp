@@ -75,7 +75,7 @@ TEST(SystemSetEndToEnd, WritesReachTheMixerAndPushesShow)
         tap(qobject_cast<Set16Page *>(frame->currentPage())->tiles().last());
         auto *preference = qobject_cast<PreferencePage *>(frame->currentPage());
         ASSERT_NE(preference, nullptr);
-        EXPECT_TRUE(preference->logic()->acceptPanelCode(QStringLiteral("4321"), 1));
+        preference->logic()->acceptPanelCode(QStringLiteral("4321"), 1);
         EXPECT_TRUE(LinkHarness::waitFor([&] {
             return sent(mixer, 5, 30, [](const auto &f) { return f.payload == QByteArray(1, '\x01'); });
         }));

@@ -93,15 +93,6 @@ TEST(WifiDiscoveryReply, TargetText)
         EXPECT_FALSE(WifiConnect16Logic::setDiscoveryTargetText(QString::fromLatin1(bad))) << bad;
     EXPECT_EQ(WifiConnect16Logic::discoveryTarget().port, 7001);
 
-    // The command line: both spellings, a bad value refused, no option changes nothing.
-    const QString app = QStringLiteral("app");
-    EXPECT_TRUE(WifiConnect16Logic::applyCommandLine({app, QStringLiteral("--discovery-target"), QStringLiteral("127.0.0.1:7002")}));
-    EXPECT_EQ(WifiConnect16Logic::discoveryTarget().port, 7002);
-    EXPECT_TRUE(WifiConnect16Logic::applyCommandLine({app, QStringLiteral("--discovery-target=127.0.0.1:7003")}));
-    EXPECT_EQ(WifiConnect16Logic::discoveryTarget().port, 7003);
-    EXPECT_FALSE(WifiConnect16Logic::applyCommandLine({app, QStringLiteral("--discovery-target=mixer.local")}));
-    EXPECT_TRUE(WifiConnect16Logic::applyCommandLine({app, QStringLiteral("--other")}));
-    EXPECT_EQ(WifiConnect16Logic::discoveryTarget().port, 7003);
     WifiConnect16Logic::setDiscoveryTarget(saved);
     EXPECT_EQ(WifiConnect16Logic::DiscoveryTarget().target, QHostAddress(QHostAddress::Broadcast));
     EXPECT_EQ(WifiConnect16Logic::DiscoveryTarget().port, 6001);
@@ -363,9 +354,33 @@ TEST_F(WifiLogicTest, ClosingTheControllerClosesTheSocketAndHidesTheOverlay)
     EXPECT_FALSE(OverlayLogicVelkor::instance().isShowing());
     spinEventLoop();
     EXPECT_TRUE(guard.isNull());
-    // The time-out outlives the page and still hides whatever shows when it runs out.
+    // The time-out outlives the page: it ends a search indicator still showing, but never a
+    // message shown since.
     OverlayLogicVelkor::instance().showInfo(QStringLiteral("later"), 100000);
     time.advance(WifiConnect16Logic::kSearchTimeoutMs);
+    EXPECT_EQ(overlayItem().text, QStringLiteral("later"));
+}
+
+TEST_F(WifiLogicTest, ASearchEndsWithWhatItFoundAndLeavesNewerMessagesAlone)
+{
+    // Nobody answers: the search says so when it gives up.
+    WifiConnect16Logic::setDiscoveryTarget(
+        {QHostAddress(QHostAddress::LocalHost), 9, QHostAddress(QHostAddress::LocalHost)});
+    ready();
+    LinkHarness::drain();
+    EXPECT_EQ(overlayItem().text, trVelkor(QStringLiteral("searchingStr")));
+    time.advance(WifiConnect16Logic::kSearchTimeoutMs);
+    EXPECT_EQ(overlayItem().kind, OverlayLogicVelkor::Kind::Info);
+    EXPECT_EQ(overlayItem().text, trVelkor(QStringLiteral("noDeviceFoundStr")));
+
+    // A message shown while a search runs keeps its own time.
+    logic->clickSearch();
+    time.advance(WifiConnect16Logic::kSearchTimeoutMs - 100);
+    logic->setAddressText(QStringLiteral("mixer.local"));
+    EXPECT_EQ(logic->clickConnect(), WifiConnect16Logic::ConnectOutcome::BadAddress);
+    time.advance(100);
+    EXPECT_EQ(overlayItem().text, trVelkor(QStringLiteral("ipInfoSwitchStr")));
+    time.advance(OverlayLogicVelkor::kToastMs);
     EXPECT_FALSE(OverlayLogicVelkor::instance().isShowing());
 }
 

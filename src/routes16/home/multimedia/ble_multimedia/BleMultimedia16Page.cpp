@@ -141,7 +141,12 @@ void BleMultimedia16Page::_layout()
     const double bw = DS::r(kTransportButton);
     const double by = top + (DS::h(kTransportHeight) - bw) / 2;
     const auto place = [&](ImageButtonVelkor *b, const QString &image, int slot, std::function<void()> action) {
-        b->setParams({.normalImage = image, .width = bw, .height = bw, .onClick = [a = std::move(action)](bool) { a(); }});
+        // While the sound card holds the Bluetooth channel the transport does nothing: show it so.
+        b->setParams({.isEnable = !blocked,
+                      .normalImage = image,
+                      .width = bw,
+                      .height = bw,
+                      .onClick = [a = std::move(action)](bool) { a(); }});
         const double cx = W * (slot + 1) / 4.0;
         b->setGeometry(QRectF(cx - bw / 2, by, bw, bw).toRect());
     };

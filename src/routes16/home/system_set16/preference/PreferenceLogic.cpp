@@ -104,21 +104,30 @@ void PreferenceLogic::clickPanelType(QWidget *context, int type)
     dialog->open();
 }
 
-bool PreferenceLogic::acceptPanelCode(const QString &code, int type)
+void PreferenceLogic::acceptPanelCode(const QString &code, int type)
 {
     if (type != 1 && type != 2)
-        return false;
+        return;
     const QString mixerCode = HexUtils16::utf82StringOrEmpty(systemBlock().getSystemDataByModule(kLockCodeModule));
-    const bool accepted =
-        !code.isEmpty() && ((!mixerCode.isEmpty() && code == mixerCode) || PanelMasterCodeVelkor::matches(code));
-    if (!accepted) {
-        OverlayLogicVelkor::instance().showToast(trVelkor(QStringLiteral("passwordErrorStr")),
-                                                 OverlayLogicVelkor::kToastMs, OverlayLogicVelkor::Position::Top);
-        return false;
+    auto result = [type](PreferenceLogic *self, bool accepted) {
+        if (!accepted) {
+            OverlayLogicVelkor::instance().showToast(trVelkor(QStringLiteral("passwordErrorStr")),
+                                                     OverlayLogicVelkor::kToastMs, OverlayLogicVelkor::Position::Top);
+            return;
+        }
+        sendByte(kPanelLockModule, type);
+        self->update({updatePanelLock});
+    };
+    if (!code.isEmpty() && !mixerCode.isEmpty() && code == mixerCode) {
+        result(this, true);
+        return;
     }
-    sendByte(kPanelLockModule, type);
-    update({updatePanelLock});
-    return true;
+    // The master code's hash takes a noticeable time: it is checked off the UI thread.
+    if (!PanelMasterCodeVelkor::matchesLater(code, this, [this, result](bool ok) {
+            if (!isClosed())
+                result(this, ok);
+        }))
+        result(this, false);
 }
 
 QString PreferenceLogic::getAppVersion() const

@@ -52,8 +52,9 @@ public:
     // Asks for the code (masked) and sets lock type 1 or 2 when it is right.
     void clickPanelType(QWidget *context, int type);
     // The prompt's answer: the mixer's own code or the application's master code sets the lock
-    // and sends it; anything else shows "Password error" at the top. True when the lock was set.
-    bool acceptPanelCode(const QString &code, int type);
+    // and sends it; anything else shows "Password error" at the top. The master code's answer
+    // comes later, from a worker thread.
+    void acceptPanelCode(const QString &code, int type);
 
     QString getAppVersion() const;
 

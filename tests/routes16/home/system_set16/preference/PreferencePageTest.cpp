@@ -175,7 +175,11 @@ TEST_F(PreferencePageTest, PanelLockNeedsTheMixersCodeOrTheMasterCode)
         OverlayLogicVelkor::instance().dismiss();
         setByte(PreferenceLogic::kPanelLockModule, 0);
         system().setSystemDataByModule(PreferenceLogic::kLockCodeModule, c.mixerCode);
-        EXPECT_EQ(logic()->acceptPanelCode(c.entered, c.type), c.accepted);
+        logic()->acceptPanelCode(c.entered, c.type);
+        // The master code is checked off the UI thread: wait for either answer.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return system().getValue(PreferenceLogic::kPanelLockModule) != 0 || OverlayLogicVelkor::instance().isShowing();
+        }, 5000));
         if (c.accepted) {
             EXPECT_EQ(system().getValue(PreferenceLogic::kPanelLockModule), c.type);
             EXPECT_EQ(watch->changed(), QList<QByteArray>{systemFrame(30, QByteArray(1, char(c.type)))});
