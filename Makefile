@@ -13,11 +13,14 @@ run: setup
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target velkor_mixer
 	./$(RELEASE_DIR)/src/velkor_mixer
 
+# The tests build in batches (unity) from a fresh configure, which also sorts new files into
+# batches; the fuzzer's own clang build follows, then the tests and the fuzzing run.
 test: setup
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKOR_SANITIZE=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKOR_SANITIZE=ON -DVELKOR_UNITY=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
+	JOBS=$(JOBS) bash scripts/run_fuzz.sh build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
-	JOBS=$(JOBS) bash scripts/run_fuzz.sh
+	JOBS=$(JOBS) bash scripts/run_fuzz.sh run
 
 # The link's fuzz target alone (also part of `make test`); FUZZ_SECONDS sets the fuzzing time.
 fuzz: setup

@@ -2,15 +2,26 @@
 # Builds the link's libFuzzer target with clang and sanitizers (build/fuzz), replays every crash
 # kept in fuzz/regressions/, then fuzzes from the committed corpus for FUZZ_SECONDS (60).
 # A new crash fails the run and is written to fuzz/regressions/ to be committed with its fix.
+#
+#   run_fuzz.sh         build, replay and fuzz
+#   run_fuzz.sh build   build only
+#   run_fuzz.sh run     replay and fuzz only (after a build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS=${JOBS:-2}
 FUZZ_SECONDS=${FUZZ_SECONDS:-60}
 DIR=build/fuzz
+STEP=${1:-all}
 
-CC=clang CXX=clang++ cmake -S . -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELKOR_SANITIZE=ON -DVELKOR_FUZZ=ON -DVELKOR_TESTS=OFF >/dev/null
-cmake --build "$DIR" -j "$JOBS" --target fuzz_link
+if [ "$STEP" = all ] || [ "$STEP" = build ]; then
+  # The fuzzer links only the state library: built in batches (unity), it costs a fraction.
+  CC=clang CXX=clang++ cmake -S . -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVELKOR_SANITIZE=ON -DVELKOR_FUZZ=ON -DVELKOR_TESTS=OFF -DVELKOR_UNITY=ON >/dev/null
+  cmake --build "$DIR" -j "$JOBS" --target fuzz_link
+fi
+if [ "$STEP" = build ]; then
+  exit 0
+fi
 
 BIN="$DIR/fuzz/fuzz_link"
 # Qt's process-wide singletons live until exit: leak reports would only be noise.

@@ -2,24 +2,25 @@
 
 #include <gtest/gtest.h>
 
-using Display = WindowPlacementVelkor::Display;
+// Not "Display": X11's global type of that name comes in with the Qt GUI headers.
+using PlacementDisplay = WindowPlacementVelkor::Display;
 
 TEST(WindowPlacement, CentresOnTheDisplayUnderThePointerElseThePrimary)
 {
     // Two side by side: primary 1920 × 1080 with a 40 px task bar at the bottom, and a second
     // display 2560 × 1440 at x 1920 with its task bar at the left (visible area from x 1980).
-    const Display primary{{1920, 1080}, QPoint(0, 0), QSize(1920, 1040)};
-    const Display second{{2560, 1440}, QPoint(1980, 0), QSize(2500, 1440)};
+    const PlacementDisplay primary{{1920, 1080}, QPoint(0, 0), QSize(1920, 1040)};
+    const PlacementDisplay second{{2560, 1440}, QPoint(1980, 0), QSize(2500, 1440)};
     // A display that reports no visible area, placed by the system at (0, 0).
-    const Display bare{{1366, 768}, std::nullopt, std::nullopt};
+    const PlacementDisplay bare{{1366, 768}, std::nullopt, std::nullopt};
     // A display right of the primary without task bar.
-    const Display right{{1920, 1080}, QPoint(1920, 0), QSize(1920, 1080)};
+    const PlacementDisplay right{{1920, 1080}, QPoint(1920, 0), QSize(1920, 1080)};
     const QSize window(1280, 720);
 
     struct Case
     {
         const char *name;
-        QList<Display> displays;
+        QList<PlacementDisplay> displays;
         int primaryIndex;
         QPointF pointer;
         QPoint expected;
@@ -37,7 +38,7 @@ TEST(WindowPlacement, CentresOnTheDisplayUnderThePointerElseThePrimary)
         {"left of the right one's edge", {primary, right}, 1, {1919.5, 10}, {320, 160}},
         {"in the gap before the shifted rectangle", {second, primary}, 0, {1979.5, 1070}, {2590, 360}},
         {"no visible area known", {bare}, 0, {10, 10}, {43, 24}},
-        {"display smaller than the window", {Display{{1024, 600}, QPoint(0, 0), QSize(1024, 560)}}, 0, {1, 1},
+        {"display smaller than the window", {PlacementDisplay{{1024, 600}, QPoint(0, 0), QSize(1024, 560)}}, 0, {1, 1},
          {-128, -80}},
         {"no displays at all", {}, -1, {0, 0}, {0, 0}},
         {"primary index out of range", {primary}, 5, {-10, -10}, {0, 0}},

@@ -43,27 +43,27 @@ void makeDistinct(DataMangerVelkor &dm, int c)
         d.setValueByChId(c, 1);
     if (c < 22) {
         dm.mDigitalGainList[c] = 33;
-        dm.mNoiseGateList[c].refreshAllData(patternBytes(NoiseGateModelVelkor::DATA_LENGHT, 5));
+        dm.mNoiseGateList[c].refreshAllData(seededBytes(NoiseGateModelVelkor::DATA_LENGHT, 5));
         dm.mInputPatchList[c] = 27;
     }
     if (c < 16) {
         dm.mAnalogGainList[c] = 44;
-        dm.mAutoGainList[c].refreshAllData(patternBytes(AutoGainModelVelkor::DATA_LENGHT, 9));
+        dm.mAutoGainList[c].refreshAllData(seededBytes(AutoGainModelVelkor::DATA_LENGHT, 9));
     }
     for (int j = 0; j < DataMangerVelkor::MIX_CH_COUNT; ++j) {
         dm.mMixerList[c][j].mOn = 1;
         dm.mMixerList[c][j].mTap = j & 1;
         dm.mMixerList[c][j].mLevel = j + 10;
     }
-    dm.mCompressorList[c].refreshAllData(patternBytes(CompressorModelVelkor::DATA_LENGHT, 11));
-    dm.mDelayList[c].refreshAllData(patternBytes(DelayModelVelkor::DATA_LENGHT, 13));
-    dm.mEqList[c].refreshAllData(patternBytes(EqModelVelkor::DATA_LENGHT, 17));
-    dm.mXoverList[c][0].refreshAllData(patternBytes(XoverModelVelkor::DATA_LENGHT, 19));
-    dm.mXoverList[c][1].refreshAllData(patternBytes(XoverModelVelkor::DATA_LENGHT, 23));
+    dm.mCompressorList[c].refreshAllData(seededBytes(CompressorModelVelkor::DATA_LENGHT, 11));
+    dm.mDelayList[c].refreshAllData(seededBytes(DelayModelVelkor::DATA_LENGHT, 13));
+    dm.mEqList[c].refreshAllData(seededBytes(EqModelVelkor::DATA_LENGHT, 17));
+    dm.mXoverList[c][0].refreshAllData(seededBytes(XoverModelVelkor::DATA_LENGHT, 19));
+    dm.mXoverList[c][1].refreshAllData(seededBytes(XoverModelVelkor::DATA_LENGHT, 23));
     dm.mBalanceModel.setValueByChId(c, 12);
     if (c == 24 || c == 25) {
         auto &geq = dm.mGeqModel.mGeqList[geqIndex(c)];
-        geq.refreshAllData(patternBytes(GeqModelSingle::DATA_LENGHT, 29));
+        geq.refreshAllData(seededBytes(GeqModelSingle::DATA_LENGHT, 29));
         geq.mOn = 1;
     }
 }
@@ -236,7 +236,7 @@ TEST(LinkSyncNoPartner, MainGraphicEqSwitchFollowsWithoutGainsWhenUnlinked)
 {
     auto dm = DataMangerVelkorTestPeer::fresh();
     dm->mGeqModel.mMainLink = 0;
-    dm->mGeqModel.mGeqList[7].refreshAllData(patternBytes(GeqModelSingle::DATA_LENGHT, 3));
+    dm->mGeqModel.mGeqList[7].refreshAllData(seededBytes(GeqModelSingle::DATA_LENGHT, 3));
     dm->mGeqModel.mGeqList[7].mOn = 1;
     const QByteArray gains6 = dm->mGeqModel.mGeqList[6].getAllData().mid(1);
     dm->checkChLink(25);

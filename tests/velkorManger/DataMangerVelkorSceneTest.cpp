@@ -245,27 +245,27 @@ TEST_F(PushedModule, SingleEntriesLandWhereTheFrameAddressesThem)
     dm->updateSceneDataByModule(23, 0, 21, QByteArray(1, char(30)));
     EXPECT_EQ(dm->mDigitalGainList[21], 30);
 
-    const QByteArray comp = patternBytes(13, 3);
+    const QByteArray comp = seededBytes(13, 3);
     dm->updateSceneDataByModule(13, 0, 30, comp);
     EXPECT_EQ(dm->mCompressorList[30].getAllData(), comp);
     // A pushed row is synchronised like an edited one: its MAIN L send follows MAIN R (and
     // columns 17, 19, 21 follow 18, 20, 22).
-    const QByteArray row = patternBytes(102, 1);
+    const QByteArray row = seededBytes(102, 1);
     dm->updateSceneDataByModule(16, 0, 33, row);
     QByteArray mirrored = row;
     for (const auto &[to, from] : {std::pair{17, 18}, {19, 20}, {21, 22}, {24, 25}})
         mirrored.replace(3 * to, 3, row.mid(3 * from, 3));
     EXPECT_EQ(dm->getSceneDataByChAndModule(0, 16, 33), mirrored);
-    const QByteArray pair = patternBytes(16, 2);
+    const QByteArray pair = seededBytes(16, 2);
     dm->updateSceneDataByModule(21, 0, 33, pair);
     EXPECT_EQ(dm->getSceneDataByChAndModule(0, 21, 33), pair);
-    const QByteArray dca = patternBytes(32, 4);
+    const QByteArray dca = seededBytes(32, 4);
     dm->updateSceneDataByModule(12, 0, 3, dca);
     EXPECT_EQ(dm->mDcaGroupList[3].getAllData(), dca);
-    const QByteArray fx = patternBytes(100, 5);
+    const QByteArray fx = seededBytes(100, 5);
     dm->updateSceneDataByModule(24, 0, 1, fx);
     EXPECT_EQ(dm->mEffectList[1].getAllData(), fx);
-    const QByteArray lib = patternBytes(39, 6);
+    const QByteArray lib = seededBytes(39, 6);
     dm->updateSceneDataByModule(34, 0, 2, lib);
     EXPECT_EQ(dm->getSceneDataByChAndModule(0, 34, 0).size(), 0);
     EXPECT_EQ(dm->mLibIndexList[2][38], quint8(lib.at(38)));
@@ -276,7 +276,7 @@ TEST_F(PushedModule, ColoursAndIconsOnlyAsAWhole)
     const auto colours = dm->mColorList;
     dm->updateSceneDataByModule(5, 3, 0, QByteArray(1, char(4)));
     EXPECT_EQ(dm->mColorList, colours);
-    const QByteArray all = patternBytes(39, 1);
+    const QByteArray all = seededBytes(39, 1);
     dm->updateSceneDataByModule(5, 0, 255, all);
     EXPECT_EQ(dm->getSceneDataByChAndModule(0, 5, 255), all);
     dm->updateSceneDataByModule(6, 0, 255, all);
@@ -312,22 +312,22 @@ TEST_F(PushedModule, WholeListsAndGroups)
     const QByteArray links = QByteArray::fromHex("0100020000000001");
     dm->updateSceneDataByModule(11, 0, 255, links);
     EXPECT_EQ(dm->getSceneDataByChAndModule(0, 11, 255), links);
-    const QByteArray groups = patternBytes(186, 8);
+    const QByteArray groups = seededBytes(186, 8);
     dm->updateSceneDataByModule(10, 0, 255, groups);
     EXPECT_EQ(dm->getSceneDataByChAndModule(0, 10, 255), groups);
-    const QByteArray gains = patternBytes(144, 9);
+    const QByteArray gains = seededBytes(144, 9);
     dm->updateSceneDataByModule(32, 0, 255, gains);
     EXPECT_EQ(moduleContent(*dm, 32), gains);
 }
 
 TEST_F(PushedModule, GraphicEqualisers)
 {
-    const QByteArray all = patternBytes(506, 10);
+    const QByteArray all = seededBytes(506, 10);
     dm->updateSceneDataByModule(19, 0, 255, all);
     EXPECT_EQ(dm->mGeqModel.getAllData(), all);
 
     dm->mGeqModel.mMainLink = 1;
-    QByteArray mainL = patternBytes(63, 12);
+    QByteArray mainL = seededBytes(63, 12);
     mainL[0] = 1;
     dm->updateSceneDataByModule(19, 24, 6, mainL);
     EXPECT_EQ(dm->mGeqModel.mGeqList[6].getAllData(), mainL);
@@ -360,17 +360,17 @@ TEST_F(PushedModule, ChannelModulesSynchroniseTheAddressedChannelOnly)
 {
     dm->mLinkList[1] = 1; // CH3/CH4
     dm->mLinkList[0] = 1; // CH1/CH2
-    const QByteArray comp = patternBytes(13, 20);
+    const QByteArray comp = seededBytes(13, 20);
     dm->updateSceneDataByModule(13, 0, 3, comp);
     EXPECT_EQ(dm->mCompressorList[2].getAllData(), comp);
 
     // A mute-group push with offset 2 addresses group 2, not channel 2: CH3's settings must
     // not be copied onto CH4.
     dm->mFaderList[2] = 50;
-    dm->updateSceneDataByModule(10, 0, 2, patternBytes(31, 1));
+    dm->updateSceneDataByModule(10, 0, 2, seededBytes(31, 1));
     EXPECT_EQ(dm->mFaderList[3], 0);
     // Module 12 addresses a DCA group by offset as well.
-    dm->updateSceneDataByModule(12, 2, 2, patternBytes(32, 1));
+    dm->updateSceneDataByModule(12, 2, 2, seededBytes(32, 1));
     EXPECT_EQ(dm->mFaderList[3], 0);
     // The analogue gain is addressed by physical input: never synchronised.
     dm->updateSceneDataByModule(22, 0, 2, QByteArray(1, char(9)));

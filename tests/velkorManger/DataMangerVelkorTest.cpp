@@ -77,7 +77,7 @@ TEST(DataMangerVelkorDefaults, EqualiserResetPutsBackTheBandsAndLeavesTheNotches
 {
     auto dm = DataMangerVelkorTestPeer::fresh();
     auto &eq = dm->mEqList[5];
-    eq.refreshAllData(patternBytes(41, 99));
+    eq.refreshAllData(seededBytes(41, 99));
     const int on = eq.mOn;
     dm->mFbaNotchList[0][0].mFre = 3000;
     dm->mFbaNotchList[1][7].mFre = 500;

@@ -18,8 +18,9 @@ public:
     }
 };
 
-// Recognisable bytes: seed, seed + 1, ... (low 8 bits).
-inline QByteArray patternBytes(int size, int seed)
+// Recognisable bytes: seed, seed + 7, ... (low 8 bits); named apart from the support
+// library's zero-free patternBytes, which one program must not define twice.
+inline QByteArray seededBytes(int size, int seed)
 {
     QByteArray out(size, '\0');
     for (int i = 0; i < size; ++i)
