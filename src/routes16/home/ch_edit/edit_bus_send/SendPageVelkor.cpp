@@ -24,7 +24,7 @@ SendPageVelkor::Access SendPageVelkor::accessOf(SendCellsLogicVelkor *logic, int
 }
 
 SendPageVelkor::SendPageVelkor(QString titleKey, Access access, QWidget *parent)
-    : EditModulePageVelkor(parent), mTitleKey(std::move(titleKey)), mAccess(std::move(access))
+    : RoutingModulePageVelkor(parent), mTitleKey(std::move(titleKey)), mAccess(std::move(access))
 {
     mRow = new SendColumnsRowVelkor;
     for (int i = 0; i < mAccess.count; ++i) {

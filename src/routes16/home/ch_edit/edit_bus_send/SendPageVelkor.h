@@ -1,6 +1,6 @@
 #pragma once
 
-#include "routes16/home/ch_edit/edit_in_patch/EditModulePageVelkor.h"
+#include "routes16/home/ch_edit/edit_in_patch/RoutingModulePageVelkor.h"
 
 #include <QList>
 #include <functional>
@@ -14,7 +14,7 @@ class SendColumnsRowVelkor;
 // edited channel has no such send. Columns alternate their background by table position, hidden
 // ones counting, so a send keeps its shade whatever is shown beside it. The page hands in how to
 // read and change position i of its controller.
-class SendPageVelkor : public EditModulePageVelkor
+class SendPageVelkor : public RoutingModulePageVelkor
 {
     Q_OBJECT
 public:

@@ -32,7 +32,7 @@ void fill(QWidget *w, QColor color)
 }
 } // namespace
 
-EditInPatchPage::EditInPatchPage(QWidget *parent) : EditModulePageVelkor(parent)
+EditInPatchPage::EditInPatchPage(QWidget *parent) : RoutingModulePageVelkor(parent)
 {
     auto *body = new QWidget;
     setContent(body);

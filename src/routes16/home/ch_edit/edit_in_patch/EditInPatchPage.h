@@ -2,7 +2,7 @@
 
 #include "platformVelkor/LogicBindingVelkor.h"
 #include "routes16/home/ch_edit/edit_in_patch/EditInPatchLogic.h"
-#include "routes16/home/ch_edit/edit_in_patch/EditModulePageVelkor.h"
+#include "routes16/home/ch_edit/edit_in_patch/RoutingModulePageVelkor.h"
 
 class BordWhitBoxBarVelkor;
 class CustomPaintWidgetVelkor;
@@ -13,7 +13,7 @@ class SeekBarVlk;
 // Page 1 of the channel editor: "INPUT". For an input channel the L column (its source with the
 // source's gain, +48 V and polarity), the digital gain with its meters, and on a stereo input
 // the R column for the pair's second channel; for any other channel the not-supported panel.
-class EditInPatchPage : public EditModulePageVelkor
+class EditInPatchPage : public RoutingModulePageVelkor
 {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "routes16/home/ch_edit/edit_in_patch/EditModulePageVelkor.h"
+#include "routes16/home/ch_edit/edit_in_patch/RoutingModulePageVelkor.h"
 
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
@@ -11,7 +11,7 @@
 
 using DS = DesignSizeVelkor;
 
-EditModulePageVelkor::EditModulePageVelkor(QWidget *parent) : QWidget(parent)
+RoutingModulePageVelkor::RoutingModulePageVelkor(QWidget *parent) : QWidget(parent)
 {
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -43,15 +43,15 @@ EditModulePageVelkor::EditModulePageVelkor(QWidget *parent) : QWidget(parent)
     root->addWidget(bodyHost, 1);
 }
 
-void EditModulePageVelkor::setContent(QWidget *content)
+void RoutingModulePageVelkor::setContent(QWidget *content)
 {
     mContent = content;
     mBody->addWidget(content);
 }
 
-void EditModulePageVelkor::setTitle(const QString &text) { mTitle->setText(text); }
+void RoutingModulePageVelkor::setTitle(const QString &text) { mTitle->setText(text); }
 
-void EditModulePageVelkor::showContent(bool applies)
+void RoutingModulePageVelkor::showContent(bool applies)
 {
     mBody->setCurrentWidget(applies && mContent ? mContent : mEmpty);
 }

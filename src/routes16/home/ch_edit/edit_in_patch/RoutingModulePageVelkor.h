@@ -8,13 +8,13 @@ class QStackedLayout;
 // What every module page of these editors is made of: a title row (a short black bar and the
 // page's name) and under it either the module's controls or, while the module does not apply
 // to the edited channel, the not-supported panel.
-class EditModulePageVelkor : public QWidget
+class RoutingModulePageVelkor : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr double kTitleHeight = 64;  // design units
 
-    explicit EditModulePageVelkor(QWidget *parent = nullptr);
+    explicit RoutingModulePageVelkor(QWidget *parent = nullptr);
 
     // The module's controls; the page takes them over.
     void setContent(QWidget *content);
