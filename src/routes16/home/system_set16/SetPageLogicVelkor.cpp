@@ -21,7 +21,7 @@ void SetPageLogicVelkor::onClose()
     mSubscription = 0;
 }
 
-void SetPageLogicVelkor::confirm(QWidget *context, const QString &questionKey, std::function<void()> action)
+CanCelOkVelkorDialogPage *SetPageLogicVelkor::confirm(QWidget *context, const QString &questionKey, std::function<void()> action)
 {
     QPointer<SetPageLogicVelkor> self(this);
     auto *dialog = new CanCelOkVelkorDialogPage(
@@ -32,4 +32,5 @@ void SetPageLogicVelkor::confirm(QWidget *context, const QString &questionKey, s
         },
         context);
     dialog->open();
+    return dialog;
 }

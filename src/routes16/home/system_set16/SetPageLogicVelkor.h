@@ -6,6 +6,7 @@
 #include <functional>
 
 class BusEvent;
+class CanCelOkVelkorDialogPage;
 class QWidget;
 
 // Base controller of the settings pages: once ready it listens to every event on the bus and
@@ -23,7 +24,8 @@ public:
 
     // Asks the question (a translation key) with Cancel and OK over `context`; only OK runs the
     // action, after the dialog has closed. Nothing runs when the controller is gone by then.
-    void confirm(QWidget *context, const QString &questionKey, std::function<void()> action);
+    // Returns the open dialog.
+    CanCelOkVelkorDialogPage *confirm(QWidget *context, const QString &questionKey, std::function<void()> action);
 
 protected:
     virtual void onBusEvent(const BusEvent &event) { Q_UNUSED(event); }

@@ -49,6 +49,23 @@ void SetTitleBarVelkor::addExtra(QWidget *widget)
     _layout();
 }
 
+ImageButtonVelkor *SetTitleBarVelkor::addImageButton(const QString &image, std::function<void()> onClick)
+{
+    const double w = DS::w(kClose), h = DS::h(kClose);
+    auto *b = new ImageButtonVelkor(nullptr,
+                                    {.normalImage = image,
+                                     .width = w,
+                                     .height = h,
+                                     .onClick = [call = std::move(onClick)](bool) {
+                                         if (call)
+                                             call();
+                                     }},
+                                    this);
+    b->setFixedSize(int(w), int(h));
+    addExtra(b);
+    return b;
+}
+
 QRectF SetTitleBarVelkor::markerRect() const
 {
     const double mh = DS::h(kMarkerHeight);

@@ -31,6 +31,8 @@ public:
     // Controls placed between the title and the close button, left to right, at their size hint
     // (or fixed size). The bar takes ownership.
     void addExtra(QWidget *widget);
+    // An extra picture button of the close button's size (a page's chevrons, say).
+    ImageButtonVelkor *addImageButton(const QString &image, std::function<void()> onClick);
 
     ImageButtonVelkor *closeButton() const { return mClose; }
     QLabel *titleLabel() const { return mTitle; }

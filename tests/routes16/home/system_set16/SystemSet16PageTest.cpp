@@ -9,8 +9,14 @@
 #include "routes16/home/system_set16/SetPageBaseVelkor.h"
 #include "routes16/home/system_set16/SetTitleBarVelkor.h"
 #include "routes16/home/system_set16/SystemSetScreensVelkor.h"
+#include "routes16/home/system_set16/auto_mixer/AutoMixer16Page.h"
+#include "routes16/home/system_set16/layer/Layer16Page.h"
 #include "routes16/home/system_set16/set/Set16Page.h"
+#include "constansVelkore/TextLookupVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
+
+#include <QLabel>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +69,20 @@ protected:
 
     std::unique_ptr<SystemSet16Page> frame;
 };
+
+// Presses `w` at its centre through the platform window, as a real press: the toolkit finds what
+// lies under the point, so a covered or misplaced control is missed.
+void clickThroughWindow(QWidget *w)
+{
+    QWidget *window = w->window();
+    const QPoint at = w->mapTo(window, w->rect().center());
+    QWidget *hit = window->childAt(at);
+    EXPECT_TRUE(hit == w || w->isAncestorOf(hit))
+        << w->metaObject()->className() << " at (" << at.x() << "," << at.y() << ") is covered by "
+        << (hit ? hit->metaObject()->className() : "nothing");
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    spinEventLoop();
+}
 
 } // namespace
 
@@ -181,4 +201,71 @@ TEST_F(SystemSetFrame, IsTheHomeFramesPageFour)
     QWidget parent;
     std::unique_ptr<QWidget> page(HomePagesVelkor::createPage(4, &parent));
     EXPECT_NE(qobject_cast<SystemSet16Page *>(page.get()), nullptr);
+}
+
+// The automatic mixer and the two bank pages on the real frame, on both models and in both
+// languages: title bar with the title (the bank's number in it), the chevrons in the title bar
+// working through the window, close back to the grid.
+TEST_F(SystemSetFrame, ChevronPagesWorkInTheirTitleBarThroughTheWindow)
+{
+    SystemSetScreensVelkor::registerPages();
+    const QString savedLocale = TextLookupVelkor::instance().currentLocale();
+    for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+        TextLookupVelkor::instance().setCurrentLocale(locale);
+        const QString lang = locale.left(2);
+        for (int model : {DataMangerVelkor::kPerformanceModel, DataMangerVelkor::kConferenceModel}) {
+            SCOPED_TRACE(QStringLiteral("%1 model %2").arg(locale).arg(model).toStdString());
+            ModelScope scope(model);
+            const bool isMeet = model == DataMangerVelkor::kConferenceModel;
+            openFrame();
+            const QList<Kind> kinds = SystemSet16Logic::pageKinds(isMeet);
+            for (Kind kind : {Kind::AutoMixer, Kind::Layer1, Kind::Layer2}) {
+                const int index = int(kinds.indexOf(kind)) + 1;
+                if (index == 0) {
+                    EXPECT_FALSE(isMeet) << "the automatic mixer belongs to the conference model";
+                    continue;
+                }
+                ASSERT_NE(grid(), nullptr);
+                clickThroughWindow(grid()->tiles().at(index - 1));
+                auto *page = dynamic_cast<SetPageBaseVelkor *>(frame->currentPage());
+                ASSERT_NE(page, nullptr) << "page " << index;
+                SetTitleBarVelkor *bar = page->titleBar();
+                EXPECT_TRUE(bar->isVisible());
+                const QString name = QStringLiteral("frame_%1_m%2_%3").arg(index).arg(model).arg(lang);
+                if (auto *mixer = qobject_cast<AutoMixer16Page *>(page)) {
+                    EXPECT_EQ(bar->title(), trVelkor(QStringLiteral("autoMixerStr")));
+                    EXPECT_EQ(bar->markerColor(), QColor(Qt::white));
+                    EXPECT_EQ(mixer->rightButton()->parentWidget(), bar);
+                    EXPECT_LT(mixer->leftButton()->x(), mixer->rightButton()->x());
+                    EXPECT_LT(mixer->rightButton()->geometry().right(), bar->closeButton()->x());
+                    clickThroughWindow(mixer->rightButton());
+                    EXPECT_EQ(mixer->column(0).caption->text(), QStringLiteral("IN9"));
+                    EXPECT_EQ(mixer->column(7).caption->text(), QStringLiteral("IN16"));
+                    render(frame.get(), name + QStringLiteral("_in9_16"));
+                    clickThroughWindow(mixer->leftButton());
+                    EXPECT_EQ(mixer->column(0).caption->text(), QStringLiteral("IN1"));
+                } else {
+                    auto *bank = qobject_cast<Layer16Page *>(page);
+                    ASSERT_NE(bank, nullptr);
+                    const QString stem = trVelkor(QStringLiteral("customLayoutAStr"));
+                    const QString own = kind == Kind::Layer2 ? QStringLiteral("2") : QStringLiteral("1");
+                    const QString other = kind == Kind::Layer2 ? QStringLiteral("1") : QStringLiteral("2");
+                    EXPECT_EQ(bar->title(), stem + own);
+                    EXPECT_EQ(bank->leftButton()->parentWidget(), bar);
+                    EXPECT_LT(bank->rightButton()->geometry().right(), bar->closeButton()->x());
+                    EXPECT_GT(bank->leftButton()->x(), bar->titleLabel()->geometry().right());
+                    render(frame.get(), name);
+                    clickThroughWindow(bank->rightButton());
+                    EXPECT_EQ(bar->title(), stem + other);
+                    clickThroughWindow(bank->leftButton());
+                    EXPECT_EQ(bar->title(), stem + own);
+                }
+                clickThroughWindow(bar->closeButton());
+                EXPECT_NE(grid(), nullptr) << "close on page " << index;
+            }
+            frame.reset();
+            spinEventLoop();
+        }
+    }
+    TextLookupVelkor::instance().setCurrentLocale(savedLocale);
 }

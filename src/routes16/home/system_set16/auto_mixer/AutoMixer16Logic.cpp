@@ -1,14 +1,12 @@
 #include "routes16/home/system_set16/auto_mixer/AutoMixer16Logic.h"
 
 #include "constansVelkore/TextLookupVelkor.h"
-#include "dialogsVelkor/CanCelOkVelkorDialogPage.h"
 #include "dialogsVelkor/InfoOkVelkorDialogPage.h"
 #include "modelsVelkor/LevelModelVelkor.h"
 #include "modelsVelkor/even/SceneDataEvent.h"
 #include "utilsVelkor/LogUtils16.h"
 #include "velkorManger/DataMangerVelkor.h"
 
-#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -29,21 +27,12 @@ int toggled(int value) { return value == 1 ? 0 : 1; }
 
 } // namespace
 
-void AutoMixer16Logic::onReady()
+void AutoMixer16Logic::onBusEvent(const BusEvent &e)
 {
-    mSubscription = eventBusVelkor().onEventBus(this, [this](const BusEvent &e) {
-        if (dynamic_cast<const SceneDataEvent *>(&e))
-            update({updateTopBar});
-        else if (dynamic_cast<const LevelModelVelkor *>(&e))
-            update({updateLevel});
-    });
-}
-
-void AutoMixer16Logic::onClose()
-{
-    if (mSubscription)
-        eventBusVelkor().remove(*mSubscription);
-    mSubscription.reset();
+    if (dynamic_cast<const SceneDataEvent *>(&e))
+        update({updateTopBar});
+    else if (dynamic_cast<const LevelModelVelkor *>(&e))
+        update({updateLevel});
 }
 
 void AutoMixer16Logic::clickSelect(int half)
@@ -155,16 +144,7 @@ double AutoMixer16Logic::getBottomLevelProgress(int i) const
 
 CanCelOkVelkorDialogPage *AutoMixer16Logic::clickResetBt(QWidget *context)
 {
-    QPointer<AutoMixer16Logic> self(this);
-    auto *dialog = new CanCelOkVelkorDialogPage(
-        trVelkor(QStringLiteral("resetInfoStr")),
-        [self] {
-            if (self)
-                self->resetAutoMixer();
-        },
-        context);
-    dialog->open();
-    return dialog;
+    return confirm(context, QStringLiteral("resetInfoStr"), [this] { resetAutoMixer(); });
 }
 
 void AutoMixer16Logic::resetAutoMixer()

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "platformVelkor/BaseLogicVelkor.h"
-#include "utilsVelkor/EventBusUtilsVelkor.h"
+#include "routes16/home/system_set16/SetPageLogicVelkor.h"
 
 #include <QString>
-#include <optional>
 
 class QWidget;
 class CanCelOkVelkorDialogPage;
@@ -13,7 +11,7 @@ class InfoOkVelkorDialogPage;
 // Controller of the automatic mixer page (conference model): the on/off byte, attack and
 // release times, the sixteen channel switches and weights of module 25, and the two meters per
 // channel. It keeps no copy of the block: every getter reads the mixer state.
-class AutoMixer16Logic : public BaseLogicVelkor
+class AutoMixer16Logic : public SetPageLogicVelkor
 {
     Q_OBJECT
 public:
@@ -25,9 +23,6 @@ public:
     static constexpr int kMinTime = 10;
     static constexpr int kTimeSpan = 990; // 10..1000 ms over the slider's travel
     static constexpr int kMaxWeight = 10;
-
-    void onReady() override;
-    void onClose() override;
 
     // 0: IN1..IN8 shown, 1: IN9..IN16. Selecting sends nothing.
     int mSelectIndex = 0;
@@ -70,9 +65,10 @@ public:
     // Attenuation meter: the signed byte s as min(max(s + 40, 0), 40) / 40.
     static double attenuationPro(int levelByte);
 
+protected:
+    void onBusEvent(const BusEvent &event) override;
+
 private:
     void _send();
     static bool _validCh(int i) { return i >= 0 && i < kChCount; }
-
-    std::optional<EventBusUtilsVelkor::Subscription> mSubscription;
 };

@@ -4,6 +4,7 @@
 #include "constansVelkore/VelkorKColor.h"
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
+#include "routes16/home/system_set16/SetTitleBarVelkor.h"
 #include "routes16/home/system_set16/auto_mixer/AutoMixerMeterPairVelkor.h"
 #include "routes16/home/system_set16/auto_mixer/AutoMixerSwitchVelkor.h"
 #include "velkorManger/ImageMangerVelkor.h"
@@ -72,26 +73,17 @@ void fillBackground(QWidget *w, QColor color)
 
 } // namespace
 
-AutoMixer16Page::AutoMixer16Page(SystemSetPagesVelkor::PageSwitch onPageSwitchCall, QWidget *parent)
-    : QWidget(parent), mOnPageSwitchCall(std::move(onPageSwitchCall))
+AutoMixer16Page::AutoMixer16Page(PageSwitch onPageSwitchCall, QWidget *parent)
+    : SetPageBaseVelkor(QStringLiteral("autoMixerStr"), std::move(onPageSwitchCall), parent)
 {
-    auto *root = new QVBoxLayout(this);
+    titleBar()->setMarkerColor(Qt::white);
+    mLeft = titleBar()->addImageButton(QStringLiteral("imagesVelkor/edit_ch_left.png"), [this] { mLogic->clickSelect(0); });
+    mRight = titleBar()->addImageButton(QStringLiteral("imagesVelkor/edit_ch_right.png"), [this] { mLogic->clickSelect(1); });
+
+    mBody = new QWidget(this);
+    auto *root = new QVBoxLayout(mBody);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-
-    mLeft = new ImageButtonVelkor(nullptr,
-                                  {.normalImage = QStringLiteral("imagesVelkor/edit_ch_left.png"),
-                                   .width = DS::w(50), .height = DS::h(50),
-                                   .onClick = [this](bool) { mLogic->clickSelect(0); }},
-                                  this);
-    mRight = new ImageButtonVelkor(nullptr,
-                                   {.normalImage = QStringLiteral("imagesVelkor/edit_ch_right.png"),
-                                    .width = DS::w(50), .height = DS::h(50),
-                                    .onClick = [this](bool) { mLogic->clickSelect(1); }},
-                                   this);
-    for (ImageButtonVelkor *b : {mLeft, mRight})
-        b->setFixedSize(int(DS::w(50)), int(DS::h(50)));
-
     root->addWidget(_getTopBar());
     root->addWidget(_getInfoBar(), 1);
 
@@ -99,13 +91,20 @@ AutoMixer16Page::AutoMixer16Page(SystemSetPagesVelkor::PageSwitch onPageSwitchCa
     for (const Column &c : mColumns)
         mLogic->bindRegion(AutoMixer16Logic::updateLevel, c.meters);
     _rebuildTop();
+    relayout();
+}
+
+void AutoMixer16Page::layoutBody(const QRectF &body)
+{
+    if (mBody)
+        mBody->setGeometry(body.toRect());
 }
 
 AutoMixer16Page::~AutoMixer16Page() = default;
 
 QWidget *AutoMixer16Page::_getTopBar()
 {
-    auto *bar = new QWidget(this);
+    auto *bar = new QWidget(mBody);
     bar->setFixedHeight(int(DS::h(kTopBarHeight)));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(int(DS::w(24)), 0, int(DS::w(24)), 0);
@@ -148,7 +147,7 @@ QWidget *AutoMixer16Page::_getTopBar()
 
 QWidget *AutoMixer16Page::_getInfoBar()
 {
-    auto *area = new QWidget(this);
+    auto *area = new QWidget(mBody);
     auto *row = new QHBoxLayout(area);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platformVelkor/LogicBindingVelkor.h"
-#include "routes16/home/system_set16/SystemSetPagesVelkor.h"
+#include "routes16/home/system_set16/SetPageBaseVelkor.h"
 #include "routes16/home/system_set16/auto_mixer/AutoMixer16Logic.h"
 
-#include <QWidget>
 #include <array>
 
 class AdvancedVerticalVelkorSeekBar;
@@ -17,12 +16,13 @@ class SeekBarVlk;
 
 // The automatic mixer page of the settings frame (conference model): on/off, attack and release,
 // reset and help on the settings bar, and eight channel columns (IN1..IN8 or IN9..IN16) with
-// weight box, weight fader, the two meters and the channel switch.
-class AutoMixer16Page : public QWidget
+// weight box, weight fader, the two meters and the channel switch. The chevrons that pick the
+// half stand in the title bar.
+class AutoMixer16Page : public SetPageBaseVelkor
 {
     Q_OBJECT
 public:
-    explicit AutoMixer16Page(SystemSetPagesVelkor::PageSwitch onPageSwitchCall, QWidget *parent = nullptr);
+    explicit AutoMixer16Page(PageSwitch onPageSwitchCall, QWidget *parent = nullptr);
     ~AutoMixer16Page() override;
 
     AutoMixer16Logic *logic() const { return mLogic.get(); }
@@ -48,13 +48,16 @@ public:
     ImageButtonVelkor *resetButton() const { return mReset; }
     ImageButtonVelkor *helpButton() const { return mHelp; }
 
+protected:
+    void layoutBody(const QRectF &body) override;
+
 private:
     QWidget *_getTopBar();
     QWidget *_getInfoBar();
     void _rebuildTop();
 
-    SystemSetPagesVelkor::PageSwitch mOnPageSwitchCall;
     LogicBindingVelkor<AutoMixer16Logic> mLogic;
+    QWidget *mBody = nullptr;
     ImageButtonVelkor *mLeft = nullptr;
     ImageButtonVelkor *mRight = nullptr;
     QLabel *mOnLabel = nullptr;

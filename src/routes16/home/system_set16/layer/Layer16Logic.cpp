@@ -2,12 +2,10 @@
 
 #include "constansVelkore/ChTitleVelkor.h"
 #include "constansVelkore/TextLookupVelkor.h"
-#include "dialogsVelkor/CanCelOkVelkorDialogPage.h"
 #include "modelsVelkor/even/SceneDataEvent.h"
 #include "utilsVelkor/LogUtils16.h"
 #include "velkorManger/DataMangerVelkor.h"
 
-#include <QPointer>
 #include <array>
 
 namespace {
@@ -34,19 +32,10 @@ bool hasRightSide(int chId) { return chId == 16 || chId == 18 || chId == 20 || c
 
 } // namespace
 
-void Layer16Logic::onReady()
+void Layer16Logic::onBusEvent(const BusEvent &e)
 {
-    mSubscription = eventBusVelkor().onEventBus(this, [this](const BusEvent &e) {
-        if (dynamic_cast<const SceneDataEvent *>(&e))
-            update();
-    });
-}
-
-void Layer16Logic::onClose()
-{
-    if (mSubscription)
-        eventBusVelkor().remove(*mSubscription);
-    mSubscription.reset();
+    if (dynamic_cast<const SceneDataEvent *>(&e))
+        update();
 }
 
 QStringList Layer16Logic::mTitles()
@@ -117,16 +106,7 @@ QString Layer16Logic::getFunTitleStr() const
 
 CanCelOkVelkorDialogPage *Layer16Logic::clickClear(QWidget *context)
 {
-    QPointer<Layer16Logic> self(this);
-    auto *dialog = new CanCelOkVelkorDialogPage(
-        trVelkor(QStringLiteral("clearInfoStr")),
-        [self] {
-            if (self)
-                self->clearBank();
-        },
-        context);
-    dialog->open();
-    return dialog;
+    return confirm(context, QStringLiteral("clearInfoStr"), [this] { clearBank(); });
 }
 
 void Layer16Logic::clearBank()

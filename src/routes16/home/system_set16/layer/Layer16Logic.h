@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platformVelkor/BaseLogicVelkor.h"
-#include "utilsVelkor/EventBusUtilsVelkor.h"
+#include "routes16/home/system_set16/SetPageLogicVelkor.h"
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 class QWidget;
 class CanCelOkVelkorDialogPage;
@@ -13,16 +11,13 @@ class CanCelOkVelkorDialogPage;
 // Controller of a custom fader bank page: which channel stands in each of the nine strips of
 // bank 1 (layer page 4) or bank 2 (layer page 5). Every change sends the whole layer page; the
 // controller reads the layer table each time and keeps no copy of it.
-class Layer16Logic : public BaseLogicVelkor
+class Layer16Logic : public SetPageLogicVelkor
 {
     Q_OBJECT
 public:
     static constexpr int kFirstBankPage = 4;
     static constexpr int kChoiceCount = 35;
     static constexpr int kModule = 7;
-
-    void onReady() override;
-    void onClose() override;
 
     // false: bank 1, true: bank 2.
     bool mIsSecondBank = false;
@@ -54,6 +49,6 @@ public:
     // The clear itself: nine empty slots, sent, redrawn.
     void clearBank();
 
-private:
-    std::optional<EventBusUtilsVelkor::Subscription> mSubscription;
+protected:
+    void onBusEvent(const BusEvent &event) override;
 };

@@ -3,6 +3,7 @@
 #include "constansVelkore/TextLookupVelkor.h"
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
+#include "routes16/home/system_set16/SetTitleBarVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
@@ -36,27 +37,20 @@ VelkorKTextStyle textOn(bool selected)
 
 } // namespace
 
-Layer16Page::Layer16Page(bool mIsSecondBank, SystemSetPagesVelkor::PageSwitch onPageSwitchCall, QWidget *parent)
-    : QWidget(parent), mOnPageSwitchCall(std::move(onPageSwitchCall))
+Layer16Page::Layer16Page(bool mIsSecondBank, PageSwitch onPageSwitchCall, QWidget *parent)
+    : SetPageBaseVelkor(QStringLiteral("customLayoutAStr"), std::move(onPageSwitchCall), parent)
 {
     // The bank of the tile that opened the page, set before the first build.
     mLogic->mIsSecondBank = mIsSecondBank;
 
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(int(DS::w(kSide)), int(DS::h(16)), int(DS::w(kSide)), int(DS::h(24)));
+    mBody = new QWidget(this);
+    auto *root = new QVBoxLayout(mBody);
+    root->setContentsMargins(int(DS::w(kSide)), int(DS::h(8)), int(DS::w(kSide)), int(DS::h(24)));
     root->setSpacing(int(DS::h(28)));
 
-    auto chevron = [this](const char *image) {
-        auto *b = new ImageButtonVelkor(nullptr,
-                                        {.normalImage = QString::fromLatin1(image),
-                                         .width = DS::w(50), .height = DS::h(50),
-                                         .onClick = [this](bool) { mLogic->clickTab(); }},
-                                        this);
-        b->setFixedSize(int(DS::w(50)), int(DS::h(50)));
-        return b;
-    };
-    mLeft = chevron("imagesVelkor/edit_ch_left.png");
-    mRight = chevron("imagesVelkor/edit_ch_right.png");
+    // Both chevrons switch to the other bank.
+    mLeft = titleBar()->addImageButton(QStringLiteral("imagesVelkor/edit_ch_left.png"), [this] { mLogic->clickTab(); });
+    mRight = titleBar()->addImageButton(QStringLiteral("imagesVelkor/edit_ch_right.png"), [this] { mLogic->clickTab(); });
 
     root->addWidget(_getChBar());
     root->addWidget(_getItemBar());
@@ -64,13 +58,20 @@ Layer16Page::Layer16Page(bool mIsSecondBank, SystemSetPagesVelkor::PageSwitch on
                                    {.normalImage = QStringLiteral("imagesVelkor/clear_bt_bg.png"),
                                     .width = DS::w(kClearWidth), .height = DS::h(kClearHeight),
                                     .onClick = [this](bool) { mLogic->clickClear(this); }},
-                                   this);
+                                   mBody);
     mClear->setFixedSize(int(DS::w(kClearWidth)), int(DS::h(kClearHeight)));
     root->addWidget(mClear, 0, Qt::AlignRight);
     root->addStretch(1);
 
     mLogic->bindRegion(QString(), this, [this] { _rebuild(); });
     _rebuild();
+    relayout();
+}
+
+void Layer16Page::layoutBody(const QRectF &body)
+{
+    if (mBody)
+        mBody->setGeometry(body.toRect());
 }
 
 Layer16Page::~Layer16Page() = default;
@@ -90,7 +91,7 @@ QString Layer16Page::choiceImage(int a, bool lit)
 QWidget *Layer16Page::_getChBar()
 {
     // Ten equal cells; the tenth stays empty so the slots line up with the grid's columns.
-    auto *bar = new QWidget(this);
+    auto *bar = new QWidget(mBody);
     auto *grid = new QGridLayout(bar);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -111,7 +112,7 @@ QWidget *Layer16Page::_getChBar()
 
 QWidget *Layer16Page::_getItemBar()
 {
-    auto *bar = new QWidget(this);
+    auto *bar = new QWidget(mBody);
     auto *grid = new QGridLayout(bar);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(0);
@@ -135,6 +136,7 @@ QWidget *Layer16Page::_getItemBar()
 void Layer16Page::_rebuild()
 {
     Layer16Logic *logic = mLogic.get();
+    titleBar()->setTitle(logic->getFunTitleStr());
     const QString strip = trVelkor(QStringLiteral("stripStr"));
     for (int n = 0; n < mSlots.size(); ++n) {
         const bool selected = n == logic->mSelectIndex;

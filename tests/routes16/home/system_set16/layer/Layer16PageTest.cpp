@@ -1,5 +1,6 @@
 // The custom fader bank page through its widgets, and a write and a push against the emulator.
 #include "routes16/home/system_set16/layer/Layer16Page.h"
+#include "routes16/home/system_set16/SetTitleBarVelkor.h"
 
 #include "routes16/home/system_set16/SettingsPageTestSupport.h"
 
@@ -114,8 +115,10 @@ TEST_F(LayerPage, SecondBankTileChevronsAndAChoiceTap)
     EXPECT_EQ(page->choiceButton(choice("AUX 2"))->params().normalImage, QStringLiteral("imagesVelkor/ib_middle_sel.png"));
     render(QStringLiteral("layer_bank2_aux2"));
 
+    EXPECT_EQ(page->titleBar()->title(), QStringLiteral("Defined Bank2"));
     tap(page->leftButton());
     EXPECT_EQ(page->logic()->getFunTitleStr(), QStringLiteral("Defined Bank1"));
+    EXPECT_EQ(page->titleBar()->title(), QStringLiteral("Defined Bank1"));
     EXPECT_EQ(buttonText(page->slotButton(3)), QStringLiteral("Strip4\nDCA4"));
     tap(page->rightButton());
     EXPECT_EQ(page->logic()->page(), 5);
