@@ -11,6 +11,7 @@
 #include "routes16/AppWindowVelkor.h"
 #include "routes16/console/ConsoleScreensVelkor.h"
 #include "routes16/home/HomePagesVelkor.h"
+#include "routes16/home/HomeTopBarVelkor.h"
 #include "routes16/home/HomeVlkPage.h"
 #include "routes16/home/ch_edit/ChEditScreensVelkor.h"
 #include "routes16/home/main/Main16Page.h"
@@ -329,8 +330,9 @@ void ScreenTourVelkor::visitEditor(const QString &prefix, Main16Page *main)
     visitDialogs(mVisits[visit].name, editor);
     // The editor's module pages go here once the editor lists them in a table of its own: one
     // inspect() and visitDialogs() per module, opened through that table.
+    // The editor closes with the top bar's main-page icon.
     leave(visit, editor, [&] { return main->logic()->innerPosition() == from && !velkorDataManger().mIsChEditShow; },
-          QStringLiteral("the layer page it was opened from"));
+          QStringLiteral("the layer page it was opened from"), home()->topBar()->iconButton(Home16Logic::kMainPage));
 }
 
 void ScreenTourVelkor::visitDialogs(QString screenName, QWidget *screen)
@@ -395,9 +397,11 @@ int ScreenTourVelkor::inspect(const QString &name, QWidget *screen)
     return visit;
 }
 
-void ScreenTourVelkor::leave(int visit, QWidget *screen, const std::function<bool()> &returned, const QString &where)
+void ScreenTourVelkor::leave(int visit, QWidget *screen, const std::function<bool()> &returned, const QString &where,
+                             QWidget *control)
 {
-    QWidget *control = ScreenCheckerVelkor::leaveControl(screen);
+    if (!control)
+        control = ScreenCheckerVelkor::leaveControl(screen);
     if (!control) {
         fault(visit, QStringLiteral("leavable: no close or back control on the screen"));
         return;

@@ -66,7 +66,10 @@ private:
     // Reachable, unclipped and rendered; returns the visit's index.
     int inspect(const QString &name, QWidget *screen);
     // Presses the screen's leave control through the window and checks where that led.
-    void leave(int visit, QWidget *screen, const std::function<bool()> &returned, const QString &where);
+    // Leaves by the screen's own close or back control, or by the one given (the channel editor
+    // closes from the home frame's top bar).
+    void leave(int visit, QWidget *screen, const std::function<bool()> &returned, const QString &where,
+               QWidget *control = nullptr);
     void fault(int visit, const QString &text);
     void render(Visit &visit, QWidget *dialog = nullptr);
 

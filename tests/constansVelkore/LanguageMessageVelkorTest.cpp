@@ -102,6 +102,7 @@ const char *const kExpectedKeys[] = {
     "secondStr",
     "connectingStr",
     "searchingStr",
+    "noDeviceFoundStr",
     "connectFailedStr",
     "existsStr",
     "pleaseDisconnectStr",
@@ -244,6 +245,7 @@ const char *const kExpectedKeys[] = {
     "channelCopyStr",
     "toStr",
     "copyingStr",
+    "chCopyCompleteStr",
     "noEnableFunStr",
     "stripStr",
     "pleaseEnterPassStr",
@@ -294,6 +296,13 @@ const char *const kExpectedKeys[] = {
     "exportStr",
     "importInfoStr",
     "exportSceneNameStr",
+    "sceneExtensionFailStr",
+    "fileExistsStr",
+    "exportFailedStr",
+    "exportedToStr",
+    "chooseSceneFileStr",
+    "sceneModelMismatchStr",
+    "importNoLinkStr",
     "eqLibraryStr",
     "gateLibraryStr",
     "compLibraryStr",
@@ -327,7 +336,7 @@ TEST(LanguageMessageVelkor, ExactlyTheExpectedKeysInOrder)
     QStringList expected;
     for (const char *k : kExpectedKeys)
         expected << QString::fromLatin1(k);
-    ASSERT_EQ(expected.size(), 291);
+    ASSERT_EQ(expected.size(), 300);
     EXPECT_EQ(LanguageMessageVelkor::keyOrder(), expected);
     EXPECT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), expected.size()) << "duplicate key";
 

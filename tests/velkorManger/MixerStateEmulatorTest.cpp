@@ -280,8 +280,11 @@ TEST_P(StateWithEmulator, WholeStatePushes)
     ASSERT_TRUE(LinkHarness::waitFor([&] { return dm().getCurrentSceneData() == state; }));
     LinkHarness::drain();
     EXPECT_EQ(events.count<SceneDataEvent>(), 0);
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(dm().mFbaNotchList[i][0].mFbaSpeed, dm().mFbaList[i].mSpeed);
+    // Only the conference model's state carries the suppressors.
+    if (GetParam() == 23) {
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(dm().mFbaNotchList[i][0].mFbaSpeed, dm().mFbaList[i].mSpeed);
+    }
 
     // Data type 9: the same, announced as a connection with an empty text.
     const QByteArray pushed = consoleState(size() + 156, 78);

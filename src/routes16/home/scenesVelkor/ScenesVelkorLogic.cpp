@@ -7,6 +7,7 @@
 #include "routes16/home/scenesVelkor/SceneFileVelkor.h"
 #include "utilsVelkor/LogUtils16.h"
 #include "velkorManger/DataMangerVelkor.h"
+#include "velkorManger/SocketVelkorManger.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,6 +66,11 @@ void ScenesVelkorLogic::_onEvent(const BusEvent &event)
 QList<InfoSceneModel> &ScenesVelkorLogic::sceneList() { return velkorDataManger().mSceneModel.mSceneList; }
 
 bool ScenesVelkorLogic::_isInList(int position) const { return position >= 0 && position < sceneList().size(); }
+
+bool ScenesVelkorLogic::_isLinked()
+{
+    return SocketVelkorManger::instance().linkState() == SocketVelkorManger::LinkState::Linked;
+}
 
 bool ScenesVelkorLogic::_isSelectedLocked() const { return getSceneItemLockImage(mSelectIndex); }
 
@@ -341,7 +347,7 @@ void ScenesVelkorLogic::_clickImportBt(QWidget *context)
 void ScenesVelkorLogic::importFile(const QString &path)
 {
     // With no link the frame would wait in the queue and be dropped at the next connect.
-    if (!velkorDataManger().mIsConnect) {
+    if (!_isLinked()) {
         overlay().showError(trVelkor(kImportNoLinkKey));
         return;
     }
@@ -365,7 +371,7 @@ void ScenesVelkorLogic::importFile(const QString &path)
     const InfoSceneModel record = _newRecord(0, SceneFileVelkor::importName(fileName));
     const int model = velkorDataManger().mDeviceId;
     TimeSourceVelkor::current().singleShot(kImportDelayMs, this, [record, sceneData, model] {
-        if (!velkorDataManger().mIsConnect) {
+        if (!_isLinked()) {
             overlay().showError(trVelkor(kImportNoLinkKey));
             return;
         }

@@ -83,6 +83,8 @@ private:
     static QList<InfoSceneModel> &sceneList();
     bool _isInList(int position) const;
     bool _isSelectedLocked() const;
+    // The link is up: a frame queued now reaches the mixer.
+    static bool _isLinked();
     // The row the user confirmed is still the scene they picked (the list may have been replaced
     // by the mixer while a dialog was open); otherwise "Please select scene" and none.
     std::optional<int> _confirmedRow(int position, int indexByte) const;

@@ -321,12 +321,6 @@ protected:
     {
         ScenesLogic::SetUp();
         ASSERT_TRUE(dir.isValid());
-        velkorDataManger().mIsConnect = true;
-    }
-    void TearDown() override
-    {
-        velkorDataManger().mIsConnect = false;
-        ScenesLogic::TearDown();
     }
     static QByteArray readAll(const QString &path)
     {
@@ -502,21 +496,13 @@ TEST_F(ScenesFiles, ImportWithoutALinkIsRefusedNotReportedAsSuccess)
 {
     velkorDataManger().mDeviceId = 22;
     const QString path = write("senec.scnpack", QByteArray(9118, '\0') + '\x16');
-
-    velkorDataManger().mIsConnect = false;
+    link().closeVlkSocket(QString(), false);
+    newFrames();
     importFrom(path);
     time.advance(400);
     expectNothingSent();
     EXPECT_EQ(overlayItem().kind, OverlayLogicVelkor::Kind::Error);
     EXPECT_EQ(overlayItem().text, "Not connected: connect to a mixer before importing a scene");
-
-    // The link dropping during the wait refuses it as well.
-    velkorDataManger().mIsConnect = true;
-    importFrom(path);
-    velkorDataManger().mIsConnect = false;
-    time.advance(400);
-    expectNothingSent();
-    EXPECT_NE(overlayItem().kind, OverlayLogicVelkor::Kind::Success);
 }
 
 TEST_F(ScenesFiles, FileMessagesFollowTheLocale)

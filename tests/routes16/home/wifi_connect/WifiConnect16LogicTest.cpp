@@ -185,7 +185,8 @@ TEST_F(WifiLogicTest, TimeOutHidesTheOverlayButLateRepliesStillCount)
     time.advance(5999);
     EXPECT_TRUE(OverlayLogicVelkor::instance().isShowing());
     time.advance(1);
-    EXPECT_FALSE(OverlayLogicVelkor::instance().isShowing());
+    // The search ends, saying it found nothing.
+    EXPECT_EQ(overlayItem().text, trVelkor(QStringLiteral("noDeviceFoundStr")));
 
     time.advance(4000);
     OverlayLogicVelkor::instance().showInfo(QStringLiteral("anything"), 100000);

@@ -122,6 +122,7 @@ TEST_F(FxRackPage, ChangeModeBusSwitchMuteAndVolume)
 {
     velkorDataManger().mFxEditCh = 22;
     velkorDataManger().mEffectList[1].mReverberation.mSwitch = 1;
+    velkorDataManger().mMuteModel.setValueByChId(23, 0, false);  // FX2 starts unmuted here
     auto *page = open<EditFxSetPage, EditFxSetLogic>(22, true);
     EXPECT_EQ(page->busLabel()->text(), QStringLiteral("Bus"));
     EXPECT_TRUE(page->busSwitch()->isVisible());
