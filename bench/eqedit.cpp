@@ -8,6 +8,7 @@
 #include "utilsVelkor/LogUtils16.h"
 #include "velkorManger/DataMangerVelkor.h"
 #include "velkorManger/SocketVelkorManger.h"
+#include "widgets/GeqGraphWidgetVlk.h"
 #include "widgets/oscilloscopeVelkor/OscilloscopeWidget16.h"
 
 #include <QApplication>
