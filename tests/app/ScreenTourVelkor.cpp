@@ -11,6 +11,11 @@
 #include "routes16/AppWindowVelkor.h"
 #include "routes16/console/ConsoleScreensVelkor.h"
 #include "routes16/home/HomePagesVelkor.h"
+#include "routes16/home/ch_edit/ChEdit16Logic.h"
+#include "routes16/home/ch_edit/edit_fx_set/EffectsScreensVelkor.h"
+#include <QSet>
+#include "routes16/home/ch_edit/EditFunModel.h"
+#include "routes16/home/ch_edit/EditPagesVelkor.h"
 #include "routes16/home/HomeTopBarVelkor.h"
 #include "routes16/home/HomeVlkPage.h"
 #include "routes16/home/ch_edit/ChEditScreensVelkor.h"
@@ -140,6 +145,7 @@ void ScreenTourVelkor::registerScreens()
 {
     ConsoleScreensVelkor::registerPages();
     ChEditScreensVelkor::registerPages();
+    EffectsScreensVelkor::registerPages();
     SystemSetScreensVelkor::registerPages();
 }
 
@@ -328,8 +334,34 @@ void ScreenTourVelkor::visitEditor(const QString &prefix, Main16Page *main)
     }
     const int visit = inspect(QStringLiteral("%1-editor-%2").arg(prefix, className(editor)), editor);
     visitDialogs(mVisits[visit].name, editor);
-    // The editor's module pages go here once the editor lists them in a table of its own: one
-    // inspect() and visitDialogs() per module, opened through that table.
+    // Every registered module page, opened as its summary tile would: on CH1, then on the channels
+    // that have the modules CH1 lacks (FX1: the effects rack; AUX1: graphic equaliser, feedback
+    // suppressor).
+    if (auto *logic = LogicRegistryVelkor::instance().find<ChEdit16Logic>()) {
+        QSet<int> seen;
+        for (const int channel : {0, 22, 26}) {
+            if (channel != 0) {
+                data.mEditChId = channel;
+                eventBusVelkor().emitNew<ChChangeEven>(true);
+                spinEventLoop();
+            }
+            for (int module = 0; module <= 12; ++module) {
+                if (seen.contains(module) || !EditPagesVelkor::hasPage(module)
+                    || !EditFunModel::checkFunctionModelEnable(channel, module))
+                    continue;
+                seen.insert(module);
+                logic->clickLeftTabBar(module);
+                spinEventLoop();
+                const int page = inspect(QStringLiteral("%1-editor-ch%2-module%3").arg(prefix).arg(channel).arg(module), editor);
+                visitDialogs(mVisits[page].name, editor);
+            }
+        }
+        data.mEditChId = 0;
+        eventBusVelkor().emitNew<ChChangeEven>(true);
+        spinEventLoop();
+        logic->clickLeftTabBar(0);
+        spinEventLoop();
+    }
     // The editor closes with the top bar's main-page icon.
     leave(visit, editor, [&] { return main->logic()->innerPosition() == from && !velkorDataManger().mIsChEditShow; },
           QStringLiteral("the layer page it was opened from"), home()->topBar()->iconButton(Home16Logic::kMainPage));
