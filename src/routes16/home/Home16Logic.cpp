@@ -321,23 +321,15 @@ void Home16Logic::clickLock(QWidget *context)
 
 void Home16Logic::checkUnlockCode(const QString &code)
 {
-    auto &system = velkorDataManger().mSystemModel;
     const QString panelCode =
-        HexUtils16::utf82StringOrEmpty(system.getSystemDataByModule(kLockCodeModule));
-    auto result = [](Home16Logic *self, bool unlocked) {
+        HexUtils16::utf82StringOrEmpty(velkorDataManger().mSystemModel.getSystemDataByModule(kLockCodeModule));
+    PanelMasterCodeVelkor::checkUnlock(code, panelCode, this, [this](bool unlocked) {
         if (!unlocked) {
             OverlayLogicVelkor::instance().showToast(trVelkor(QStringLiteral("passwordErrorStr")), kToastMs,
                                                      OverlayLogicVelkor::Position::Top);
             return;
         }
         velkorDataManger().mSystemModel.setSystemDataByModule(kLockModule, QByteArray(1, '\0'), true);
-        self->update({updateLock});
-    };
-    if (!code.isEmpty() && !panelCode.isEmpty() && code == panelCode) {
-        result(this, true);
-        return;
-    }
-    // The master code's hash takes a noticeable time: it is checked off the UI thread.
-    if (!PanelMasterCodeVelkor::matchesLater(code, this, [this, result](bool ok) { result(this, ok); }))
-        result(this, false);
+        update({updateLock});
+    });
 }

@@ -194,6 +194,18 @@ bool PanelMasterCodeVelkor::matchesLater(const QString &code, QObject *context, 
     return true;
 }
 
+void PanelMasterCodeVelkor::checkUnlock(const QString &code, const QString &mixerCode, QObject *context,
+                                        std::function<void(bool)> done)
+{
+    if (!code.isEmpty() && !mixerCode.isEmpty() && code == mixerCode) {
+        done(true);
+        return;
+    }
+    // The master code's hash takes a noticeable time: it is checked off the UI thread.
+    if (!matchesLater(code, context, done))
+        done(false);
+}
+
 int PanelMasterCodeVelkor::runSetCommand(QTextStream &in, QTextStream &out, bool hideEcho, int iterations)
 {
     QString code;

@@ -41,6 +41,10 @@ public:
     // unless context is gone by then. False, and done never runs, when no (usable) master code
     // is set or the text is empty: the answer is no at once.
     static bool matchesLater(const QString &code, QObject *context, std::function<void(bool)> done);
+    // The panel's unlock check: the mixer's own code or the master code. done(result) runs at once
+    // for the mixer's code and when no master code can match, else later as matchesLater's does.
+    static void checkUnlock(const QString &code, const QString &mixerCode, QObject *context,
+                            std::function<void(bool)> done);
 
     // The hash record "pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>".
     static QByteArray makeRecord(const QString &code, const QByteArray &salt, int iterations);

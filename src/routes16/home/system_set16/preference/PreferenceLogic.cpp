@@ -109,25 +109,17 @@ void PreferenceLogic::acceptPanelCode(const QString &code, int type)
     if (type != 1 && type != 2)
         return;
     const QString mixerCode = HexUtils16::utf82StringOrEmpty(systemBlock().getSystemDataByModule(kLockCodeModule));
-    auto result = [type](PreferenceLogic *self, bool accepted) {
+    PanelMasterCodeVelkor::checkUnlock(code, mixerCode, this, [this, type](bool accepted) {
+        if (isClosed())
+            return;
         if (!accepted) {
             OverlayLogicVelkor::instance().showToast(trVelkor(QStringLiteral("passwordErrorStr")),
                                                      OverlayLogicVelkor::kToastMs, OverlayLogicVelkor::Position::Top);
             return;
         }
         sendByte(kPanelLockModule, type);
-        self->update({updatePanelLock});
-    };
-    if (!code.isEmpty() && !mixerCode.isEmpty() && code == mixerCode) {
-        result(this, true);
-        return;
-    }
-    // The master code's hash takes a noticeable time: it is checked off the UI thread.
-    if (!PanelMasterCodeVelkor::matchesLater(code, this, [this, result](bool ok) {
-            if (!isClosed())
-                result(this, ok);
-        }))
-        result(this, false);
+        update({updatePanelLock});
+    });
 }
 
 QString PreferenceLogic::getAppVersion() const
