@@ -4,6 +4,8 @@
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "modelsVelkor/even/BackMainEven.h"
 #include "platformVelkor/DesignSizeVelkor.h"
+#include "platformVelkor/NavigatorVelkor.h"
+#include "routes16/AppRoutesVelkor.h"
 #include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
@@ -15,6 +17,9 @@ using DS = DesignSizeVelkor;
 
 namespace {
 const QColor kRuleColor = QColor::fromRgba(0xFFB0B7BF);
+const QColor kLinkColor = QColor::fromRgba(0xFF1E6FD9);
+
+VelkorKTextStyle kLinkStyle() { return VelkorKTextStyle::blackVelkorTS19().withColor(kLinkColor); }
 
 QLabel *plainLabel(const QString &text, QWidget *parent)
 {
@@ -48,6 +53,17 @@ Set16Page::Set16Page(PageSwitch onPageSwitchCall, QWidget *parent)
                                mLogic->getEffectsVersionStr()};
     for (const QString &text : versions)
         mVersions.append(plainLabel(text, this));
+    // The documents open on top of the home frame; their back button returns here.
+    const auto documentButton = [this](const char *key, bool agreement) {
+        ImageButtonVelkor::Params params;
+        params.onClick = [this, agreement](bool) {
+            if (NavigatorVelkor *navigator = NavigatorVelkor::of(this))
+                navigator->pushNamed(AppRoutesVelkor::kPrivacy, agreement);
+        };
+        return new ImageButtonVelkor(trVelkor(QString::fromLatin1(key)), kLinkStyle(), std::move(params), this);
+    };
+    mPrivacy = documentButton("prPoStr", false);
+    mAgreement = documentButton("userAgreeStr", true);
     relayout();
 }
 
@@ -101,12 +117,18 @@ void Set16Page::layoutBody(const QRectF &body)
     const auto style = VelkorKTextStyle::blackVelkorTS23();
     const double restTop = headTop + headH;
     const double lineH = QFontMetricsF(style.font()).height() * 1.6;
-    double y = restTop + (column.bottom() - restTop - lineH * mVersions.size()) / 2;
+    // The two document entries take the column's foot; the versions stand centred above them.
+    const double linkH = DS::h(kDocumentLineHeight);
+    const double linksTop = column.bottom() - DS::h(kDocumentBottom) - 2 * linkH;
+    double y = restTop + (linksTop - restTop - lineH * mVersions.size()) / 2;
     for (QLabel *label : mVersions) {
         style.applyTo(label);
         label->setGeometry(QRectF(column.left(), y, column.width(), lineH).toRect());
         y += lineH;
     }
+    const double linkW = column.width() - 2 * DS::w(24);
+    mPrivacy->setGeometry(QRectF(column.left() + DS::w(24), linksTop, linkW, linkH).toRect());
+    mAgreement->setGeometry(QRectF(column.left() + DS::w(24), linksTop + linkH, linkW, linkH).toRect());
 }
 
 void Set16Page::paintEvent(QPaintEvent *event)

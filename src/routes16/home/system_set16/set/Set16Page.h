@@ -22,6 +22,8 @@ public:
     static constexpr double kVersionWidth = 300;
     static constexpr double kVersionTop = 60;
     static constexpr double kVersionTitleHeight = 56;
+    static constexpr double kDocumentLineHeight = 56;
+    static constexpr double kDocumentBottom = 24;
 
     explicit Set16Page(PageSwitch onPageSwitchCall, QWidget *parent = nullptr);
 
@@ -29,6 +31,9 @@ public:
     QList<ImageButtonVelkor *> tiles() const { return mTiles; }
     // The four version lines as shown, top to bottom.
     QStringList versionTexts() const;
+    // Below the versions: the privacy policy and the user agreement, each opening its document.
+    ImageButtonVelkor *privacyButton() const { return mPrivacy; }
+    ImageButtonVelkor *agreementButton() const { return mAgreement; }
 
     void closePage() override;
 
@@ -43,4 +48,6 @@ private:
     QList<ImageButtonVelkor *> mTiles;
     QLabel *mVersionTitle = nullptr;
     QList<QLabel *> mVersions;
+    ImageButtonVelkor *mPrivacy = nullptr;
+    ImageButtonVelkor *mAgreement = nullptr;
 };

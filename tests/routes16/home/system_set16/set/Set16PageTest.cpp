@@ -3,6 +3,9 @@
 
 #include "routes16/home/system_set16/SetTestSupport.h"
 
+#include "commonVelkor/privacyVelkor/PrivacyPage.h"
+#include "platformVelkor/NavigatorVelkor.h"
+#include "routes16/AppRoutesVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
 #include <QLabel>
@@ -117,5 +120,46 @@ TEST_F(SetGrid, RendersTilesAndVersionsOnBothModels)
         EXPECT_EQ(versions.at(0), QStringLiteral("APP\uFF1A1.3.07"));
         EXPECT_EQ(versions.at(3), isMeet ? QString() : QStringLiteral("Effects\uFF1AE1.00"));
         render(&page, isMeet ? QStringLiteral("grid_conference") : QStringLiteral("grid_performance"));
+    }
+}
+
+// The privacy policy and the user agreement are reached from the grid: each entry below the
+// versions opens its document over the frame, and the document's back returns to the grid.
+TEST_F(SetGrid, DocumentEntriesOpenThePrivacyRoute)
+{
+    ModelScope scope(DataMangerVelkor::kPerformanceModel);
+    QWidget window;
+    window.resize(1280, 720);
+    auto *nav = new NavigatorVelkor(&window);
+    nav->resize(1280, 720);
+    nav->setTransitionDuration(0);
+    AppRoutesVelkor::install(*nav);
+    nav->addRoute(QStringLiteral("/grid"), [](const QVariant &) { return new Set16Page([](int) {}); });
+    auto *page = qobject_cast<Set16Page *>(nav->pushNamed(QStringLiteral("/grid")));
+    ASSERT_NE(page, nullptr);
+    window.show();
+    spinEventLoop();
+
+    struct Case
+    {
+        ImageButtonVelkor *button;
+        bool agreement;
+    };
+    for (const Case &c : {Case{page->privacyButton(), false}, Case{page->agreementButton(), true}}) {
+        ASSERT_NE(c.button, nullptr);
+        const QRect column(1280 - int(DesignSizeVelkor::w(Set16Page::kVersionWidth)), 0, 1280, 720);
+        EXPECT_TRUE(column.contains(c.button->geometry())) << c.agreement;
+        const QPoint centre = c.button->mapTo(&window, c.button->rect().center());
+        QWidget *hit = window.childAt(centre);
+        EXPECT_TRUE(hit == c.button || c.button->isAncestorOf(hit)) << c.agreement;
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+        spinEventLoop();
+        EXPECT_EQ(nav->currentRoute(), AppRoutesVelkor::kPrivacy);
+        auto *doc = qobject_cast<PrivacyPage *>(nav->currentPage());
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->showsAgreement(), c.agreement);
+        ASSERT_TRUE(nav->maybePop());
+        spinEventLoop();
+        EXPECT_EQ(nav->currentPage(), page);
     }
 }
