@@ -16,7 +16,8 @@ run: setup
 # The tests build in batches (unity) from a fresh configure, which also sorts new files into
 # batches; the fuzzer's own clang build follows, then the tests and the fuzzing run.
 test: setup
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKOR_SANITIZE=ON -DVELKOR_UNITY=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKOR_SANITIZE=ON -DVELKOR_UNITY=ON \
+	  -DVELKOR_LINE_DEBUG=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	JOBS=$(JOBS) bash scripts/run_fuzz.sh build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)

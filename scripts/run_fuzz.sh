@@ -16,7 +16,8 @@ STEP=${1:-all}
 if [ "$STEP" = all ] || [ "$STEP" = build ]; then
   # The fuzzer links only the state library: built in batches (unity), it costs a fraction.
   CC=clang CXX=clang++ cmake -S . -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELKOR_SANITIZE=ON -DVELKOR_FUZZ=ON -DVELKOR_TESTS=OFF -DVELKOR_UNITY=ON >/dev/null
+    -DVELKOR_SANITIZE=ON -DVELKOR_FUZZ=ON -DVELKOR_TESTS=OFF -DVELKOR_UNITY=ON \
+    -DVELKOR_LINE_DEBUG=ON >/dev/null
   cmake --build "$DIR" -j "$JOBS" --target fuzz_link
 fi
 if [ "$STEP" = build ]; then
