@@ -1,10 +1,9 @@
 #include "routes16/home/system_set16/set/Set16Page.h"
 
+#include "commonVelkor/PopupCloseVelkor.h"
 #include "constansVelkore/TextLookupVelkor.h"
 #include "constansVelkore/VelkorKTextStyle.h"
-#include "modelsVelkor/even/BackMainEven.h"
 #include "platformVelkor/DesignSizeVelkor.h"
-#include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
@@ -59,7 +58,7 @@ QStringList Set16Page::versionTexts() const
     return out;
 }
 
-void Set16Page::closePage() { eventBusVelkor().emitNew<BackMainEven>(); }
+void Set16Page::closePage() { PopupCloseVelkor::clickCloseBt(); }
 
 QRectF Set16Page::_versionColumn() const
 {
