@@ -104,10 +104,6 @@ protected:
     {
         return frame() ? qobject_cast<Page *>(frame()->modulePage()) : nullptr;
     }
-
-    LinkHarness harness;
-    std::unique_ptr<MixerEmulator> mixer;
-    std::unique_ptr<HomeVlkPage> home;
 };
 
 } // namespace
