@@ -11,6 +11,13 @@ int SliderStepVelkor::valueOf(double p, int span, int min)
     return int(std::trunc(p * span + 1e-9)) + min;
 }
 
+std::optional<int> SliderStepVelkor::finiteValueOf(double p, int span, int min)
+{
+    if (!std::isfinite(p))
+        return std::nullopt;
+    return valueOf(p, span, min);
+}
+
 double SliderStepVelkor::positionOf(int value, int span, int min)
 {
     if (span <= 0)

@@ -36,9 +36,15 @@ void EditOnOffRowVelkor::setOn(bool on)
     retranslate();
 }
 
+void EditOnOffRowVelkor::setColon(const QString &colon)
+{
+    mColon = colon;
+    retranslate();
+}
+
 void EditOnOffRowVelkor::retranslate()
 {
-    mLabel->setText(trVelkor(mOn ? QStringLiteral("onStr") : QStringLiteral("offStr")) + QStringLiteral("："));
+    mLabel->setText(trVelkor(mOn ? QStringLiteral("onStr") : QStringLiteral("offStr")) + mColon);
     _layout();
 }
 
@@ -46,8 +52,8 @@ double EditOnOffRowVelkor::preferredWidth() const
 {
     // Room for the wider of the two texts, so the switch does not jump when the state changes.
     const QFontMetricsF fm(VelkorKTextStyle::blackVelkorTS23().font());
-    const double text = std::max(fm.horizontalAdvance(trVelkor(QStringLiteral("onStr")) + QStringLiteral("：")),
-                                 fm.horizontalAdvance(trVelkor(QStringLiteral("offStr")) + QStringLiteral("：")));
+    const double text = std::max(fm.horizontalAdvance(trVelkor(QStringLiteral("onStr")) + mColon),
+                                 fm.horizontalAdvance(trVelkor(QStringLiteral("offStr")) + mColon));
     return text + DS::w(kGap + kSwitchWidth) + 2;
 }
 

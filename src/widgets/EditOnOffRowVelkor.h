@@ -8,8 +8,9 @@
 class OnOffSwitchVelkor;
 class QLabel;
 
-// "ON：" or "OFF：" followed by a switch, as the module editors show their on/off state. A tap
-// on the switch reports the value it would take; the host stores, sends and calls setOn.
+// "ON：" or "OFF：" followed by a switch, as the module editors show their on/off state (the
+// dynamics and delay editors write a plain colon). A tap on the switch reports the value it would
+// take; the host stores, sends and calls setOn.
 class EditOnOffRowVelkor : public QWidget
 {
     Q_OBJECT
@@ -19,6 +20,8 @@ public:
     explicit EditOnOffRowVelkor(std::function<void(bool)> onChanged, QWidget *parent = nullptr);
 
     void setOn(bool on);
+    // The colon after the state text.
+    void setColon(const QString &colon);
     // Texts are looked up again (a new locale).
     void retranslate();
     OnOffSwitchVelkor *switchView() const { return mSwitch; }
@@ -35,4 +38,5 @@ private:
     QLabel *mLabel = nullptr;
     OnOffSwitchVelkor *mSwitch = nullptr;
     bool mOn = false;
+    QString mColon = QStringLiteral("：");
 };

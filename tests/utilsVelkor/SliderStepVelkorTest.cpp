@@ -24,3 +24,13 @@ TEST(SliderStepVelkor, PositionToValueAndBack)
     EXPECT_DOUBLE_EQ(SliderStepVelkor::positionOf(0, 97, 3), 0.0); // a fresh attack of 0 sits at the left end
     EXPECT_DOUBLE_EQ(SliderStepVelkor::positionOf(300, 54), 1.0);
 }
+
+TEST(SliderStepVelkor, NonFinitePositionGivesNothing)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(SliderStepVelkor::finiteValueOf(std::numeric_limits<double>::quiet_NaN(), 90));
+    EXPECT_FALSE(SliderStepVelkor::finiteValueOf(inf, 90));
+    EXPECT_FALSE(SliderStepVelkor::finiteValueOf(-inf, 90));
+    EXPECT_EQ(SliderStepVelkor::finiteValueOf(1.5, 90), 90);
+    EXPECT_EQ(SliderStepVelkor::finiteValueOf(0.58, 100), 58);
+}

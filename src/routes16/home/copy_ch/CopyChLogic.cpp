@@ -1,11 +1,11 @@
 #include "routes16/home/copy_ch/CopyChLogic.h"
 
+#include "commonVelkor/PopupCloseVelkor.h"
 #include "constansVelkore/ChTitleVelkor.h"
 #include "constansVelkore/TextLookupVelkor.h"
-#include "modelsVelkor/SystemModelVelkor.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
+#include "modelsVelkor/SystemModelVelkor.h"
 #include "platformVelkor/OverlayLogicVelkor.h"
-#include "routes16/console/PopupCloseVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "routes16/home/copy_ch/CopyChPage.h"
 
+#include "commonVelkor/PopupTitleRowVelkor.h"
 #include "constansVelkore/TextLookupVelkor.h"
 #include "constansVelkore/VelkorKColor.h"
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
-#include "routes16/console/PopupTitleRowVelkor.h"
 #include "widgets/ChooseTextButtonPage.h"
 #include "widgets/ImageButtonVelkor.h"
 

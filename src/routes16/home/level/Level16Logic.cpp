@@ -1,9 +1,9 @@
 #include "routes16/home/level/Level16Logic.h"
 
+#include "commonVelkor/PopupCloseVelkor.h"
+#include "modelsVelkor/even/TcpStateEvent.h"
 #include "modelsVelkor/LevelModelVelkor.h"
 #include "modelsVelkor/SystemModelVelkor.h"
-#include "modelsVelkor/even/TcpStateEvent.h"
-#include "routes16/console/PopupCloseVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
 void Level16Logic::onReady()

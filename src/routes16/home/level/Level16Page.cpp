@@ -1,10 +1,10 @@
 #include "routes16/home/level/Level16Page.h"
 
+#include "commonVelkor/PopupTitleRowVelkor.h"
 #include "constansVelkore/TextLookupVelkor.h"
 #include "constansVelkore/VelkorKColor.h"
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
-#include "routes16/console/PopupTitleRowVelkor.h"
 #include "routes16/home/level/Level16BodyPainter.h"
 #include "widgets/ImageButtonVelkor.h"
 

@@ -1,7 +1,7 @@
 #include "routes16/home/main/Main16Logic.h"
 
+#include "commonVelkor/PopupCloseVelkor.h"
 #include "constansVelkore/TextLookupVelkor.h"
-#include "modelsVelkor/even/BackMainEven.h"
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "routes16/home/main/MainPagesVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
@@ -89,6 +89,6 @@ bool Main16Logic::onBackRequest()
 {
     if (!velkorDataManger().mIsChEditShow)
         return true;
-    eventBusVelkor().emitNew<BackMainEven>();
+    PopupCloseVelkor::clickCloseBt();
     return false;
 }

@@ -1,7 +1,6 @@
 #include "routes16/home/multimedia/Multimedia16Logic.h"
 
-#include "modelsVelkor/even/BackMainEven.h"
-#include "utilsVelkor/EventBusUtilsVelkor.h"
+#include "commonVelkor/PopupCloseVelkor.h"
 
 void Multimedia16Logic::clickTopBar(int index)
 {
@@ -11,5 +10,5 @@ void Multimedia16Logic::clickTopBar(int index)
 
 void Multimedia16Logic::clickCloseBt()
 {
-    eventBusVelkor().emitNew<BackMainEven>();
+    PopupCloseVelkor::clickCloseBt();
 }

@@ -1,8 +1,8 @@
 #include "routes16/home/mute_group/MuteGroup16Logic.h"
 
-#include "modelsVelkor/SystemModelVelkor.h"
+#include "commonVelkor/PopupCloseVelkor.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
-#include "routes16/console/PopupCloseVelkor.h"
+#include "modelsVelkor/SystemModelVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
 void MuteGroup16Logic::onReady()

@@ -1,10 +1,10 @@
 #include "routes16/home/mute_group/MuteGroup16Page.h"
 
+#include "commonVelkor/PopupTitleRowVelkor.h"
 #include "constansVelkore/TextLookupVelkor.h"
 #include "constansVelkore/VelkorKColor.h"
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
-#include "routes16/console/PopupTitleRowVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
 #include <QPainter>

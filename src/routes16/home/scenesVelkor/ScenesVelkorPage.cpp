@@ -1,13 +1,13 @@
 #include "routes16/home/scenesVelkor/ScenesVelkorPage.h"
 
+#include "commonVelkor/PopupCloseVelkor.h"
+#include "commonVelkor/PopupTitleRowVelkor.h"
 #include "constansVelkore/TextLookupVelkor.h"
 #include "constansVelkore/VelkorKColor.h"
 #include "constansVelkore/VelkorKTextStyle.h"
-#include "modelsVelkor/even/BackMainEven.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
 #include "routes16/home/scenesVelkor/ScenesVelkorLogic.h"
-#include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
@@ -21,7 +21,6 @@ using DS = DesignSizeVelkor;
 namespace {
 // Design geometry of the page (1280 wide, below the top bar).
 constexpr double kTitleHeight = 70;
-constexpr double kClose = 52;
 constexpr double kSide = 30;
 constexpr double kRightWidth = 200;
 constexpr double kRightGap = 24;
@@ -46,10 +45,7 @@ QString rightImage(int index)
 ScenesVelkorPage::ScenesVelkorPage(QWidget *parent)
     : QWidget(parent), mLogic(LogicRegistryVelkor::instance().findOrPutPermanent<ScenesVelkorLogic>())
 {
-    mTitle = new QLabel(this);
-    mTitle->setTextFormat(Qt::PlainText);
-    mTitle->setAlignment(Qt::AlignCenter);
-    mClose = new ImageButtonVelkor(nullptr, {}, this);
+    mTitleRow = new PopupTitleRowVelkor([] { PopupCloseVelkor::clickCloseBt(); }, this);
 
     mHeader = new SceneItemRowVelkor({}, {.onTick = [this] { mLogic->clickAllExport(); }}, true, this);
 
@@ -90,9 +86,11 @@ ImageButtonVelkor *ScenesVelkorPage::rightButton(int index) const
     return index >= 0 && index < int(mRight.size()) ? mRight[size_t(index)] : nullptr;
 }
 
+ImageButtonVelkor *ScenesVelkorPage::closeButton() const { return mTitleRow->closeButton(); }
+
 bool ScenesVelkorPage::onBackRequest()
 {
-    eventBusVelkor().emitNew<BackMainEven>();
+    PopupCloseVelkor::clickCloseBt();
     return false;
 }
 
@@ -117,7 +115,7 @@ void ScenesVelkorPage::_rebuild()
 {
     if (!mLogic)
         return;
-    mTitle->setText(trVelkor(QStringLiteral("sceneStr")));
+    mTitleRow->setTitle(trVelkor(QStringLiteral("sceneStr")));
 
     SceneItemRowVelkor::View head;
     head.number = trVelkor(QStringLiteral("noStr"));
@@ -168,14 +166,7 @@ void ScenesVelkorPage::_layout()
     if (!mLogic)
         return;
     const double W = width(), H = height();
-    VelkorKTextStyle::make(0xFF000000, 28).applyTo(mTitle);
-    mTitle->setGeometry(QRectF(0, 0, W, DS::h(kTitleHeight)).toRect());
-    const double cw = DS::w(kClose), ch = DS::h(kClose);
-    mClose->setParams({.normalImage = QStringLiteral("imagesVelkor/close.png"),
-                       .width = cw,
-                       .height = ch,
-                       .onClick = [](bool) { eventBusVelkor().emitNew<BackMainEven>(); }});
-    mClose->setGeometry(QRectF(W - DS::w(kSide) - cw, (DS::h(kTitleHeight) - ch) / 2, cw, ch).toRect());
+    mTitleRow->setGeometry(QRectF(0, 0, W, DS::h(kTitleHeight)).toRect());
 
     // The list panel on the left, the button column on the right.
     const double side = DS::w(kSide);

@@ -10,6 +10,7 @@
 #include <array>
 
 class ImageButtonVelkor;
+class PopupTitleRowVelkor;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -25,7 +26,8 @@ public:
     ~ScenesVelkorPage() override;
 
     ScenesVelkorLogic *logic() const { return mLogic; }
-    ImageButtonVelkor *closeButton() const { return mClose; }
+    ImageButtonVelkor *closeButton() const;
+    PopupTitleRowVelkor *titleRow() const { return mTitleRow; }
     ImageButtonVelkor *loadButton() const { return mLoad; }
     ImageButtonVelkor *saveButton() const { return mSave; }
     ImageButtonVelkor *rightButton(int index) const;
@@ -46,8 +48,7 @@ private:
     SceneItemRowVelkor::View _rowView(int position) const;
 
     QPointer<ScenesVelkorLogic> mLogic;
-    QLabel *mTitle = nullptr;
-    ImageButtonVelkor *mClose = nullptr;
+    PopupTitleRowVelkor *mTitleRow = nullptr;
     SceneItemRowVelkor *mHeader = nullptr;
     QScrollArea *mScroll = nullptr;
     QWidget *mRowsHost = nullptr;

@@ -1,10 +1,12 @@
 #include "routes16/home/signal_headset/SignalHeadset16Logic.h"
 
-#include "modelsVelkor/even/BackMainEven.h"
+#include "commonVelkor/PopupCloseVelkor.h"
 #include "modelsVelkor/even/SceneDataEvent.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
+#include "utilsVelkor/FaderStepVelkor.h"
 #include "utilsVelkor/HexUtils16.h"
 #include "utilsVelkor/LogUtils16.h"
+#include "utilsVelkor/SliderStepVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
 #include <algorithm>
@@ -59,15 +61,7 @@ void SignalHeadset16Logic::onClose()
     }
 }
 
-void SignalHeadset16Logic::clickCloseBt() { eventBusVelkor().emitNew<BackMainEven>(); }
-
-std::optional<int> SignalHeadset16Logic::stepsOf(double x, int steps)
-{
-    if (!std::isfinite(x))
-        return std::nullopt;
-    x = std::clamp(x, 0.0, 1.0);
-    return int(std::trunc(x * steps + 1e-9));
-}
+void SignalHeadset16Logic::clickCloseBt() { PopupCloseVelkor::clickCloseBt(); }
 
 // --- Oscillator ---
 
@@ -102,7 +96,7 @@ double SignalHeadset16Logic::getSignalVolumePro() const
 
 void SignalHeadset16Logic::changeSignalVolumePro(double x)
 {
-    const auto level = stepsOf(x, kLevelSteps);
+    const auto level = SliderStepVelkor::finiteValueOf(x, kLevelSteps);
     if (!level)
         return;
     signalModel().setSystemDataByModule(SignalGeneratorModelVelkor::Level, oneByte(*level), true);
@@ -123,7 +117,7 @@ double SignalHeadset16Logic::getFrePro() const { return (_frequency() - kFrequen
 
 void SignalHeadset16Logic::changeSBFrePro(double x)
 {
-    const auto steps = stepsOf(x, kFrequencySpan);
+    const auto steps = SliderStepVelkor::finiteValueOf(x, kFrequencySpan);
     if (!steps)
         return;
     const int f = *steps + kFrequencyMin;
@@ -173,12 +167,12 @@ void SignalHeadset16Logic::clickHeadsetMute() { _toggleSystem(SystemModelVelkor:
 
 double SignalHeadset16Logic::getHeadsetVolumePro() const
 {
-    return _systemByte(SystemModelVelkor::HeadphoneLevel) / double(kHeadsetSteps);
+    return FaderStepVelkor::positionOf(_systemByte(SystemModelVelkor::HeadphoneLevel));
 }
 
 void SignalHeadset16Logic::changeHeadsetSeekBarPro(double x)
 {
-    const auto level = stepsOf(x, kHeadsetSteps);
+    const auto level = FaderStepVelkor::stepOf(x);
     if (!level)
         return;
     auto &data = velkorDataManger();
@@ -190,7 +184,7 @@ void SignalHeadset16Logic::changeHeadsetSeekBarPro(double x)
 
 QString SignalHeadset16Logic::getHeadsetVolumeStr() const
 {
-    return QString::number(_systemByte(SystemModelVelkor::HeadphoneLevel) - 80) + QStringLiteral("dB");
+    return QString::number(FaderStepVelkor::dbOf(_systemByte(SystemModelVelkor::HeadphoneLevel))) + QStringLiteral("dB");
 }
 
 bool SignalHeadset16Logic::getClearSoloState() const

@@ -66,11 +66,6 @@ public:
     void clickClearAllSolo();
     double getSoloLevelPro(bool left) const;
 
-    // Steps of a fader position: trunc(x * steps), with a tiny allowance so that a fader pressed
-    // and released in place keeps its stored value. None for a position that is not a number;
-    // positions outside 0..1 are held inside.
-    static std::optional<int> stepsOf(double x, int steps);
-
 private:
     int _frequency() const;
     static int _systemByte(int module);

@@ -1,17 +1,18 @@
 #include "routes16/home/signal_headset/SignalHeadset16Page.h"
 
+#include "commonVelkor/PopupTitleRowVelkor.h"
 #include "constansVelkore/TextLookupVelkor.h"
 #include "constansVelkore/VelkorKColor.h"
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "modelsVelkor/SignalGeneratorModelVelkor.h"
 #include "platformVelkor/DesignSizeVelkor.h"
-#include "widgets/OnOffSwitchVelkor.h"
 #include "routes16/home/signal_headset/SignalDistributionVelkor.h"
 #include "velkorManger/ImageMangerVelkor.h"
 #include "widgets/AdvancedVerticalVelkorSeekBar.h"
 #include "widgets/BordWhitBoxBarVelkor.h"
 #include "widgets/CustomPaintWidgetVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
+#include "widgets/OnOffSwitchVelkor.h"
 #include "widgets/SplitLevelSeekBarVelkor.h"
 
 #include <QLabel>
@@ -27,9 +28,6 @@ namespace {
 // Design geometry (1280 wide; heights below the home frame's top bar).
 constexpr double kTitleHeight = 70;
 constexpr double kSide = 30;
-constexpr double kMarkWidth = 6;
-constexpr double kMarkHeight = 30;
-constexpr double kClose = 52;
 constexpr double kHeadingHeight = 56;
 constexpr double kHeadingGap = 20;     // between a heading's text and its lines
 constexpr double kColumnsTop = 16;     // below the heading
@@ -131,9 +129,10 @@ ImageButtonVelkor *SignalHeadset16Page::noiseButton(int type) const
 
 void SignalHeadset16Page::_getTopBar()
 {
-    mTitle = plainLabel(this, Qt::AlignLeft | Qt::AlignVCenter);
-    mClose = new ImageButtonVelkor(nullptr, {}, this);
+    mTitleRow = new PopupTitleRowVelkor([this] { mLogic->clickCloseBt(); }, this);
 }
+
+ImageButtonVelkor *SignalHeadset16Page::closeButton() const { return mTitleRow->closeButton(); }
 
 void SignalHeadset16Page::_getSignalBar()
 {
@@ -277,18 +276,9 @@ void SignalHeadset16Page::_placeFaderColumn(QLabel *label, AdvancedVerticalVelko
 void SignalHeadset16Page::_layout()
 {
     const double W = width(), H = height();
-    // Title bar: a short black mark, the title, and the close button at the right.
     const double titleH = DS::h(kTitleHeight);
-    VelkorKTextStyle::make(0xFF000000, 28).applyTo(mTitle);
-    mTitle->setText(trVelkor(QStringLiteral("oscillatorHeadphoneStr")));
-    const double titleLeft = DS::w(kSide) + DS::w(kMarkWidth) + DS::w(14);
-    mTitle->setGeometry(QRectF(titleLeft, 0, W / 2, titleH).toRect());
-    const double cw = DS::w(kClose), ch = DS::h(kClose);
-    mClose->setParams({.normalImage = QStringLiteral("imagesVelkor/close.png"),
-                       .width = cw,
-                       .height = ch,
-                       .onClick = [this](bool) { mLogic->clickCloseBt(); }});
-    mClose->setGeometry(QRectF(W - DS::w(kSide) - cw, (titleH - ch) / 2, cw, ch).toRect());
+    mTitleRow->setTitle(trVelkor(QStringLiteral("oscillatorHeadphoneStr")));
+    mTitleRow->setGeometry(QRectF(0, 0, W, titleH).toRect());
 
     const double signalWidth = std::floor(W * 3 / 5);
     mSignalBar->setGeometry(QRectF(0, titleH, signalWidth, std::max(0.0, H - titleH)).toRect());
@@ -408,9 +398,6 @@ void SignalHeadset16Page::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), VelkorKColor::funBgColor());
-    const double titleH = DS::h(kTitleHeight);
-    p.fillRect(QRectF(DS::w(kSide), (titleH - DS::h(kMarkHeight)) / 2, DS::w(kMarkWidth), DS::h(kMarkHeight)), Qt::black);
-
     // The panels' divider.
     const QRect signal = mSignalBar->geometry();
     p.fillRect(QRectF(signal.right() + 1, signal.top() + DS::h(12), 1, std::max(0.0, signal.height() - DS::h(24))), kPanelLine);

@@ -12,6 +12,7 @@ class BordWhitBoxBarVelkor;
 class CustomPaintWidgetVelkor;
 class ImageButtonVelkor;
 class OnOffSwitchVelkor;
+class PopupTitleRowVelkor;
 class QLabel;
 class SignalDistributionVelkor;
 
@@ -27,7 +28,8 @@ public:
 
     SignalHeadset16Logic *logic() const { return mLogic.get(); }
 
-    ImageButtonVelkor *closeButton() const { return mClose; }
+    ImageButtonVelkor *closeButton() const;
+    PopupTitleRowVelkor *titleRow() const { return mTitleRow; }
     // Oscillator panel.
     QWidget *signalBar() const { return mSignalBar; }
     QLabel *switchLabel() const { return mSwitchText; }
@@ -72,8 +74,7 @@ private:
 
     LogicBindingVelkor<SignalHeadset16Logic> mLogic;
 
-    QLabel *mTitle = nullptr;
-    ImageButtonVelkor *mClose = nullptr;
+    PopupTitleRowVelkor *mTitleRow = nullptr;
 
     QWidget *mSignalBar = nullptr;
     QLabel *mSignalHeading = nullptr;

@@ -1,11 +1,11 @@
 #include "routes16/home/wifi_connect/WifiConnect16Page.h"
 
+#include "commonVelkor/PopupCloseVelkor.h"
+#include "commonVelkor/PopupTitleRowVelkor.h"
 #include "constansVelkore/TextLookupVelkor.h"
 #include "constansVelkore/VelkorKColor.h"
 #include "constansVelkore/VelkorKTextStyle.h"
-#include "modelsVelkor/even/BackMainEven.h"
 #include "platformVelkor/DesignSizeVelkor.h"
-#include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 #include "widgets/WifiDeviceItemPage.h"
 
@@ -19,8 +19,7 @@ using DS = DesignSizeVelkor;
 
 namespace {
 // Design geometry of the page (1280 wide, below the top bar).
-constexpr double kTitleHeight = 80;
-constexpr double kClose = 52;
+constexpr double kTitleHeight = PopupTitleRowVelkor::kHeight;
 constexpr double kSide = 40;
 constexpr double kHeaderHeight = 60;
 constexpr double kLine = 2;
@@ -34,10 +33,7 @@ const QColor kLineColor = QColor::fromRgba(0xFF23272E);
 
 WifiConnect16Page::WifiConnect16Page(QWidget *parent) : QWidget(parent)
 {
-    mTitle = new QLabel(this);
-    mTitle->setTextFormat(Qt::PlainText);
-    mTitle->setAlignment(Qt::AlignCenter);
-    mClose = new ImageButtonVelkor(nullptr, {}, this);
+    mTitleRow = new PopupTitleRowVelkor([] { PopupCloseVelkor::clickCloseBt(); }, this);
 
     mHeader = new WifiDeviceItemPage(trVelkor(QStringLiteral("deviceNameStr")), VelkorKColor::funBgColor(),
                                      VelkorKTextStyle::greyVelkorTS23(), trVelkor(QStringLiteral("stateStr")),
@@ -83,15 +79,17 @@ QList<WifiDeviceItemPage *> WifiConnect16Page::rows() const
     return out;
 }
 
+ImageButtonVelkor *WifiConnect16Page::closeButton() const { return mTitleRow->closeButton(); }
+
 bool WifiConnect16Page::onBackRequest()
 {
-    eventBusVelkor().emitNew<BackMainEven>();
+    PopupCloseVelkor::clickCloseBt();
     return false;
 }
 
 void WifiConnect16Page::_rebuild()
 {
-    mTitle->setText(trVelkor(QStringLiteral("selectDeviceStr")));
+    mTitleRow->setTitle(trVelkor(QStringLiteral("selectDeviceStr")));
     mConnect->setText(trVelkor(QStringLiteral("connectStr")));
     mDisconnect->setText(trVelkor(QStringLiteral("disconnectStr")));
     mSearch->setText(trVelkor(QStringLiteral("searchStr")));
@@ -148,14 +146,7 @@ void WifiConnect16Page::resizeEvent(QResizeEvent *event)
 void WifiConnect16Page::_layout()
 {
     const double W = width(), H = height();
-    VelkorKTextStyle::make(0xFF000000, 28).applyTo(mTitle);
-    mTitle->setGeometry(QRectF(0, 0, W, DS::h(kTitleHeight)).toRect());
-    const double cw = DS::w(kClose), ch = DS::h(kClose);
-    mClose->setParams({.normalImage = QStringLiteral("imagesVelkor/close.png"),
-                       .width = cw,
-                       .height = ch,
-                       .onClick = [](bool) { eventBusVelkor().emitNew<BackMainEven>(); }});
-    mClose->setGeometry(QRectF(W - DS::w(kSide) - cw, (DS::h(kTitleHeight) - ch) / 2, cw, ch).toRect());
+    mTitleRow->setGeometry(QRectF(0, 0, W, DS::h(kTitleHeight)).toRect());
 
     const double side = DS::w(kSide);
     double y = DS::h(kTitleHeight);

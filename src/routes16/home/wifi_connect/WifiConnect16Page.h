@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class ImageButtonVelkor;
+class PopupTitleRowVelkor;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -29,7 +30,8 @@ public:
     ImageButtonVelkor *connectButton() const { return mConnect; }
     ImageButtonVelkor *disconnectButton() const { return mDisconnect; }
     ImageButtonVelkor *searchButton() const { return mSearch; }
-    ImageButtonVelkor *closeButton() const { return mClose; }
+    ImageButtonVelkor *closeButton() const;
+    PopupTitleRowVelkor *titleRow() const { return mTitleRow; }
     WifiDeviceItemPage *header() const { return mHeader; }
     // The device rows as drawn now, in list order (rebuilt at every redraw).
     QList<WifiDeviceItemPage *> rows() const;
@@ -55,8 +57,7 @@ private:
     void _layout();
 
     LogicBindingVelkor<WifiConnect16Logic> mLogic;
-    QLabel *mTitle = nullptr;
-    ImageButtonVelkor *mClose = nullptr;
+    PopupTitleRowVelkor *mTitleRow = nullptr;
     WifiDeviceItemPage *mHeader = nullptr;
     QScrollArea *mScroll = nullptr;
     QWidget *mRowsHost = nullptr;

@@ -5,22 +5,23 @@
 #include "ChEditTestSupport.h"
 #include "LinkHarness.h"
 #include "MixerEmulator.h"
+#include "routes16/home/ch_edit/ChEditConsoleFixture.h"
 
 #include "constansVelkore/TextLookupVelkor.h"
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "modelsVelkor/even/LeftBarChangeEven.h"
 #include "platformVelkor/ManualTimeSourceVelkor.h"
-#include "routes16/home/HomeTopBarVelkor.h"
-#include "routes16/home/HomeVlkPage.h"
 #include "routes16/home/ch_edit/ChEditLeftTabBarVelkor.h"
 #include "routes16/home/ch_edit/ChEditPlaceholderVelkor.h"
 #include "routes16/home/ch_edit/ChEditRightBarVelkor.h"
 #include "routes16/home/ch_edit/ChEditScreensVelkor.h"
 #include "routes16/home/ch_edit/ChEditTileVelkor.h"
+#include "routes16/home/HomeTopBarVelkor.h"
+#include "routes16/home/HomeVlkPage.h"
 #include "routes16/home/main/Main16Page.h"
+#include "widgets/ch_title_sound/ChTitleSound16Page.h"
 #include "widgets/ImageButtonVelkor.h"
 #include "widgets/NotSupportedBarVelkor.h"
-#include "widgets/ch_title_sound/ChTitleSound16Page.h"
 
 #include <QScrollArea>
 #include <QTest>
@@ -205,50 +206,10 @@ TEST_F(ChEditPageTest, TitleTapOnTheLabelTileSwitchesTheStereoHalf)
 
 // ---- inside the home frame, against the emulator ----
 
-class ChEditEndToEnd : public ::testing::TestWithParam<int>
+class ChEditEndToEnd : public ChEditConsoleFixture
 {
 protected:
-    void SetUp() override
-    {
-        resetEditor(GetParam());
-        ChEditScreensVelkor::registerPages();
-        registerProbes();
-        mixer = std::make_unique<MixerEmulator>(GetParam());
-        ASSERT_TRUE(mixer->listen());
-        ASSERT_TRUE(harness.connectAndWait(*mixer));
-        home = std::make_unique<HomeVlkPage>();
-        home->resize(1280, 720);
-        home->show();
-        spinEventLoop();
-    }
-    void TearDown() override
-    {
-        TextLookupVelkor::instance().setCurrentLocale(QStringLiteral("en_US"));
-        home.reset();
-        LogicRegistryVelkor::instance().clear();
-        LinkHarness::link().closeVlkSocket(QString(), false);
-        LinkHarness::drain();
-        MainPagesVelkor::unregisterAll();
-        resetEditor(DataMangerVelkor::kConferenceModel);
-    }
-    // What a double tap on a strip does: remember the slot and ask the main page to open.
-    void openFromConsole(int page, int slot)
-    {
-        auto &d = velkorDataManger();
-        d.mEditPageIndex = page;
-        d.mEditPosition = slot;
-        d.mEditChId = d.getBaseChIdByPageIndex(page, slot);
-        eventBusVelkor().emitNew<ChChangeEven>(true);
-        spinEventLoop();
-    }
-    Main16Page *mainPage() const { return qobject_cast<Main16Page *>(home->currentPage()); }
-    ChEdit16Page *editor() const { return mainPage() ? qobject_cast<ChEdit16Page *>(mainPage()->innerPage()) : nullptr; }
-    bool waitFor(const std::function<bool()> &pred) { return LinkHarness::waitFor(pred, 5000); }
-
-    ScopedManualTimeVelkor time;
-    LinkHarness harness;
-    std::unique_ptr<MixerEmulator> mixer;
-    std::unique_ptr<HomeVlkPage> home;
+    void beforeConnect() override { registerProbes(); }
 };
 
 TEST_P(ChEditEndToEnd, OpenStepFollowTheMixerAndClose)

@@ -4,12 +4,12 @@
 #include "ChEditTestSupport.h"
 #include "LinkHarness.h"
 #include "MixerEmulator.h"
+#include "routes16/home/ch_edit/ChEditConsoleFixture.h"
 #include "RoutingEditTestSupport.h"
 
 #include "constansVelkore/TextLookupVelkor.h"
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "platformVelkor/ManualTimeSourceVelkor.h"
-#include "routes16/home/HomeVlkPage.h"
 #include "routes16/home/ch_edit/ChEdit16Page.h"
 #include "routes16/home/ch_edit/ChEditLeftTabBarVelkor.h"
 #include "routes16/home/ch_edit/ChEditScreensVelkor.h"
@@ -20,6 +20,7 @@
 #include "routes16/home/ch_edit/edit_in_patch/EditInPatchPage.h"
 #include "routes16/home/ch_edit/edit_in_patch/InPatchColumnVelkor.h"
 #include "routes16/home/ch_edit/edit_send_source/EditSendSourcePage.h"
+#include "routes16/home/HomeVlkPage.h"
 #include "routes16/home/main/Main16Page.h"
 #include "routes16/home/main/MainPagesVelkor.h"
 #include "widgets/AdvancedVerticalVelkorSeekBar.h"
@@ -38,50 +39,18 @@ constexpr int kLayerPage = 4;
 constexpr int kAux1 = 2;
 constexpr int kAux3 = 4;
 
-class RoutingEndToEnd : public ::testing::TestWithParam<int>
+class RoutingEndToEnd : public chedit_test::ChEditConsoleFixture
 {
 protected:
-    void SetUp() override
-    {
-        chedit_test::resetEditor(GetParam());
-        resetRoutingState();
-        ChEditScreensVelkor::registerPages();
-        mixer = std::make_unique<MixerEmulator>(GetParam());
-        ASSERT_TRUE(mixer->listen());
-        ASSERT_TRUE(harness.connectAndWait(*mixer));
-        velkorDataManger().mLayerList[kLayerPage] = {0, 17, 26, 24, 32, 255, 255, 255, 255};
-        home = std::make_unique<HomeVlkPage>();
-        home->resize(1280, 720);
-        home->show();
-        spinEventLoop();
-    }
-    void TearDown() override
-    {
-        TextLookupVelkor::instance().setCurrentLocale(QStringLiteral("en_US"));
-        home.reset();
-        LogicRegistryVelkor::instance().clear();
-        LinkHarness::link().closeVlkSocket(QString(), false);
-        LinkHarness::drain();
-        MainPagesVelkor::unregisterAll();
-        chedit_test::resetEditor(DataMangerVelkor::kConferenceModel);
-        resetRoutingState();
-    }
+    void beforeConnect() override { resetRoutingState(); }
+    void afterConnect() override { velkorDataManger().mLayerList[kLayerPage] = {0, 17, 26, 24, 32, 255, 255, 255, 255}; }
+    void afterClose() override { resetRoutingState(); }
 
-    // A double tap on a strip of the layer page: the editor opens on that channel.
+    // A double tap on a strip of the layer page, with the editor closed: it opens on that channel.
     void openFromConsole(int slot)
     {
-        auto &d = velkorDataManger();
-        d.mIsChEditShow = false;
-        d.mEditPageIndex = kLayerPage;
-        d.mEditPosition = slot;
-        d.mEditChId = d.getBaseChIdByPageIndex(kLayerPage, slot);
-        eventBusVelkor().emitNew<ChChangeEven>(true);
-        spinEventLoop();
-    }
-    ChEdit16Page *editor() const
-    {
-        auto *main = qobject_cast<Main16Page *>(home->currentPage());
-        return main ? qobject_cast<ChEdit16Page *>(main->innerPage()) : nullptr;
+        velkorDataManger().mIsChEditShow = false;
+        ChEditConsoleFixture::openFromConsole(kLayerPage, slot);
     }
     // Taps the module's tile in the summary column and returns the page it shows.
     template <class Page>
@@ -102,12 +71,6 @@ protected:
                 found = f;
         return found;
     }
-    bool waitFor(const std::function<bool()> &pred) { return LinkHarness::waitFor(pred, 5000); }
-
-    ScopedManualTimeVelkor time;
-    LinkHarness harness;
-    std::unique_ptr<MixerEmulator> mixer;
-    std::unique_ptr<HomeVlkPage> home;
 };
 
 } // namespace

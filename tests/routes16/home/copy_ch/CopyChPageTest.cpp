@@ -1,15 +1,15 @@
 #include "routes16/home/copy_ch/CopyChPage.h"
 
-#include "routes16/home/HomeTestSupport.h"
-#include "routes16/home/Home16Logic.h"
-#include "platformVelkor/LogicRegistryVelkor.h"
 #include "LinkHarness.h"
 #include "MixerEmulator.h"
+#include "platformVelkor/LogicRegistryVelkor.h"
+#include "routes16/home/Home16Logic.h"
+#include "routes16/home/HomeTestSupport.h"
 #include "SpinEventLoop.h"
 
+#include "commonVelkor/PopupTitleRowVelkor.h"
 #include "constansVelkore/TextLookupVelkor.h"
 #include "modelsVelkor/even/BackMainEven.h"
-#include "routes16/console/PopupTitleRowVelkor.h"
 #include "widgets/ChooseTextButtonPage.h"
 #include "widgets/ImageButtonVelkor.h"
 

@@ -1,14 +1,14 @@
 #include "utilsVelkor/EventBusUtilsVelkor.h"
-#include "velkorManger/DataMangerVelkor.h"
 #include "modelsVelkor/LevelModelVelkor.h"
 #include "routes16/home/level/Level16Page.h"
+#include "velkorManger/DataMangerVelkor.h"
 
-#include "routes16/home/HomeTestSupport.h"
 #include "LinkCaptureVelkor.h"
+#include "routes16/home/HomeTestSupport.h"
 #include "SpinEventLoop.h"
 
+#include "commonVelkor/PopupTitleRowVelkor.h"
 #include "constansVelkore/TextLookupVelkor.h"
-#include "routes16/console/PopupTitleRowVelkor.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "routes16/home/level/Level16BodyPainter.h"
 #include "widgets/ImageButtonVelkor.h"

@@ -1,13 +1,13 @@
 #include "routes16/home/mute_group/MuteGroup16Page.h"
 
-#include "routes16/home/HomeTestSupport.h"
 #include "LinkHarness.h"
 #include "MixerEmulator.h"
+#include "routes16/home/HomeTestSupport.h"
 #include "SpinEventLoop.h"
 
+#include "commonVelkor/PopupTitleRowVelkor.h"
 #include "constansVelkore/TextLookupVelkor.h"
 #include "modelsVelkor/even/BackMainEven.h"
-#include "routes16/console/PopupTitleRowVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
 #include <QLabel>

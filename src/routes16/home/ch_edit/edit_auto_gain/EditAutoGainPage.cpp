@@ -5,8 +5,8 @@
 #include "routes16/home/ch_edit/edit_dyn_common/EditFunctionBarVelkor.h"
 #include "routes16/home/ch_edit/edit_dyn_common/EditMeterPanelVelkor.h"
 #include "routes16/home/ch_edit/edit_dyn_common/EditSliderRowVelkor.h"
-#include "routes16/home/ch_edit/edit_dyn_common/EditSwitchVelkor.h"
 #include "widgets/AutoGainVelkorWidget.h"
+#include "widgets/OnOffSwitchVelkor.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

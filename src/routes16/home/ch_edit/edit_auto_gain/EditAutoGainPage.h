@@ -8,7 +8,7 @@ class AutoGainVelkorWidget;
 class EditFunctionBarVelkor;
 class EditMeterPanelVelkor;
 class EditSliderRowVelkor;
-class EditSwitchVelkor;
+class OnOffSwitchVelkor;
 class QLabel;
 
 // Page 11 of the channel editor: the automatic gain control of CH1..CH16 (conference model).
@@ -24,7 +24,7 @@ public:
     enum Row { Thresh, Ratio, Start, Release, Target, RowCount };
     EditSliderRowVelkor *row(Row r) const { return mRows[r]; }
     QLabel *stateLabel() const;
-    EditSwitchVelkor *autoGainSwitch() const { return mSwitch; }
+    OnOffSwitchVelkor *autoGainSwitch() const { return mSwitch; }
     AutoGainVelkorWidget *graph() const { return mGraph; }
     EditMeterPanelVelkor *inputPanel() const { return mInputPanel; }
     EditMeterPanelVelkor *outputPanel() const { return mOutputPanel; }
@@ -35,7 +35,7 @@ private:
     LogicBindingVelkor<EditAutoGainLogic> mLogic;
     EditSliderRowVelkor *mRows[RowCount] = {};
     EditFunctionBarVelkor *mBar = nullptr;
-    EditSwitchVelkor *mSwitch = nullptr;
+    OnOffSwitchVelkor *mSwitch = nullptr;
     AutoGainVelkorWidget *mGraph = nullptr;
     EditMeterPanelVelkor *mInputPanel = nullptr;
     EditMeterPanelVelkor *mOutputPanel = nullptr;

@@ -1,16 +1,16 @@
 #include "routes16/home/ch_edit/edit_bus_send/BusSendCellVelkor.h"
 
+#include "utilsVelkor/SliderStepVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
 #include <algorithm>
 #include <cmath>
 
-double BusSendCellVelkor::levelPro(int level) { return std::clamp(level, 0, kMaxLevel) / double(kMaxLevel); }
+double BusSendCellVelkor::levelPro(int level) { return SliderStepVelkor::positionOf(level, kMaxLevel); }
 
 int BusSendCellVelkor::levelFromPro(double position)
 {
-    const double p = std::isnan(position) ? 0.0 : std::clamp(position, 0.0, 1.0);
-    return int(std::trunc(p * kMaxLevel + 1e-9));
+    return SliderStepVelkor::valueOf(position, kMaxLevel);
 }
 
 QString BusSendCellVelkor::levelText(int level) { return QString::number(level - kZeroDbLevel) + QStringLiteral("dB"); }

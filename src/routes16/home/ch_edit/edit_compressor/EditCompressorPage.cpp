@@ -1,23 +1,18 @@
 #include "routes16/home/ch_edit/edit_compressor/EditCompressorPage.h"
 
 #include "constansVelkore/TextLookupVelkor.h"
-#include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "routes16/home/ch_edit/edit_dyn_common/EditMeterPanelVelkor.h"
 #include "routes16/home/ch_edit/edit_dyn_common/EditSliderRowVelkor.h"
-#include "routes16/home/ch_edit/edit_dyn_common/EditSwitchVelkor.h"
-#include "routes16/home/ch_edit/edit_dyn_common/EditFunctionBarVelkor.h"
 #include "widgets/CompressorVelkorWidget.h"
-#include "widgets/ExtendItemPage16.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 using DS = DesignSizeVelkor;
 
 EditCompressorPage::EditCompressorPage(QWidget *parent)
-    : EditModulePageVelkor(QStringLiteral("compressorStr"), parent)
+    : EditDynamicsPageVelkor(QStringLiteral("compressorStr"), parent)
 {
     addLibraryArea(QStringLiteral("compLibraryStr"), [this] { mLogic->clickLib(this); });
     _build();
@@ -27,45 +22,22 @@ EditCompressorPage::EditCompressorPage(QWidget *parent)
 
 EditCompressorPage::~EditCompressorPage() = default;
 
-QLabel *EditCompressorPage::stateLabel() const { return mBar->stateLabel(); }
-
 void EditCompressorPage::_build()
 {
     QWidget *host = controlsHost();
-    auto *column = new QVBoxLayout(host);
-    column->setContentsMargins(int(DS::w(16)), 0, int(DS::w(16)), int(DS::h(10)));
-    column->setSpacing(int(DS::h(8)));
     EditCompressorLogic *logic = mLogic.get();
 
-    // Switch row.
-    mBar = new EditFunctionBarVelkor(host);
-    mSwitch = mBar->addSwitch([logic] { logic->clickCompressorSwitch(); });
-    mBar->addCaption(QStringLiteral("keyInStr"));
-    mKeyInBox = mBar->addDropDown([this, logic] { logic->clickSignalExtend(this); }, &mKeyInText);
-    column->addWidget(mBar);
+    QHBoxLayout *middle = buildFrame([logic] { logic->clickCompressorSwitch(); });
+    addKeyIn([this, logic] { logic->clickSignalExtend(this); });
 
     // Meters, graph, time rows, reduction and output.
-    auto *middle = new QHBoxLayout;
-    middle->setSpacing(int(DS::w(10)));
-    mInputPanel = new EditMeterPanelVelkor(host);
-    mInputPanel->setFixedSize(int(DS::w(150)), int(DS::h(403)));
-    middle->addWidget(mInputPanel);
     mGraph = new CompressorVelkorWidget(logic->graphRecord(), DS::h(380), DS::sp(13), host);
     middle->addWidget(mGraph);
-    auto *times = new QVBoxLayout;
     mRows[Attack] = new EditSliderRowVelkor(QStringLiteral("attackStr"), 103, [logic](double p) { logic->setStartPro(p); }, host);
     mRows[Hold] = new EditSliderRowVelkor(QStringLiteral("holdStr"), 100, [logic](double p) { logic->setKeepPro(p); }, host);
     mRows[Release] = new EditSliderRowVelkor(QStringLiteral("releaseStr"), 90, [logic](double p) { logic->setReleasePro(p); }, host);
-    for (Row r : {Attack, Hold, Release}) {
-        times->addStretch(1);
-        times->addWidget(mRows[r]);
-    }
-    times->addStretch(1);
-    middle->addLayout(times, 1);
-    mOutputPanel = new EditMeterPanelVelkor(host);
-    mOutputPanel->setFixedSize(int(DS::w(140)), int(DS::h(403)));
-    middle->addWidget(mOutputPanel);
-    column->addLayout(middle);
+    middle->addLayout(rowStack({mRows[Attack], mRows[Hold], mRows[Release]}), 1);
+    finishFrame(middle, 140);
 
     // Threshold, ratio, make-up gain and knee.
     auto *bottom = new QHBoxLayout;
@@ -76,52 +48,41 @@ void EditCompressorPage::_build()
     mRows[Knee] = new EditSliderRowVelkor(QStringLiteral("softKneeComStr"), 103, [logic](double p) { logic->setSoftKneePro(p); }, host);
     for (Row r : {Thresh, Ratio, Gain, Knee})
         bottom->addWidget(mRows[r], 1);
-    column->addLayout(bottom);
-    column->addStretch(1);
+    frameColumn()->addLayout(bottom);
+    frameColumn()->addStretch(1);
 }
 
-void EditCompressorPage::_buildMeters(bool stereo)
+void EditCompressorPage::buildMeters(bool stereo)
 {
     EditCompressorLogic *logic = mLogic.get();
-    mStereoMeters = stereo;
     const auto bars = [stereo](EditMeterBarsVelkor::Value v) {
         return stereo ? std::vector<EditMeterBarsVelkor::Value>{v, v} : std::vector<EditMeterBarsVelkor::Value>{v};
     };
     const auto key = bars([logic] { return logic->getKeyLevelPro(); });
     const auto input = bars([logic] { return logic->getCompressorInputLevelPro(); });
     const auto output = bars([logic] { return logic->getOutputLRLevelPro(); });
-    if (!mInputPanel->meters().isEmpty()) {
-        mInputPanel->meters().at(0)->setValues(key);
-        mInputPanel->meters().at(1)->setValues(input);
-        mOutputPanel->meters().at(1)->setValues(output);
+    if (!inputPanel()->meters().isEmpty()) {
+        inputPanel()->meters().at(0)->setValues(key);
+        inputPanel()->meters().at(1)->setValues(input);
+        outputPanel()->meters().at(1)->setValues(output);
         return;
     }
-    mInputPanel->addMeter(trVelkor(QStringLiteral("keyStr")), true, key);
-    mInputPanel->addScale(EditMeterPanelVelkor::levelTitles());
-    mInputPanel->addMeter(trVelkor(QStringLiteral("inputNoiseStr")), true, input);
-    mOutputPanel->addMeter(QStringLiteral("GR"), false, {[logic] { return logic->getCompressorGRLevelPro(); }},
-                           EditMeterBarsVelkor::Style::Reduction);
-    mOutputPanel->addScale(EditMeterPanelVelkor::reductionTitles());
-    mOutputPanel->addMeter(trVelkor(QStringLiteral("outNoiseStr")), true, output);
-    mOutputPanel->addScale(EditMeterPanelVelkor::levelTitles());
+    inputPanel()->addMeter(trVelkor(QStringLiteral("keyStr")), true, key);
+    inputPanel()->addScale(EditMeterPanelVelkor::levelTitles());
+    inputPanel()->addMeter(trVelkor(QStringLiteral("inputNoiseStr")), true, input);
+    outputPanel()->addMeter(QStringLiteral("GR"), false, {[logic] { return logic->getCompressorGRLevelPro(); }},
+                            EditMeterBarsVelkor::Style::Reduction);
+    outputPanel()->addScale(EditMeterPanelVelkor::reductionTitles());
+    outputPanel()->addMeter(trVelkor(QStringLiteral("outNoiseStr")), true, output);
+    outputPanel()->addScale(EditMeterPanelVelkor::levelTitles());
 }
 
 void EditCompressorPage::_rebuild()
 {
     EditCompressorLogic *logic = mLogic.get();
-    if (!showFor(logic->mFunctionEnable, [logic] { return logic->getCurrentLibName(); }))
+    if (!refreshFrame(logic->mFunctionEnable, [logic] { return logic->getCurrentLibName(); }, logic->getCompressorSwitch(),
+                      logic->isStereoMeter(), logic->getSignalStr()))
         return;
-
-    // One bar per meter, two equal bars on stereo inputs and MAIN.
-    if (mInputPanel->meters().isEmpty() || logic->isStereoMeter() != mStereoMeters)
-        _buildMeters(logic->isStereoMeter());
-    mInputPanel->repaintMeters();
-    mOutputPanel->repaintMeters();
-
-    const bool on = logic->getCompressorSwitch();
-    mBar->setState(on);
-    mSwitch->setOn(on);
-    mKeyInText->setText(logic->getSignalStr());
     mGraph->setRecord(logic->graphRecord());
     mRows[Thresh]->setValue(logic->getThresholdProStr(), logic->getCompressorThresholdPro());
     mRows[Ratio]->setValue(logic->getRatioProStr(), logic->getRatioPro());

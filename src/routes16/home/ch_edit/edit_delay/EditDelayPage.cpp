@@ -4,11 +4,11 @@
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "routes16/home/ch_edit/edit_dyn_common/EditFunctionBarVelkor.h"
-#include "routes16/home/ch_edit/edit_dyn_common/EditSwitchVelkor.h"
 #include "utilsVelkor/ImageUtils16.h"
 #include "velkorManger/ImageMangerVelkor.h"
 #include "widgets/BordWhitBoxBarVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
+#include "widgets/OnOffSwitchVelkor.h"
 #include "widgets/SeekBarVlk.h"
 
 #include <QHBoxLayout>

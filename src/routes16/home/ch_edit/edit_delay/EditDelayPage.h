@@ -6,7 +6,7 @@
 
 class BordWhitBoxBarVelkor;
 class EditFunctionBarVelkor;
-class EditSwitchVelkor;
+class OnOffSwitchVelkor;
 class ImageButtonVelkor;
 class QLabel;
 class SeekBarVlk;
@@ -32,7 +32,7 @@ public:
     // true: the L column.
     const Column &column(bool left) const { return left ? mLeft : mRight; }
     QLabel *stateLabel() const;
-    EditSwitchVelkor *delaySwitch() const { return mSwitch; }
+    OnOffSwitchVelkor *delaySwitch() const { return mSwitch; }
     QLabel *linkCaption() const { return mLinkCaption; }
     ImageButtonVelkor *linkButton() const { return mLinkButton; }
     QWidget *splitter() const { return mSplit; }
@@ -43,7 +43,7 @@ private:
 
     LogicBindingVelkor<EditDelayLogic> mLogic;
     EditFunctionBarVelkor *mBar = nullptr;
-    EditSwitchVelkor *mSwitch = nullptr;
+    OnOffSwitchVelkor *mSwitch = nullptr;
     QLabel *mLinkCaption = nullptr;
     ImageButtonVelkor *mLinkButton = nullptr;
     QWidget *mSplit = nullptr;

@@ -3,7 +3,7 @@
 #include "constansVelkore/TextLookupVelkor.h"
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
-#include "routes16/home/ch_edit/edit_dyn_common/EditSwitchVelkor.h"
+#include "widgets/EditOnOffRowVelkor.h"
 #include "widgets/ExtendItemPage16.h"
 
 #include <QHBoxLayout>
@@ -21,17 +21,17 @@ EditFunctionBarVelkor::EditFunctionBarVelkor(QWidget *parent) : QWidget(parent)
     mRow = new QHBoxLayout(this);
     mRow->setContentsMargins(int(DS::w(8)), 0, int(DS::w(8)), 0);
     mRow->setSpacing(int(DS::w(12)));
-    mState = new QLabel(this);
-    mState->setTextFormat(Qt::PlainText);
-    mState->setMinimumWidth(int(DS::w(70)));
-    VelkorKTextStyle::blackVelkorTS23().applyTo(mState);
-    mRow->addWidget(mState);
     mRow->addStretch(1);
 }
 
+QLabel *EditFunctionBarVelkor::stateLabel() const { return mOnOff ? mOnOff->label() : nullptr; }
+
 void EditFunctionBarVelkor::setState(bool on)
 {
-    mState->setText(trVelkor(on ? QStringLiteral("onStr") : QStringLiteral("offStr")) + QLatin1Char(':'));
+    if (!mOnOff)
+        return;
+    mOnOff->setOn(on);
+    mOnOff->setFixedWidth(int(mOnOff->preferredWidth()));
 }
 
 void EditFunctionBarVelkor::addWidget(QWidget *w)
@@ -40,12 +40,18 @@ void EditFunctionBarVelkor::addWidget(QWidget *w)
     mRow->insertWidget(mRow->count() - 1, w);
 }
 
-EditSwitchVelkor *EditFunctionBarVelkor::addSwitch(std::function<void()> onTap)
+OnOffSwitchVelkor *EditFunctionBarVelkor::addSwitch(std::function<void()> onTap)
 {
-    auto *s = new EditSwitchVelkor(std::move(onTap), this);
-    s->setFixedSize(int(DS::w(80)), int(DS::h(42)));
-    addWidget(s);
-    return s;
+    mOnOff = new EditOnOffRowVelkor(
+        [onTap = std::move(onTap)](bool) {
+            if (onTap)
+                onTap();
+        },
+        this);
+    mOnOff->setColon(QStringLiteral(":"));
+    mOnOff->setFixedWidth(int(mOnOff->preferredWidth()));
+    addWidget(mOnOff);
+    return mOnOff->switchView();
 }
 
 QLabel *EditFunctionBarVelkor::addCaption(const QString &key)

@@ -3,23 +3,26 @@
 #include <QWidget>
 #include <functional>
 
-class EditSwitchVelkor;
+class EditOnOffRowVelkor;
 class ExtendItemPage16;
+class OnOffSwitchVelkor;
 class QHBoxLayout;
 class QLabel;
 
-// The row of on/off and choices at the top of the dynamics and delay editors: the state
-// caption ("ON:" / "OFF:"), the switch, then captions and drop-down boxes in the order added.
+// The row of on/off and choices at the top of the dynamics and delay editors: the on/off row
+// ("ON:" / "OFF:" and the switch), then captions and drop-down boxes in the order added.
 class EditFunctionBarVelkor : public QWidget
 {
     Q_OBJECT
 public:
     explicit EditFunctionBarVelkor(QWidget *parent = nullptr);
 
-    QLabel *stateLabel() const { return mState; }
-    // Sets the state caption for the stored on state.
+    QLabel *stateLabel() const;
+    // Sets the state caption and the switch for the stored on state.
     void setState(bool on);
-    EditSwitchVelkor *addSwitch(std::function<void()> onTap);
+    // The on/off row, first in the bar; the switch reports a tap, and the host toggles the stored
+    // value and calls setState.
+    OnOffSwitchVelkor *addSwitch(std::function<void()> onTap);
     // The key's text followed by the full-width colon.
     QLabel *addCaption(const QString &key);
     // A grey drop-down box holding one line of text; *text receives its label.
@@ -28,5 +31,5 @@ public:
 
 private:
     QHBoxLayout *mRow = nullptr;
-    QLabel *mState = nullptr;
+    EditOnOffRowVelkor *mOnOff = nullptr;
 };

@@ -3,14 +3,14 @@
 #include <QWidget>
 #include <functional>
 
+class EditLibAreaVelkor;
+class EditTitleBarVelkor;
 class ImageButtonVelkor;
 class NotSupportedBarVelkor;
-class QHBoxLayout;
-class QLabel;
 class QStackedLayout;
 
-// Frame of the label, dynamics and delay editor pages: the title row (a short black mark and
-// the module's title, with room at its right end) over the body, which is either the page's
+// Frame of the label, dynamics and delay editor pages: the editors' title bar (a short black
+// mark and the module's title, with the preset library area at its right end) over the body, which is either the page's
 // controls or, while the module does not apply to the bound channel, the not-supported panel.
 class EditModulePageVelkor : public QWidget
 {
@@ -18,18 +18,17 @@ class EditModulePageVelkor : public QWidget
 public:
     EditModulePageVelkor(const QString &titleKey, QWidget *parent = nullptr);
 
-    QLabel *titleLabel() const { return mTitle; }
+    EditTitleBarVelkor *titleBar() const { return mTitleBar; }
     NotSupportedBarVelkor *notSupportedBar() const { return mNotSupported; }
     QWidget *controls() const { return mControls; }
     bool showsControls() const;
 
     // The preset library area at the right of the title row: "<label>" and a button with the
     // current preset's name. Hidden until showLibrary.
-    ImageButtonVelkor *libraryButton() const { return mLibButton; }
-    QLabel *libraryName() const { return mLibName; }
+    ImageButtonVelkor *libraryButton() const;
+    EditLibAreaVelkor *libraryArea() const { return mLibArea; }
 
 protected:
-    QHBoxLayout *titleRow() const { return mTitleRow; }
     // The widget the page builds its controls into.
     QWidget *controlsHost() const { return mControls; }
     void showControls(bool enabled);
@@ -40,12 +39,9 @@ protected:
     bool showFor(bool enabled, const std::function<QString()> &libraryName);
 
 private:
-    QHBoxLayout *mTitleRow = nullptr;
-    QLabel *mTitle = nullptr;
+    EditTitleBarVelkor *mTitleBar = nullptr;
     QStackedLayout *mBody = nullptr;
     NotSupportedBarVelkor *mNotSupported = nullptr;
     QWidget *mControls = nullptr;
-    QWidget *mLibArea = nullptr;
-    ImageButtonVelkor *mLibButton = nullptr;
-    QLabel *mLibName = nullptr;
+    EditLibAreaVelkor *mLibArea = nullptr;
 };

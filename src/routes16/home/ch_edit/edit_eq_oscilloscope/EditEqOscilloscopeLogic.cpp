@@ -6,6 +6,7 @@
 #include "modelsVelkor/even/LeftBarChangeEven.h"
 #include "modelsVelkor/even/SceneDataEvent.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
+#include "utilsVelkor/SliderStepVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 #include "widgets/oscilloscopeVelkor/eqModels/EqBaseModel.h"
 
@@ -216,8 +217,7 @@ void EditEqOscilloscopeLogic::seekBarEqQ(double p)
     EqModelSingle *band = _selectedBand();
     if (!band || !std::isfinite(p))
         return;
-    // A slider pressed and released in place keeps its stored index.
-    band->mQ = int(std::trunc(std::clamp(p, 0.0, 1.0) * kQSteps + 1e-9));
+    band->mQ = SliderStepVelkor::valueOf(p, kQSteps);
     _sendEqThenLink();
     update({updateEqParame});
     _leftBarChange();

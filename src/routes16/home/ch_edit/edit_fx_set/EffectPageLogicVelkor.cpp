@@ -2,6 +2,7 @@
 
 #include "constansVelkore/TextLookupVelkor.h"
 #include "utilsVelkor/LogUtils16.h"
+#include "utilsVelkor/SliderStepVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
 #include <algorithm>
@@ -83,9 +84,7 @@ void EffectPageLogicVelkor::clickSingleType(int index, int value)
 
 int EffectPageLogicVelkor::storedFromPro(const EffectColumnVelkor &c, double x)
 {
-    if (!std::isfinite(x))
-        x = 0;
-    return int(std::trunc(x * c.scale + 1e-9)) * c.step + c.offset;
+    return SliderStepVelkor::valueOf(x, c.scale) * c.step + c.offset;
 }
 
 double EffectPageLogicVelkor::proFromStored(const EffectColumnVelkor &c, int v)

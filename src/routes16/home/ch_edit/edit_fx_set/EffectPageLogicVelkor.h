@@ -63,8 +63,8 @@ public:
     // The bus (0 FX1, 1 FX2) of mChId; -1 while no FX bus is set.
     int bus() const;
 
-    // Slider conversions of a column. A fraction is turned into a whole step count with a
-    // margin of 1e-9, so a stored value shown as its fraction converts back to itself.
+    // Slider conversions of a column: the editors' slider rule over the column's scale, then
+    // its step and offset, so a stored value shown as its fraction converts back to itself.
     static int storedFromPro(const EffectColumnVelkor &c, double x);
     static double proFromStored(const EffectColumnVelkor &c, int v);
 

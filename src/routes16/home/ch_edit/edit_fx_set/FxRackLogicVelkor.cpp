@@ -2,6 +2,7 @@
 
 #include "modelsVelkor/even/LeftBarChangeEven.h"
 #include "modelsVelkor/even/SceneDataEvent.h"
+#include "utilsVelkor/FaderStepVelkor.h"
 #include "utilsVelkor/LogUtils16.h"
 #include "velkorManger/DataMangerVelkor.h"
 
@@ -97,21 +98,20 @@ void FxRackLogicVelkor::clickFxMute()
 
 double FxRackLogicVelkor::getFxGainPro() const
 {
-    return velkorDataManger().getChGainValue(mChId) / kFaderSteps;
+    return FaderStepVelkor::positionOf(int(velkorDataManger().getChGainValue(mChId)));
 }
 
 QString FxRackLogicVelkor::getFxGainStr() const
 {
-    return QString::number(int(velkorDataManger().getChGainValue(mChId)) - kFaderZeroDb);
+    return QString::number(FaderStepVelkor::dbOf(int(velkorDataManger().getChGainValue(mChId))));
 }
 
 void FxRackLogicVelkor::setFxGain(double x)
 {
-    if (!std::isfinite(x))
+    const auto step = FaderStepVelkor::stepOf(x);
+    if (!step)
         return;
-    // The margin keeps a stored step that the slider reports back unmoved.
-    const int step = int(std::trunc(std::clamp(x, 0.0, 1.0) * kFaderSteps + 1e-9));
-    velkorDataManger().setChGainValue(mChId, step, true);
+    velkorDataManger().setChGainValue(mChId, *step, true);
     update();
 }
 

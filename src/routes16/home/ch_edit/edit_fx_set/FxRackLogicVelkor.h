@@ -20,8 +20,6 @@ class FxRackLogicVelkor : public EditBase16Logic
 public:
     static constexpr int kFunModel = 8;
     static constexpr int kEffectModule = 24;
-    static constexpr int kFaderSteps = 90;
-    static constexpr int kFaderZeroDb = 80;
 
     int funModel() const override { return kFunModel; }
 

@@ -7,6 +7,7 @@
 #include "modelsVelkor/even/SceneDataEvent.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
 #include "platformVelkor/DesignSizeVelkor.h"
+#include "utilsVelkor/SliderStepVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 #include "widgets/oscilloscopeVelkor/DefDataVelkor.h"
 
@@ -117,8 +118,7 @@ void EditGeqLogic::setGeqGanPro(int band, double p)
     GeqModelSingle *geq = _geq();
     if (!geq || band < 0 || band >= kBands || !std::isfinite(p))
         return;
-    // A fader pressed and released in place keeps its stored gain.
-    geq->mGainList[std::size_t(band)] = int(std::trunc(std::clamp(p, 0.0, 1.0) * kGainSteps + 1e-9));
+    geq->mGainList[std::size_t(band)] = SliderStepVelkor::valueOf(p, kGainSteps);
     dm().mGeqModel.synchronizationFilter();
     dm().checkChLink(mChId);
     _sendGeq();

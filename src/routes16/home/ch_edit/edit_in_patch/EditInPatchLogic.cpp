@@ -1,8 +1,9 @@
 #include "routes16/home/ch_edit/edit_in_patch/EditInPatchLogic.h"
 
-#include "modelsVelkor/LevelModelVelkor.h"
 #include "modelsVelkor/even/LeftBarChangeEven.h"
 #include "modelsVelkor/even/SceneDataEvent.h"
+#include "modelsVelkor/LevelModelVelkor.h"
+#include "utilsVelkor/SliderStepVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
 #include <algorithm>
@@ -176,8 +177,7 @@ void EditInPatchLogic::setLAGainPro(double position, bool isL)
     std::sort(mAGainList.begin(), mAGainList.end());
     const double step = calculateStep(delta);
     for (int s : std::as_const(mAGainList)) {
-        const double moved = (analogPro(s) + step) * kAnalogSteps;
-        state().mAnalogGainList[std::size_t(s)] = std::clamp(int(std::trunc(moved + 1e-9)), 0, kAnalogSteps);
+        state().mAnalogGainList[std::size_t(s)] = SliderStepVelkor::valueOf(analogPro(s) + step, kAnalogSteps);
     }
     // The other members change in the model only: the mixer couples them itself.
     state().mMessagePack.sendSceneData(0, kAnalogGainModule, s0);
@@ -240,12 +240,12 @@ double EditInPatchLogic::getDigitalGainePro() const
 {
     if (!isInputCh(mChId))
         return 0.0;
-    return std::clamp(state().mDigitalGainList[std::size_t(mChId)], 0, kDigitalSteps) / double(kDigitalSteps);
+    return SliderStepVelkor::positionOf(state().mDigitalGainList[std::size_t(mChId)], kDigitalSteps);
 }
 
 int EditInPatchLogic::digitalStepFromPro(double position)
 {
-    return int(std::trunc(clampPro(position) * kDigitalSteps + 1e-9));
+    return SliderStepVelkor::valueOf(position, kDigitalSteps);
 }
 
 void EditInPatchLogic::setDigitalGainPro(double position)

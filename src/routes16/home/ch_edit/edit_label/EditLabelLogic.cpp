@@ -4,6 +4,7 @@
 #include "constansVelkore/DataConstantVelkor.h"
 #include "constansVelkore/TextLookupVelkor.h"
 #include "dialogsVelkor/InputTextVelkorDialogPage.h"
+#include "utilsVelkor/FaderStepVelkor.h"
 #include "utilsVelkor/HexUtils16.h"
 #include "utilsVelkor/LogUtils16.h"
 #include "utilsVelkor/SliderStepVelkor.h"
@@ -92,7 +93,7 @@ double EditLabelLogic::getGainValue() const
 {
     if (!_validCh())
         return 0;
-    return Step::positionOf(velkorDataManger().mFaderList[std::size_t(mChId)], kFaderSpan);
+    return FaderStepVelkor::positionOf(velkorDataManger().mFaderList[std::size_t(mChId)]);
 }
 
 QString EditLabelLogic::getGainStr() const
@@ -191,9 +192,10 @@ void EditLabelLogic::clickIcon(int i)
 
 void EditLabelLogic::setGainValue(double p)
 {
-    if (!_validCh())
+    const auto step = FaderStepVelkor::stepOf(p);
+    if (!_validCh() || !step)
         return;
-    velkorDataManger().setChGainValue(mChId, Step::valueOf(p, kFaderSpan), true);
+    velkorDataManger().setChGainValue(mChId, *step, true);
     _linkAndRedraw(updateMiddleBar, false);
 }
 

@@ -23,7 +23,6 @@ public:
     static constexpr int kIconCount = 55;
     static constexpr int kMuteGroupCount = 6;
     static constexpr int kDcaGroupCount = 4;
-    static constexpr int kFaderSpan = 90;
     static constexpr int kBalanceSpan = 100;
 
     EditLabelLogic() : EditModuleLogicVelkor(false) {}

@@ -2,11 +2,13 @@
 
 #include "constansVelkore/DataConstantVelkor.h"
 #include "modelsVelkor/ChKindVelkor.h"
-#include "modelsVelkor/LevelModelVelkor.h"
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "modelsVelkor/even/SceneDataEvent.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
+#include "modelsVelkor/LevelModelVelkor.h"
+#include "utilsVelkor/FaderStepVelkor.h"
 #include "utilsVelkor/LogUtils16.h"
+#include "utilsVelkor/SliderStepVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
 #include <algorithm>
@@ -21,17 +23,6 @@ constexpr int kMonitorId = 34;
 constexpr int kHeadphoneLevelModule = 33;
 
 int kindOf(int ch) { return ChKindVelkor::of(ch).type; }
-
-// A control position 0..1 as whole mixer units: truncated, never rounded, with a hair of slack
-// so a position read back from a stored step gives that step again. Nothing for a position
-// that is not a number.
-std::optional<int> toSteps(double value, int steps)
-{
-    if (!std::isfinite(value))
-        return std::nullopt;
-    const double x = value < 0 ? 0 : (value > 1 ? 1 : value);
-    return int(x * steps + 1e-9);
-}
 
 // Meter slot pairs: a stereo pair and MAIN read both of their levels, MONITOR its own two slots.
 int leftLevelSlot(int ch)
@@ -93,9 +84,7 @@ double BaseChList16Logic::getGainValue(int slot) const
     const int ch = chId(slot);
     if (ch == kEmpty)
         return 0;
-    // A step the mixer reported out of range still draws the thumb inside its travel.
-    const int step = velkorDataManger().mFaderList[size_t(ch)];
-    return std::clamp(step, 0, 90) / 90.0;
+    return FaderStepVelkor::positionOf(velkorDataManger().mFaderList[size_t(ch)]);
 }
 
 bool BaseChList16Logic::getLeftLevelVisibility(int slot) const
@@ -144,7 +133,7 @@ bool BaseChList16Logic::getSoundVisible(int slot) const
 double BaseChList16Logic::getSoundValueByPosition(int slot) const
 {
     const int pan = velkorDataManger().mBalanceModel.getBalanceState(chId(slot));
-    return std::clamp(pan, 0, 100) / 100.0;
+    return SliderStepVelkor::positionOf(pan, 100);
 }
 
 QString BaseChList16Logic::getIconPath(int slot) const
@@ -242,7 +231,7 @@ void BaseChList16Logic::clickMonitor(int slot)
 void BaseChList16Logic::setGainValue(int slot, double value)
 {
     const int ch = chId(slot);
-    const auto step = toSteps(value, 90);
+    const auto step = FaderStepVelkor::stepOf(value);
     if (ch == kEmpty || !step) {
         LogUtils16::w(QStringLiteral("fader of slot %1 ignored").arg(slot));
         return;
@@ -259,7 +248,7 @@ void BaseChList16Logic::setGainValue(int slot, double value)
 void BaseChList16Logic::setSoundValue(int slot, double value)
 {
     const int ch = chId(slot);
-    const auto pan = toSteps(value, 100);
+    const auto pan = SliderStepVelkor::finiteValueOf(value, 100);
     if (ch == kEmpty || !pan) {
         LogUtils16::w(QStringLiteral("pan of slot %1 ignored").arg(slot));
         return;

@@ -2,12 +2,13 @@
 
 #include "constansVelkore/DataConstantVelkor.h"
 #include "dialogsVelkor/MultimediaMenuVelkorDialog.h"
+#include "modelsVelkor/even/TcpStateEvent.h"
 #include "modelsVelkor/LevelModelVelkor.h"
 #include "modelsVelkor/MusicPlayerModelVelkor.h"
-#include "modelsVelkor/even/TcpStateEvent.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "routes16/home/multimedia/MultimediaSourcesVelkor.h"
 #include "utilsVelkor/HexUtils16.h"
+#include "utilsVelkor/SliderStepVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
 #include <cmath>
@@ -165,9 +166,7 @@ void UsbMultimediaLogic::changePlayVolumeSeekBarPro(double fraction)
 {
     if (!std::isfinite(fraction))
         return;
-    fraction = std::clamp(fraction, 0.0, 1.0);
-    // The small bias keeps a fader pressed without moving on its stored step.
-    _send(Player::Volume, int(std::trunc(fraction * 99 + 1e-9)));
+    _send(Player::Volume, SliderStepVelkor::valueOf(fraction, 99));
     update({kSeekBar});
 }
 

@@ -2,9 +2,10 @@
 
 #include "constansVelkore/TextLookupVelkor.h"
 #include "dialogsVelkor/InfoOkVelkorDialogPage.h"
-#include "modelsVelkor/LevelModelVelkor.h"
 #include "modelsVelkor/even/SceneDataEvent.h"
+#include "modelsVelkor/LevelModelVelkor.h"
 #include "utilsVelkor/LogUtils16.h"
+#include "utilsVelkor/SliderStepVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
 #include <algorithm>
@@ -13,14 +14,6 @@
 namespace {
 
 AutoMixerModelVelkor &block() { return velkorDataManger().mAutoMixerModel; }
-
-// A slider reports 0..1; anything else (NaN included) is pinned to the nearer end.
-double clampPro(double p)
-{
-    if (std::isnan(p))
-        return 0.0;
-    return std::clamp(p, 0.0, 1.0);
-}
 
 // A byte holding 1 becomes 0; any other value becomes 1.
 int toggled(int value) { return value == 1 ? 0 : 1; }
@@ -56,17 +49,17 @@ void AutoMixer16Logic::clickAutoMixerSwitch()
 
 int AutoMixer16Logic::timeFromPro(double p)
 {
-    return int(std::trunc(clampPro(p) * kTimeSpan + 1e-9)) + kMinTime;
+    return SliderStepVelkor::valueOf(p, kTimeSpan, kMinTime);
 }
 
 double AutoMixer16Logic::proFromTime(int ms)
 {
-    return std::clamp(double(ms - kMinTime) / kTimeSpan, 0.0, 1.0);
+    return SliderStepVelkor::positionOf(ms, kTimeSpan, kMinTime);
 }
 
 int AutoMixer16Logic::weightFromPro(double x)
 {
-    return int(std::trunc(clampPro(x) * kMaxWeight + 1e-9));
+    return SliderStepVelkor::valueOf(x, kMaxWeight);
 }
 
 double AutoMixer16Logic::attenuationPro(int levelByte)

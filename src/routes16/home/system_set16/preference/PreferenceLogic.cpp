@@ -7,6 +7,7 @@
 #include "routes16/home/PanelMasterCodeVelkor.h"
 #include "utilsVelkor/HexUtils16.h"
 #include "utilsVelkor/LogUtils16.h"
+#include "utilsVelkor/SliderStepVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
 #include <QPointer>
@@ -58,7 +59,7 @@ void PreferenceLogic::setLampProgress(double value)
         LogUtils16::w(QStringLiteral("preference: brightness %1 ignored").arg(value));
         return;
     }
-    const int stored = int(std::trunc(std::clamp(value, 0.0, 1.0) * 100 + 1e-9));
+    const int stored = SliderStepVelkor::valueOf(value, 100);
     sendByte(kBrightnessModule, stored);
     update({updateBrightnessText});
 }

@@ -1,12 +1,11 @@
 #include "routes16/home/system_set16/set/Set16Page.h"
 
+#include "commonVelkor/PopupCloseVelkor.h"
 #include "constansVelkore/TextLookupVelkor.h"
 #include "constansVelkore/VelkorKTextStyle.h"
-#include "modelsVelkor/even/BackMainEven.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "platformVelkor/NavigatorVelkor.h"
 #include "routes16/AppRoutesVelkor.h"
-#include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
@@ -75,7 +74,7 @@ QStringList Set16Page::versionTexts() const
     return out;
 }
 
-void Set16Page::closePage() { eventBusVelkor().emitNew<BackMainEven>(); }
+void Set16Page::closePage() { PopupCloseVelkor::clickCloseBt(); }
 
 QRectF Set16Page::_versionColumn() const
 {

@@ -1,6 +1,7 @@
 // The label, dynamics and delay editors inside the home frame against the mixer emulator: each
 // opens from the console, a tap reaches the mixer as the right block, a pushed block redraws the
 // page; and renders of every page on both models, in English and Chinese.
+#include "routes16/home/ch_edit/ChEditConsoleFixture.h"
 #include "routes16/home/ch_edit/ChEditTestSupport.h"
 
 #include "BytesVelkor.h"
@@ -11,22 +12,22 @@
 
 #include "constansVelkore/TextLookupVelkor.h"
 #include "modelsVelkor/even/ChChangeEven.h"
-#include "routes16/home/HomeVlkPage.h"
 #include "routes16/home/ch_edit/ChEdit16Page.h"
 #include "routes16/home/ch_edit/ChEditScreensVelkor.h"
 #include "routes16/home/ch_edit/edit_auto_gain/EditAutoGainPage.h"
 #include "routes16/home/ch_edit/edit_compressor/EditCompressorPage.h"
 #include "routes16/home/ch_edit/edit_delay/EditDelayPage.h"
-#include "routes16/home/ch_edit/edit_dyn_common/EditSliderRowVelkor.h"
-#include "routes16/home/ch_edit/edit_dyn_common/EditSwitchVelkor.h"
-#include "routes16/home/ch_edit/edit_label/EditLabelPage.h"
 #include "routes16/home/ch_edit/edit_dyn_common/EditElidedLabelVelkor.h"
+#include "routes16/home/ch_edit/edit_dyn_common/EditSliderRowVelkor.h"
+#include "routes16/home/ch_edit/edit_label/EditLabelPage.h"
 #include "routes16/home/ch_edit/edit_noise_gate/EditNoiseGatePage.h"
+#include "routes16/home/HomeVlkPage.h"
 #include "routes16/home/main/Main16Page.h"
 #include "widgets/BordWhitBoxBarVelkor.h"
 #include "widgets/ExtendItemPage16.h"
 #include "widgets/ImageButtonVelkor.h"
 #include "widgets/NotSupportedBarVelkor.h"
+#include "widgets/OnOffSwitchVelkor.h"
 
 #include <QLabel>
 #include <QTest>
@@ -36,33 +37,14 @@ using namespace chedit_test;
 
 namespace {
 
-class EditModulesEndToEnd : public ::testing::TestWithParam<int>
+class EditModulesEndToEnd : public ChEditConsoleFixture
 {
 protected:
-    void SetUp() override
+    void beforeConnect() override
     {
-        resetEditor(GetParam());
-        ChEditScreensVelkor::registerPages();
         auto &d = velkorDataManger();
         d.mNoiseGateList.fill(NoiseGateModelVelkor());
         d.mAutoGainList.fill(AutoGainModelVelkor());
-        mixer = std::make_unique<MixerEmulator>(GetParam());
-        ASSERT_TRUE(mixer->listen());
-        ASSERT_TRUE(harness.connectAndWait(*mixer));
-        home = std::make_unique<HomeVlkPage>();
-        home->resize(1280, 720);
-        home->show();
-        spinEventLoop();
-    }
-    void TearDown() override
-    {
-        TextLookupVelkor::instance().setCurrentLocale(QStringLiteral("en_US"));
-        home.reset();
-        LogicRegistryVelkor::instance().clear();
-        LinkHarness::link().closeVlkSocket(QString(), false);
-        LinkHarness::drain();
-        MainPagesVelkor::unregisterAll();
-        resetEditor(DataMangerVelkor::kConferenceModel);
     }
     // Opens the editor on layer page 4, slot 0, holding ch, with the given module selected.
     template <class Page>
@@ -71,11 +53,7 @@ protected:
         auto &d = velkorDataManger();
         d.mEditTabIndex = module;
         d.mLayerList[4] = {ch, 255, 255, 255, 255, 255, 255, 255, 255};
-        d.mEditPageIndex = 4;
-        d.mEditPosition = 0;
-        d.mEditChId = ch;
-        eventBusVelkor().emitNew<ChChangeEven>(true);
-        spinEventLoop();
+        openFromConsole(4, 0);
         return current<Page>();
     }
     void tap(QWidget *w) { EditModuleTap::tap(w); }
@@ -97,11 +75,7 @@ protected:
             return n >= count && LinkHarness::link().sendQueue().isEmpty();
         });
     }
-    ChEdit16Page *frame() const
-    {
-        auto *main = qobject_cast<Main16Page *>(home->currentPage());
-        return main ? qobject_cast<ChEdit16Page *>(main->innerPage()) : nullptr;
-    }
+    ChEdit16Page *frame() const { return editor(); }
     // The whole window in English and Chinese; the module page is made anew in each language.
     void renderBoth(const QString &name)
     {
@@ -130,10 +104,6 @@ protected:
     {
         return frame() ? qobject_cast<Page *>(frame()->modulePage()) : nullptr;
     }
-
-    LinkHarness harness;
-    std::unique_ptr<MixerEmulator> mixer;
-    std::unique_ptr<HomeVlkPage> home;
 };
 
 } // namespace
@@ -178,6 +148,9 @@ TEST_P(EditModulesEndToEnd, CompressorPageSwitchesAndFollowsAPushedBlock)
     EXPECT_EQ(f.offset, 16);
     EXPECT_EQ(f.payload, velkorDataManger().mCompressorList[16].getAllData());
     EXPECT_EQ(quint8(f.payload.at(0)), 1);
+    // The switch and the state caption follow the stored state; these editors write a plain colon.
+    ASSERT_TRUE(LinkHarness::waitFor([&] { return page->compressorSwitch()->isOn(); }));
+    EXPECT_EQ(page->stateLabel()->text(), QStringLiteral("ON:"));
 
     // Thresh 40 (-14dBu), ratio 9 (4.0:1), attack 30 ms, hold 500 ms, release 3, gain 6, knee 4.
     const QByteArray block = bytesOf({1, 1, 3, 2, 0xF4, 0x01, 40, 9, 30, 0, 3, 6, 4});

@@ -9,15 +9,16 @@
 #include "LinkHarness.h"
 #include "MixerEmulator.h"
 #include "RenderPathVelkor.h"
+#include "routes16/home/ch_edit/ChEditConsoleFixture.h"
 #include "routes16/home/ch_edit/ChEditTestSupport.h"
 
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "platformVelkor/ManualTimeSourceVelkor.h"
-#include "routes16/home/HomeVlkPage.h"
 #include "routes16/home/ch_edit/ChEdit16Page.h"
 #include "routes16/home/ch_edit/ChEditLeftTabBarVelkor.h"
 #include "routes16/home/ch_edit/ChEditScreensVelkor.h"
 #include "routes16/home/ch_edit/ChEditTileVelkor.h"
+#include "routes16/home/HomeVlkPage.h"
 #include "routes16/home/main/Main16Page.h"
 #include "routes16/home/main/MainPagesVelkor.h"
 #include "widgets/AdvancedVerticalVelkorSeekBar.h"
@@ -37,57 +38,15 @@ constexpr int kEffectsModule = 8;
 
 QString buttonText(ImageButtonVelkor *b) { return qobject_cast<QLabel *>(b->child())->text(); }
 
-class FxRackEndToEnd : public ::testing::TestWithParam<int>
+class FxRackEndToEnd : public chedit_test::ChEditConsoleFixture
 {
 protected:
-    void SetUp() override
-    {
-        chedit_test::resetEditor(GetParam());
-        ChEditScreensVelkor::registerPages();
-        EffectsScreensVelkor::registerPages();
-        mixer = std::make_unique<MixerEmulator>(GetParam());
-        ASSERT_TRUE(mixer->listen());
-        ASSERT_TRUE(harness.connectAndWait(*mixer));
-        home = std::make_unique<HomeVlkPage>();
-        home->resize(1280, 720);
-        home->show();
-        spinEventLoop();
-    }
-    void TearDown() override
-    {
-        home.reset();
-        LogicRegistryVelkor::instance().clear();
-        LinkHarness::link().closeVlkSocket(QString(), false);
-        LinkHarness::drain();
-        MainPagesVelkor::unregisterAll();
-        chedit_test::resetEditor(DataMangerVelkor::kConferenceModel);
-    }
-    // What a double tap on a console strip does: remember the slot and ask to open the editor.
-    void openFromConsole(int page, int slot)
-    {
-        auto &d = velkorDataManger();
-        d.mEditPageIndex = page;
-        d.mEditPosition = slot;
-        d.mEditChId = d.getBaseChIdByPageIndex(page, slot);
-        eventBusVelkor().emitNew<ChChangeEven>(true);
-        spinEventLoop();
-    }
-    ChEdit16Page *editor() const
-    {
-        auto *main = qobject_cast<Main16Page *>(home->currentPage());
-        return main ? qobject_cast<ChEdit16Page *>(main->innerPage()) : nullptr;
-    }
-    bool conference() const { return GetParam() == DataMangerVelkor::kConferenceModel; }
+    void beforeConnect() override { EffectsScreensVelkor::registerPages(); }
     QByteArray modelBlock() const
     {
         auto &d = velkorDataManger();
         return conference() ? d.mEffectMeetingList[0].getAllData() : d.mEffectList[0].getAllData();
     }
-
-    ScopedManualTimeVelkor time;
-    LinkHarness harness;
-    std::unique_ptr<MixerEmulator> mixer;
-    std::unique_ptr<HomeVlkPage> home;
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "routes16/console/PopupCloseVelkor.h"
+#include "commonVelkor/PopupCloseVelkor.h"
 
 #include "modelsVelkor/even/BackMainEven.h"
 #include "utilsVelkor/EventBusUtilsVelkor.h"

@@ -1,4 +1,4 @@
-#include "routes16/console/PopupTitleRowVelkor.h"
+#include "commonVelkor/PopupTitleRowVelkor.h"
 
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
