@@ -1,8 +1,12 @@
 #pragma once
 
-#include <QByteArray>
+#include "utilsVelkor/LogUtils16.h"
+#include "velkorManger/SocketVelkorManger.h"
 
-// Frames as the mixer sends them, built by hand for the benchmarks.
+#include <QByteArray>
+#include <QCoreApplication>
+
+// Frames as the mixer sends them, built by hand for the benchmarks, and the link they go into.
 namespace bench_frames {
 
 // Head, model, frame type, data type, module, addressing, offset, 16-bit little-endian length,
@@ -28,6 +32,29 @@ inline QByteArray meterFrame(int phase)
     for (int i = 0; i < p.size(); ++i)
         p[i] = char(-40 + ((i * 7 + phase * 11) % 50));
     return frame(22, 0xA9, 0xA9, 0, p);
+}
+
+// The link without a socket: frames are parsed and queued, nothing is written. With the system
+// block the model byte is known and meter frames are parsed from then on.
+inline void openQuietLink(bool withSystemBlock = true)
+{
+    LogUtils16::setEnabled(false);
+    auto &link = SocketVelkorManger::instance();
+    link.setSendIntervalMs(3600 * 1000);
+    link.beginLinkOn(nullptr);
+    if (withSystemBlock)
+        link.onData16(frame(22, 0xA0, 5, 255, QByteArray(191, '\0')));
+}
+
+inline void closeQuietLink() { SocketVelkorManger::instance().closeVlkSocket(QString(), false); }
+
+// One meter frame on the UI thread as the socket hands it over: parsed, its event delivered,
+// the controllers' deferred redraws run and the repaints they asked for painted.
+inline void deliverMeterFrame(const QByteArray &meters)
+{
+    SocketVelkorManger::instance().onData16(meters);
+    QCoreApplication::sendPostedEvents(); // event delivery, controllers, deferred updates
+    QCoreApplication::sendPostedEvents(); // the repaints they asked for
 }
 
 } // namespace bench_frames

@@ -2,8 +2,8 @@
 // and fires the meter event, the frame's controller marks its summary column and right strip,
 // and both repaint; the mixer sends about 50 a second, so one must stay well under 1 ms. Opening
 // the editor from the console's request to its first paint, and stepping to the next channel,
-// must each feel immediate (under 30 ms). The module pages are the placeholders here: each
-// module editor measures its own page.
+// must each feel immediate (under 30 ms). The editor opens on CH1's compressor page, the busiest
+// with meters: its own six bars, the summary column's dynamics tiles and the right strip.
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
@@ -14,11 +14,11 @@
 #include "routes16/home/ch_edit/ChEditScreensVelkor.h"
 #include "routes16/home/main/Main16Page.h"
 #include "utilsVelkor/EventBusUtilsVelkor.h"
-#include "utilsVelkor/LogUtils16.h"
 #include "velkorManger/DataMangerVelkor.h"
 #include "velkorManger/SocketVelkorManger.h"
 
 #include "BenchFramesVelkor.h"
+#include "BenchPaintCounterVelkor.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -27,39 +27,20 @@
 
 namespace {
 
-using bench_frames::frame;
 using bench_frames::meterFrame;
+using bench_paint::PaintCounter;
+using bench_paint::perIteration;
 
-// Counts paints of the channel editor's parts, wherever in the window they are.
-class PaintCounter : public QObject
-{
-public:
-    int column = 0;
-    int frame = 0;
-    int strip = 0;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() != QEvent::Paint)
-            return false;
-        const QString name = o->objectName();
-        column += name == QLatin1String("chEditLeftTabBar");
-        strip += name == QLatin1String("chEditRightBar");
-        frame += name == QLatin1String("chEdit16Page");
-        return false;
-    }
-};
+const QString kColumn = QStringLiteral("chEditLeftTabBar");
+const QString kStrip = QStringLiteral("chEditRightBar");
+const QString kFrame = QStringLiteral("chEdit16Page");
 
 struct EditorScene
 {
     EditorScene()
     {
-        LogUtils16::setEnabled(false);
         ChEditScreensVelkor::registerPages();
-        auto &link = SocketVelkorManger::instance();
-        link.setSendIntervalMs(3600 * 1000);
-        link.beginLinkOn(nullptr);
-        // The system block tells the model byte; meters are parsed from then on.
-        link.onData16(frame(22, 0xA0, 5, 255, QByteArray(191, '\0')));
+        bench_frames::openQuietLink();
         auto &d = velkorDataManger();
         d.mEditPageIndex = 0;
         d.mLayerList[0] = {0, 1, 2, 3, 4, 5, 6, 7, 16};
@@ -76,7 +57,7 @@ struct EditorScene
     {
         qApp->removeEventFilter(&counter);
         home.reset();
-        SocketVelkorManger::instance().closeVlkSocket(QString(), false);
+        bench_frames::closeQuietLink();
     }
     ChEdit16Page *editor() const
     {
@@ -94,9 +75,9 @@ struct EditorScene
         auto &d = velkorDataManger();
         d.mEditPosition = slot;
         d.mEditChId = d.getBaseChIdByPageIndex(0, slot);
-        const int before = counter.frame;
+        const int before = counter.of(kFrame);
         eventBusVelkor().emitNew<ChChangeEven>(true);
-        spinUntil([&] { return counter.frame > before; });
+        spinUntil([&] { return counter.of(kFrame) > before; });
     }
     void close()
     {
@@ -119,24 +100,23 @@ EditorScene &scene()
     return *gScene;
 }
 
-// One meter frame with the editor open: parse, meter event, the frame's redraw request, the
-// summary column and the right strip repainted into the offscreen window.
+// One meter frame with the editor open on CH1's compressor page: parse, meter event, the
+// controllers' redraw requests, and the bars that moved repainted into the offscreen window
+// (the page's meters, the summary column's dynamics tiles, the right strip's four meters).
 void BM_MeterFrameWithEditorOpen(benchmark::State &state)
 {
     EditorScene &s = scene();
     if (!s.editor())
         s.open(0);
-    const int columnBefore = s.counter.column;
-    const int stripBefore = s.counter.strip;
+    const int paintsBefore = s.counter.paints;
+    const int columnBefore = s.counter.of(kColumn);
+    const int stripBefore = s.counter.of(kStrip);
     int n = 0;
-    for (auto _ : state) {
-        SocketVelkorManger::instance().onData16(s.frames[n++ & 1]);
-        QCoreApplication::sendPostedEvents(); // event delivery, controller, deferred update
-        QCoreApplication::sendPostedEvents(); // the repaints it asked for
-    }
-    const double iterations = double(std::max<int64_t>(1, state.iterations()));
-    state.counters["column_paints_per_frame"] = (s.counter.column - columnBefore) / iterations;
-    state.counters["strip_paints_per_frame"] = (s.counter.strip - stripBefore) / iterations;
+    for (auto _ : state)
+        bench_frames::deliverMeterFrame(s.frames[n++ & 1]);
+    state.counters["paints_per_frame"] = perIteration(s.counter.paints - paintsBefore, state);
+    state.counters["column_paints_per_frame"] = perIteration(s.counter.of(kColumn) - columnBefore, state);
+    state.counters["strip_paints_per_frame"] = perIteration(s.counter.of(kStrip) - stripBefore, state);
 }
 BENCHMARK(BM_MeterFrameWithEditorOpen)->Unit(benchmark::kMicrosecond);
 
@@ -163,9 +143,9 @@ void BM_StepToNextChannel(benchmark::State &state)
         s.open(0);
     auto *home = LogicRegistryVelkor::instance().find<Home16Logic>();
     for (auto _ : state) {
-        const int before = s.counter.column;
+        const int before = s.counter.of(kColumn);
         home->editChChange(true);
-        EditorScene::spinUntil([&] { return s.counter.column > before; });
+        EditorScene::spinUntil([&] { return s.counter.of(kColumn) > before; });
     }
 }
 BENCHMARK(BM_StepToNextChannel)->Unit(benchmark::kMillisecond);

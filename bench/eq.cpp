@@ -3,6 +3,7 @@
 #include "modelsVelkor/EqModelVelkor.h"
 #include "modelsVelkor/XoverModelVelkor.h"
 #include "widgets/oscilloscopeVelkor/DefDataVelkor.h"
+#include "widgets/oscilloscopeVelkor/eqModels/FilterVelkor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,13 +51,19 @@ void BM_ChannelCurve121(benchmark::State &state)
 }
 BENCHMARK(BM_ChannelCurve121)->Unit(benchmark::kMicrosecond);
 
-// The graphic-EQ graph recomputes all 31 bands at every paint; no band is flat here, so
-// nothing is skipped.
-void BM_GeqCurve241(benchmark::State &state)
+// A 31-band graphic equaliser with no band flat, as the mixer's block sets it.
+FilterVelkor busyGeq()
 {
     FilterVelkor set = DefDataVelkor::instance().mGeqFilterList[0];
     for (std::size_t j = 0; j < set.mParamList.size(); ++j)
         set.mParamList[j].mRawGain = j % 2 == 0 ? 300 : 20;
+    return set;
+}
+
+// The whole set recomputed and summed (a new block from the mixer, a first paint).
+void BM_GeqCurve241(benchmark::State &state)
+{
+    FilterVelkor set = busyGeq();
     for (auto _ : state) {
         set.refreshPointVlk(-1);
         benchmark::DoNotOptimize(set.mSumDbList.data());
@@ -64,6 +71,22 @@ void BM_GeqCurve241(benchmark::State &state)
     }
 }
 BENCHMARK(BM_GeqCurve241)->Unit(benchmark::kMicrosecond);
+
+// One band's gain step, as a fader drag gives it: that band recomputed, the curves summed again.
+void BM_GeqOneBandStep(benchmark::State &state)
+{
+    FilterVelkor set = busyGeq();
+    set.refreshChanged();
+    int n = 0;
+    for (auto _ : state) {
+        set.mParamList[std::size_t(n % 31)].mRawGain = (n * 37) % 301;
+        ++n;
+        benchmark::DoNotOptimize(set.refreshChanged());
+        benchmark::DoNotOptimize(set.mSumDbList.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_GeqOneBandStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -5,11 +5,13 @@
 #include "platformVelkor/LogicRegistryVelkor.h"
 #include "routes16/home/ch_edit/edit_eq_oscilloscope/EditEqOscilloscopePage.h"
 #include "routes16/home/ch_edit/edit_geq/EditGeqPage.h"
-#include "utilsVelkor/LogUtils16.h"
 #include "velkorManger/DataMangerVelkor.h"
 #include "velkorManger/SocketVelkorManger.h"
 #include "widgets/GeqGraphWidgetVlk.h"
 #include "widgets/oscilloscopeVelkor/OscilloscopeWidget16.h"
+
+#include "BenchFramesVelkor.h"
+#include "BenchPaintCounterVelkor.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -19,30 +21,19 @@
 
 namespace {
 
+using bench_paint::PaintCounter;
+using bench_paint::perIteration;
+
 // The link without a socket: frames are built and queued, nothing is written.
 struct QuietLink
 {
     QuietLink()
     {
-        LogUtils16::setEnabled(false);
-        SocketVelkorManger::instance().setSendIntervalMs(3600 * 1000);
-        SocketVelkorManger::instance().beginLinkOn(nullptr);
+        bench_frames::openQuietLink(false);
         velkorDataManger().mDeviceId = DataMangerVelkor::kPerformanceModel;
         DesignSizeVelkor::setWindowSize(QSizeF(1280, 720));
     }
-    ~QuietLink() { SocketVelkorManger::instance().closeVlkSocket(QString(), false); }
-};
-
-// Counts the paints of a widget.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        paints += e->type() == QEvent::Paint;
-        return false;
-    }
+    ~QuietLink() { bench_frames::closeQuietLink(); }
 };
 
 template <class Page, class Logic>
@@ -90,7 +81,7 @@ void BM_EqDragStep(benchmark::State &state)
     }
     graph->removeEventFilter(&counter);
     sendMouse(graph, QEvent::MouseButtonRelease, start, Qt::NoButton);
-    state.counters["paints_per_step"] = double(counter.paints) / double(std::max<int64_t>(1, state.iterations()));
+    state.counters["paints_per_step"] = perIteration(counter.paints, state);
     state.counters["queue"] = double(SocketVelkorManger::instance().sendQueue().size());
     window.reset();
     LogicRegistryVelkor::instance().clear();
@@ -117,8 +108,7 @@ void BM_GeqGainStep(benchmark::State &state)
         QCoreApplication::processEvents(); // the repaint it asked for
     }
     page->graph()->removeEventFilter(&counter);
-    state.counters["graph_paints_per_step"] =
-        double(counter.paints) / double(std::max<int64_t>(1, state.iterations()));
+    state.counters["graph_paints_per_step"] = perIteration(counter.paints, state);
     window.reset();
     LogicRegistryVelkor::instance().clear();
     QCoreApplication::processEvents();

@@ -1,17 +1,20 @@
 // The cost of one meter frame on the UI thread with the home frame shown: the link parses the
-// frame into the meter model and fires the meter event, the home controller marks the level
-// area, and the level area repaints. The mixer sends about 50 meter frames a second, so one
-// frame must stay well under 1 ms to cost less than 5 % of a core.
+// frame into the meter model and fires the meter event, the controllers mark what shows meters,
+// and only the bars whose drawn height moved repaint (the top bar's 34 meters and the page's).
+// The mixer sends about 50 meter frames a second, so one frame must stay well under 0.1 ms for
+// the application to sit beside a recording program on a low-power laptop.
 #include "platformVelkor/DesignSizeVelkor.h"
+#include "platformVelkor/LogicRegistryVelkor.h"
+#include "routes16/console/ConsoleScreensVelkor.h"
+#include "routes16/home/Home16Logic.h"
 #include "routes16/home/HomeTopBarVelkor.h"
 #include "routes16/home/HomeTopLevelVelkor.h"
 #include "routes16/home/HomeVlkPage.h"
 #include "routes16/home/PanelMasterCodeVelkor.h"
-#include "utilsVelkor/LogUtils16.h"
 #include "velkorManger/DataMangerVelkor.h"
-#include "velkorManger/SocketVelkorManger.h"
 
 #include "BenchFramesVelkor.h"
+#include "BenchPaintCounterVelkor.h"
 
 #include <QApplication>
 #include <QImage>
@@ -23,23 +26,25 @@
 
 namespace {
 
-using bench_frames::frame;
+using bench_frames::deliverMeterFrame;
 using bench_frames::meterFrame;
+using bench_paint::PaintCounter;
+using bench_paint::perIteration;
 
+// The home frame on the main page, whose layer page shows INPUT1-8 (CH1..8 and STIN1).
 struct HomeScene
 {
     HomeScene()
     {
-        LogUtils16::setEnabled(false);
-        auto &link = SocketVelkorManger::instance();
-        link.setSendIntervalMs(3600 * 1000);
-        link.beginLinkOn(nullptr);
-        // The system block tells the model byte; meters are parsed from then on.
-        link.onData16(frame(22, 0xA0, 5, 255, QByteArray(191, '\0')));
+        bench_frames::openQuietLink();
+        auto &d = velkorDataManger();
+        d.mEditPageIndex = 0;
+        d.mLayerList[0] = {0, 1, 2, 3, 4, 5, 6, 7, 16};
         home = std::make_unique<HomeVlkPage>();
         home->resize(1280, 800);
         home->show();
         QCoreApplication::processEvents();
+        showPage(Home16Logic::kMainPage);
         level = home->topBar()->levelOverview();
         canvas = QImage(level->size(), QImage::Format_ARGB32_Premultiplied);
         frames[0] = meterFrame(0);
@@ -48,7 +53,25 @@ struct HomeScene
     ~HomeScene()
     {
         home.reset();
-        SocketVelkorManger::instance().closeVlkSocket(QString(), false);
+        bench_frames::closeQuietLink();
+    }
+    void showPage(int page)
+    {
+        LogicRegistryVelkor::instance().find<Home16Logic>()->clickPageIndexBt(page);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    // Meter frames in turn, with the paints they caused per frame as counters.
+    void run(benchmark::State &state)
+    {
+        PaintCounter counter;
+        qApp->installEventFilter(&counter);
+        int n = 0;
+        for (auto _ : state)
+            deliverMeterFrame(frames[n++ & 1]);
+        qApp->removeEventFilter(&counter);
+        state.counters["paints_per_frame"] = perIteration(counter.paints, state);
+        state.counters["top_level_paints_per_frame"] = perIteration(counter.of(level->objectName()), state);
     }
     std::unique_ptr<HomeVlkPage> home;
     QWidget *level = nullptr;
@@ -65,37 +88,24 @@ HomeScene &scene()
     return *gScene;
 }
 
-// Counts the paints of the level area: the road of a frame must end in exactly one.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        paints += e->type() == QEvent::Paint;
-        return false;
-    }
-};
-
-// One meter frame on the UI thread: the link parses it into the meter model and fires the meter
-// event; the home controller marks the level area; the level area repaints into the offscreen
-// window's backing store.
-void BM_MeterFrameOnUiThread(benchmark::State &state)
+// One meter frame with the main page on INPUT1-8: the top bar's 34 meters and the strips' meters.
+void BM_MeterFrameMainPage(benchmark::State &state)
 {
     HomeScene &s = scene();
-    PaintCounter counter;
-    s.level->installEventFilter(&counter);
-    int n = 0;
-    for (auto _ : state) {
-        SocketVelkorManger::instance().onData16(s.frames[n++ & 1]);
-        QCoreApplication::sendPostedEvents(); // event delivery, controller, deferred update
-        QCoreApplication::sendPostedEvents(); // the repaint it asked for
-    }
-    s.level->removeEventFilter(&counter);
-    state.counters["paints_per_frame"] = double(counter.paints) / double(std::max<int64_t>(1, state.iterations()));
-    benchmark::DoNotOptimize(velkorDataManger().mLevelModel.mChLevelList[0]);
+    s.showPage(Home16Logic::kMainPage);
+    s.run(state);
 }
-BENCHMARK(BM_MeterFrameOnUiThread)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MeterFrameMainPage)->Unit(benchmark::kMicrosecond);
+
+// One meter frame on the level meter screen: the top bar's 34 meters and the screen's 34.
+void BM_MeterFrameLevelScreen(benchmark::State &state)
+{
+    HomeScene &s = scene();
+    s.showPage(Home16Logic::kLevelPage);
+    s.run(state);
+    s.showPage(Home16Logic::kMainPage);
+}
+BENCHMARK(BM_MeterFrameLevelScreen)->Unit(benchmark::kMicrosecond);
 
 // The parse alone (the events it fires are delivered outside the timing).
 void BM_MeterFrameParse(benchmark::State &state)
@@ -112,7 +122,8 @@ void BM_MeterFrameParse(benchmark::State &state)
 }
 BENCHMARK(BM_MeterFrameParse)->Unit(benchmark::kMicrosecond);
 
-// The repaint alone: the level area drawn into an offscreen image.
+// A whole repaint of the top bar's level area into an offscreen image (a resize or the first
+// paint; meter frames repaint only the bars that moved).
 void BM_LevelAreaRender(benchmark::State &state)
 {
     HomeScene &s = scene();
@@ -144,6 +155,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     DesignSizeVelkor::setWindowSize(QSizeF(1280, 800));
+    ConsoleScreensVelkor::registerPages();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

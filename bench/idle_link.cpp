@@ -1,11 +1,16 @@
-// CPU time of the application sitting on a connected link with nothing to do: the window with
-// the home frame (offscreen), the link connected to a mixer that sends no meter frames, no input.
-// Not a Google Benchmark: it measures one stretch of idle time of a whole process.
+// CPU time of the application sitting on a connected link with no input: the window with the
+// home frame and every screen registered as the application has them (offscreen), the link
+// connected to a mixer that sends meter frames (50 a second, as a console does, or sparse ones
+// as a heartbeat). Not a Google Benchmark: it measures one stretch of time of a whole process.
 //
-//   ./build/asan/tests/mixer-emulator --port 5100 --meters-ms 0 &
-//   QT_QPA_PLATFORM=offscreen ./build/bench/bench/bench_idle_link --port 5100 --seconds 10
+//   ./build/asan/tests/mixer-emulator --port 5100 --meters-ms 20 &
+//   QT_QPA_PLATFORM=offscreen ./build/bench/bench/bench_idle_link --port 5100 --seconds 30
 #include "modelsVelkor/even/TcpStateEvent.h"
 #include "routes16/AppStartVelkor.h"
+#include "routes16/console/ConsoleScreensVelkor.h"
+#include "routes16/home/ch_edit/ChEditScreensVelkor.h"
+#include "routes16/home/ch_edit/edit_fx_set/EffectsScreensVelkor.h"
+#include "routes16/home/system_set16/SystemSetScreensVelkor.h"
 #include "routes16/home/wifi_connect/WifiConnect16Logic.h"
 #include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "velkorManger/SocketVelkorManger.h"
@@ -35,6 +40,10 @@ int main(int argc, char **argv)
     // Any device search stays on this machine.
     WifiConnect16Logic::applyCommandLine(
         {QStringLiteral("bench"), QStringLiteral("--discovery-target"), QStringLiteral("127.0.0.1:9")});
+    ConsoleScreensVelkor::registerPages();
+    ChEditScreensVelkor::registerPages();
+    EffectsScreensVelkor::registerPages();
+    SystemSetScreensVelkor::registerPages();
     AppStartVelkor start;
     start.run();
     bool connected = false;

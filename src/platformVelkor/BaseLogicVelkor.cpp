@@ -16,6 +16,13 @@ void BaseLogicVelkor::bindRegion(const QString &id, QWidget *view, std::function
     mRegions.push_back({id, view, std::move(rebuild)});
 }
 
+void BaseLogicVelkor::bindRegionInPlace(const QString &id, QWidget *view, std::function<void()> refresh)
+{
+    if (!view || !refresh)
+        return;
+    mRegions.push_back({id, view, std::move(refresh), true});
+}
+
 void BaseLogicVelkor::unbindView(QWidget *view)
 {
     mRegions.erase(std::remove_if(mRegions.begin(), mRegions.end(),
@@ -53,7 +60,7 @@ void BaseLogicVelkor::_flush()
             continue;
         if (r.rebuild)
             r.rebuild();
-        if (r.view)
+        if (r.view && !r.inPlace)
             r.view->update();
     }
     unbindView(nullptr);

@@ -33,6 +33,9 @@ public:
     // A region answering to `id`. An empty id binds the region to whole redraws only.
     // The binding ends by itself when the view is destroyed.
     void bindRegion(const QString &id, QWidget *view, std::function<void()> rebuild = {});
+    // A region whose refresh repaints only what changed (meters): the view is not repainted
+    // whole after `refresh` runs, so refresh must call update(rect) where something moved.
+    void bindRegionInPlace(const QString &id, QWidget *view, std::function<void()> refresh);
     void unbindView(QWidget *view);
 
     // Refreshes the regions of the given ids later; with no ids every bound region.
@@ -54,6 +57,7 @@ private:
         QString id;
         QPointer<QWidget> view;
         std::function<void()> rebuild;
+        bool inPlace = false;
     };
     std::vector<Region> mRegions;
     QSet<QString> mPendingIds;

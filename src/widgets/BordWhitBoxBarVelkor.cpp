@@ -26,6 +26,8 @@ void BordWhitBoxBarVelkor::setParams(Params params)
 
 void BordWhitBoxBarVelkor::setText(const QString &text)
 {
+    if (text == mParams.text)
+        return;
     mParams.text = text;
     update();
 }

@@ -13,6 +13,8 @@ CompressorIcon16Widget::CompressorIcon16Widget(double inputLevel, double gainRed
 
 void CompressorIcon16Widget::setValues(double inputLevel, double gainReduction, double threshold, bool fromLeft)
 {
+    if (inputLevel == mInputLevel && gainReduction == mGainReduction && threshold == mThreshold && fromLeft == mFromLeft)
+        return;
     mInputLevel = inputLevel;
     mGainReduction = gainReduction;
     mThreshold = threshold;

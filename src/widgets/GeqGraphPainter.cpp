@@ -39,7 +39,8 @@ void GeqGraphPainter::updatePointData(const QSizeF &size)
     mHandles.clear();
     if (!mFilter)
         return;
-    mFilter->refreshPointVlk(-1);
+    // Only the bands that moved since the last paint are computed again.
+    mFilter->refreshChanged();
     const std::size_t n = std::min<std::size_t>(mFilter->mSumDbList.size(), kPoints);
     for (std::size_t k = 0; k < n; ++k) {
         const double d = mFilter->mSumDbList[k];

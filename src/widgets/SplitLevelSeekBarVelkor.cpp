@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 SplitLevelSeekBarVelkor::SplitLevelSeekBarVelkor(double mValue, QColor mColor, QColor mBgColor, QColor mLineColor,
@@ -20,6 +21,12 @@ QRectF SplitLevelSeekBarVelkor::fillRect(const QSizeF &size) const
 {
     const double top = size.height() * (1 - mValue);
     return {0, top, size.width(), size.height() - top};
+}
+
+int SplitLevelSeekBarVelkor::drawnHeight(double value, double height, double dpr)
+{
+    const double v = std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0;
+    return int(std::lround(v * height * dpr * 4));
 }
 
 void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size) const

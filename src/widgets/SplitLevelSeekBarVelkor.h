@@ -19,6 +19,9 @@ public:
 
     static QGradientStops gradientStops(QColor lowColor);
     QRectF fillRect(const QSizeF &size) const;
+    // The fill's height as drawn, in quarter device pixels: a meter whose drawn height did not
+    // move needs no repaint.
+    static int drawnHeight(double value, double height, double dpr);
     void paint(QPainter &p, const QSizeF &size) const;
 
 private:

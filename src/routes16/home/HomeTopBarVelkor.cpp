@@ -58,7 +58,11 @@ HomeTopBarVelkor::HomeTopBarVelkor(Home16Logic *logic, QWidget *parent) : QWidge
         logic->bindRegion(Home16Logic::updateTopScenes, mScenes);
         logic->bindRegion(Home16Logic::updateTopIcon, mScenes);
         logic->bindRegion(Home16Logic::updateTopIcon, this, [this] { _rebuildIcons(); });
-        logic->bindRegion(Home16Logic::updateTopLevel, mLevel, [this] { _rebuildLevel(); });
+        // Meter frames come here: only the bars that moved repaint.
+        logic->bindRegionInPlace(Home16Logic::updateTopLevel, mLevel, [this] {
+            _rebuildLevel();
+            mLevel->refreshMeters();
+        });
         logic->bindRegion(Home16Logic::updateAllUi, this, [this] { _relayout(); });
     }
     _relayout();

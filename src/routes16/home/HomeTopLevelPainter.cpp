@@ -73,6 +73,14 @@ void HomeTopLevelPainter::paint(QPainter &p, const QSizeF &size, double sx, doub
                                 const std::function<double(int)> &level, bool showMarker)
 {
     const Geometry g = layout(size, sx, sy);
+    paintStatic(p, g, size, sx, sy, showMarker);
+    for (int i = 0; i < g.meters.size(); ++i)
+        paintMeter(p, g.meters.at(i), level(kChannelOrder[size_t(i)]), sy);
+}
+
+void HomeTopLevelPainter::paintStatic(QPainter &p, const Geometry &g, const QSizeF &size, double sx, double sy,
+                                      bool showMarker)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QPen white(Qt::white, kSeparatorWidth * sx);
@@ -82,22 +90,22 @@ void HomeTopLevelPainter::paint(QPainter &p, const QSizeF &size, double sx, doub
     const double lineBottom = g.meters.isEmpty() ? size.height() : g.meters.first().bottom();
     for (double x : g.separators)
         p.drawLine(QPointF(x, lineTop), QPointF(x, lineBottom));
+    if (showMarker)
+        _paintMarker(p, g.marker);
+    p.restore();
+}
 
+void HomeTopLevelPainter::paintMeter(QPainter &p, const QRectF &r, double level, double sy)
+{
     // Square ends: at 6 px wide a rounded corner does not show, and flattening 68 rounded
     // outlines per meter frame was most of the repaint's cost.
     const double radius = 0;
-    for (int i = 0; i < g.meters.size(); ++i) {
-        const QRectF r = g.meters.at(i);
-        // The line marks 0 dB: eight of the scale's twelve segments up.
-        const SplitLevelSeekBarVelkor bar(std::clamp(level(kChannelOrder[size_t(i)]), 0.0, 1.0), kMeterGreen,
-                                          kMeterBack, kZeroLine, std::max(1.0, sy), r.height() * (4.0 / 12.0), radius);
-        p.save();
-        p.translate(r.topLeft());
-        bar.paint(p, r.size());
-        p.restore();
-    }
-    if (showMarker)
-        _paintMarker(p, g.marker);
+    // The line marks 0 dB: eight of the scale's twelve segments up.
+    const SplitLevelSeekBarVelkor bar(std::clamp(level, 0.0, 1.0), kMeterGreen, kMeterBack, kZeroLine,
+                                      std::max(1.0, sy), r.height() * (4.0 / 12.0), radius);
+    p.save();
+    p.translate(r.topLeft());
+    bar.paint(p, r.size());
     p.restore();
 }
 

@@ -33,6 +33,10 @@ public:
     // level(ch) gives the meter fraction 0..1 of a channel id.
     static void paint(QPainter &p, const QSizeF &size, double sx, double sy, const std::function<double(int)> &level,
                       bool showMarker);
+    // What paint() draws apart from the bars: separator lines and the page marker.
+    static void paintStatic(QPainter &p, const Geometry &g, const QSizeF &size, double sx, double sy, bool showMarker);
+    // One bar in its rectangle, at level 0..1.
+    static void paintMeter(QPainter &p, const QRectF &r, double level, double sy);
 
 private:
     static void _paintMarker(QPainter &p, const QRectF &r);

@@ -2,24 +2,79 @@
 
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "routes16/home/Home16Logic.h"
-#include "routes16/home/HomeTopLevelPainter.h"
 #include "velkorManger/DataMangerVelkor.h"
+#include "widgets/SplitLevelSeekBarVelkor.h"
 
+#include <QDataStream>
+#include <QPaintEvent>
 #include <QPainter>
+
+using DS = DesignSizeVelkor;
 
 HomeTopLevelVelkor::HomeTopLevelVelkor(Home16Logic *logic, QWidget *parent)
     : HomeTopTapAreaVelkor(logic, Home16Logic::kLevelPage, parent)
 {
+    setObjectName(QStringLiteral("homeTopLevel"));
     // Repainted on every meter frame: it draws every pixel of its box itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    mDrawn.fill(-1);
 }
 
-void HomeTopLevelVelkor::paintEvent(QPaintEvent *)
+QByteArray HomeTopLevelVelkor::_staticKey() const
+{
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << isPageShown() << palette().window().color().rgba() << DS::w(1) << DS::h(1);
+    return key;
+}
+
+const HomeTopLevelPainter::Geometry &HomeTopLevelVelkor::_geometry()
+{
+    const QSizeF now(size());
+    if (now != mGeometryFor || mGeometry.meters.size() != HomeTopLevelPainter::kMeterCount) {
+        mGeometry = HomeTopLevelPainter::layout(now, DS::w(1), DS::h(1));
+        mGeometryFor = now;
+    }
+    return mGeometry;
+}
+
+int HomeTopLevelVelkor::_drawn(int i, const HomeTopLevelPainter::Geometry &g) const
+{
+    const double v = velkorDataManger().getChLevelByChId(HomeTopLevelPainter::kChannelOrder[size_t(i)]);
+    return SplitLevelSeekBarVelkor::drawnHeight(v, g.meters.at(i).height(), devicePixelRatioF());
+}
+
+void HomeTopLevelVelkor::refreshMeters()
+{
+    if (!isVisible())
+        return;
+    if (!mLayer.isCurrent(size(), _staticKey())) {
+        update();
+        return;
+    }
+    const auto &g = _geometry();
+    for (int i = 0; i < g.meters.size(); ++i)
+        if (_drawn(i, g) != mDrawn[size_t(i)])
+            update(g.meters.at(i).toAlignedRect());
+}
+
+void HomeTopLevelVelkor::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    p.fillRect(rect(), palette().window());
+    const auto &g = _geometry();
+    const double sx = DS::w(1), sy = DS::h(1);
+    const bool marker = isPageShown();
+    mLayer.draw(p, size(), devicePixelRatioF(), _staticKey(), [&](QPainter &layer) {
+        layer.fillRect(rect(), palette().window());
+        HomeTopLevelPainter::paintStatic(layer, g, QSizeF(size()), sx, sy, marker);
+    });
+    p.setRenderHint(QPainter::Antialiasing);
     const auto &data = velkorDataManger();
-    HomeTopLevelPainter::paint(
-        p, QSizeF(size()), DesignSizeVelkor::w(1), DesignSizeVelkor::h(1),
-        [&data](int ch) { return data.getChLevelByChId(ch); }, isPageShown());
+    for (int i = 0; i < g.meters.size(); ++i) {
+        const QRectF r = g.meters.at(i);
+        if (!event->region().intersects(r.toAlignedRect()))
+            continue;
+        HomeTopLevelPainter::paintMeter(p, r, data.getChLevelByChId(HomeTopLevelPainter::kChannelOrder[size_t(i)]), sy);
+        mDrawn[size_t(i)] = _drawn(i, g);
+    }
 }

@@ -89,6 +89,32 @@ void ChEditLeftTabBarVelkor::rebuild()
     _layout();
 }
 
+void ChEditLeftTabBarVelkor::refreshInPlace()
+{
+    if (!mLogic)
+        return;
+    if (mLogic->tileModules() != mOrder || _heights() != mHeights) {
+        rebuild();
+        update();
+        return;
+    }
+    for (const auto &[module, t] : mTiles)
+        t->refresh();
+    mLabelTile->refresh();
+}
+
+std::vector<int> ChEditLeftTabBarVelkor::_heights() const
+{
+    std::vector<int> out;
+    out.reserve(mOrder.size() + 2);
+    out.push_back(width());
+    out.push_back(height());
+    for (int m : mOrder)
+        out.push_back(qRound(DS::h(ChEditTileVelkor::designHeight(m, *mLogic))));
+    out.push_back(qRound(DS::h(ChEditTileVelkor::designHeight(0, *mLogic))));
+    return out;
+}
+
 ChEditTileVelkor *ChEditLeftTabBarVelkor::tile(int module) const
 {
     if (module == 0)
@@ -141,6 +167,7 @@ void ChEditLeftTabBarVelkor::_layout()
         }
     }
     mList->resize(w, y);
+    mHeights = _heights();
 }
 
 void ChEditLeftTabBarVelkor::paintEvent(QPaintEvent *)

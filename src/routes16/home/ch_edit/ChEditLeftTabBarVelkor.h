@@ -21,6 +21,9 @@ public:
     explicit ChEditLeftTabBarVelkor(ChEdit16Logic *logic, QWidget *parent = nullptr);
 
     void rebuild();
+    // Each tile reads its getters again and repaints what changed; a rebuild and a whole repaint
+    // only when the tiles or their heights changed.
+    void refreshInPlace();
     // The tile of a module, or nullptr when it is not shown.
     ChEditTileVelkor *tile(int module) const;
     // Shown modules top to bottom, the label tile last.
@@ -35,12 +38,14 @@ protected:
 private:
     void _layout();
     bool _dividerAfter(size_t i) const;
+    std::vector<int> _heights() const;
 
     QPointer<ChEdit16Logic> mLogic;
     QScrollArea *mScroll;
     QWidget *mList;
     std::map<int, ChEditTileVelkor *> mTiles;
     std::vector<int> mOrder;
+    std::vector<int> mHeights;
     std::vector<QWidget *> mDividers;
     ChEditTileVelkor *mLabelTile;
     QWidget *mLabelDivider;

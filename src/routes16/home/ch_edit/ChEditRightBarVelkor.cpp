@@ -8,6 +8,7 @@
 #include "widgets/ImageButtonVelkor.h"
 #include "widgets/SplitLevelSeekBarVelkor.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,8 @@ ChEditRightBarVelkor::Geometry ChEditRightBarVelkor::layout(const QSizeF &size)
 ChEditRightBarVelkor::ChEditRightBarVelkor(ChEdit16Logic *logic, QWidget *parent) : QWidget(parent), mLogic(logic)
 {
     setObjectName(QStringLiteral("chEditRightBar"));
+    // Its cached layer covers every pixel: a meter's repaint needs nothing painted beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     ImageButtonVelkor::Params params;
     params.decoration = BoxDecorationVelkor{Qt::white, DS::r(6), Qt::black, 1};
     params.onClick = [this](bool) {
@@ -73,11 +76,16 @@ void ChEditRightBarVelkor::refreshMeters()
                                        clamp01(mLogic->getSoloLevelPro(true)), clamp01(mLogic->getSoloLevelPro(false))};
     if (values == mValues)
         return;
+    mValues = values;
     const Geometry g = layout(size());
     for (size_t i = 0; i < values.size(); ++i)
-        if (values[i] != mValues[i])
+        if (_drawn(i, g) != mDrawn[i])
             update(g.meters[i].toAlignedRect());
-    mValues = values;
+}
+
+int ChEditRightBarVelkor::_drawn(size_t i, const Geometry &g) const
+{
+    return SplitLevelSeekBarVelkor::drawnHeight(mValues[i], g.meters[i].height(), devicePixelRatioF());
 }
 
 void ChEditRightBarVelkor::retranslate()
@@ -97,20 +105,32 @@ void ChEditRightBarVelkor::resizeEvent(QResizeEvent *event)
     mEffectButton->setGeometry(g.button.toRect());
 }
 
-void ChEditRightBarVelkor::paintEvent(QPaintEvent *)
+void ChEditRightBarVelkor::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), VelkorKColor::itemTitleColors());
     const Geometry g = layout(size());
+    const QString lr = trVelkor(QStringLiteral("lrStr"));
+    const QString solo = trVelkor(QStringLiteral("soloStr"));
+    mLayer.draw(p, size(), devicePixelRatioF(), (lr + QLatin1Char('|') + solo).toUtf8(),
+                [&](QPainter &layer) { _paintStatic(layer, g); });
+    p.setRenderHint(QPainter::Antialiasing);
     for (size_t i = 0; i < g.meters.size(); ++i) {
+        if (!event->region().intersects(g.meters[i].toAlignedRect()))
+            continue;
         p.save();
         p.translate(g.meters[i].topLeft());
         SplitLevelSeekBarVelkor(mValues[i], QColor::fromRgba(0xff00c742), QColor::fromRgba(0xff838998),
                                 VelkorKColor::itemTitleColors(), DS::h(4), DS::h(10), DS::r(2))
             .paint(p, g.meters[i].size());
         p.restore();
+        mDrawn[i] = _drawn(i, g);
     }
+}
+
+void ChEditRightBarVelkor::_paintStatic(QPainter &p, const Geometry &g)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), VelkorKColor::itemTitleColors());
     // "OVR" level with the meters' separator line, the marks spread evenly below it.
     p.setFont(VelkorKTextStyle::make(0xff000000, 15).font());
     p.setPen(Qt::black);

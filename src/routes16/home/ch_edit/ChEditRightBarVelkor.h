@@ -2,6 +2,8 @@
 
 #include <QPointer>
 #include <QRectF>
+#include "widgets/StaticLayerVelkor.h"
+
 #include <QWidget>
 #include <array>
 
@@ -30,7 +32,7 @@ public:
 
     explicit ChEditRightBarVelkor(ChEdit16Logic *logic, QWidget *parent = nullptr);
 
-    // Reads the four meters again; repaints only when one moved.
+    // Reads the four meters again; repaints only a meter whose drawn height moved.
     void refreshMeters();
     // Texts again in the language now in force.
     void retranslate();
@@ -42,7 +44,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void _paintStatic(QPainter &p, const Geometry &g);
+    int _drawn(size_t i, const Geometry &g) const;
+
     QPointer<ChEdit16Logic> mLogic;
     ImageButtonVelkor *mEffectButton;
     std::array<double, 4> mValues{};
+    std::array<int, 4> mDrawn{-1, -1, -1, -1};
+    // Background, scale and captions.
+    StaticLayerVelkor mLayer;
 };

@@ -20,6 +20,7 @@
 #include <QDataStream>
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -154,10 +155,17 @@ void ChEditTileVelkor::refresh()
     if (!mLogic)
         return;
     QByteArray key = _contentKey();
-    if (key == mKey)
+    std::vector<double> meters = _meterValues();
+    const bool whole = key != mKey;
+    if (!whole && meters == mMeters)
         return;
     mKey = std::move(key);
+    mMeters = std::move(meters);
     ++mRepaints;
+    if (!whole) {
+        _showMeters();
+        return;
+    }
     const ChEdit16Logic &l = *mLogic;
     if (mKnob) {
         mKnob->setFromStart(l.isAGainBGain());
@@ -167,13 +175,7 @@ void ChEditTileVelkor::refresh()
         mEq->setBands(l.getAllEqBaseList(), l.getEqEnable());
     if (mGeq)
         mGeq->setValues(l.getGeqGainList(), l.getGeqEnable());
-    if (mDyn) {
-        if (mModule == 5)
-            mDyn->setValues(l.getCompressorInputLevelPro(), l.getCompressorGRLevelPro(), l.getCompressorThresholdPro(),
-                            false);
-        else
-            mDyn->setValues(l.getAutoGainInputLevelPro(), l.getAutoGainGRLevelPro(), l.getAutoGainThresholdPro(), true);
-    }
+    _showMeters();
     if (mTitleRow) {
         mTitleRow->setLabelColor(l.getLabelColor());
         mTitleRow->setChName(l.getCustomizeChName());
@@ -183,6 +185,41 @@ void ChEditTileVelkor::refresh()
         mTitleRow->setSoundValue(l.getSoundValueByPosition());
     }
     update();
+}
+
+std::vector<double> ChEditTileVelkor::_meterValues() const
+{
+    const ChEdit16Logic &l = *mLogic;
+    switch (mModule) {
+    case 4:
+        return {l.getNoiseGateRangPro()};
+    case 5:
+        return {l.getCompressorInputLevelPro(), l.getCompressorGRLevelPro()};
+    case 11:
+        return {l.getAutoGainInputLevelPro(), l.getAutoGainGRLevelPro()};
+    default:
+        return {};
+    }
+}
+
+void ChEditTileVelkor::_showMeters()
+{
+    const ChEdit16Logic &l = *mLogic;
+    if (mDyn) {
+        if (mModule == 5)
+            mDyn->setValues(l.getCompressorInputLevelPro(), l.getCompressorGRLevelPro(), l.getCompressorThresholdPro(),
+                            false);
+        else
+            mDyn->setValues(l.getAutoGainInputLevelPro(), l.getAutoGainGRLevelPro(), l.getAutoGainThresholdPro(), true);
+    }
+    if (mModule == 4)
+        update(_gateBarRect().toAlignedRect());
+}
+
+QRectF ChEditTileVelkor::_gateBarRect() const
+{
+    const QRectF in = inner(this);
+    return QRectF(in.left(), in.top() + DS::h(kBadgeH + 6), in.width(), DS::h(14));
 }
 
 QByteArray ChEditTileVelkor::_contentKey() const
@@ -221,15 +258,13 @@ QByteArray ChEditTileVelkor::_contentKey() const
             out << g;
         break;
     case 4:
-        out << l.getNoiseGateEnable() << l.getNoiseGateThresholdStr() << l.getNoiseGateRangPro();
+        out << l.getNoiseGateEnable() << l.getNoiseGateThresholdStr();
         break;
     case 5:
-        out << l.getCompressorEnable() << l.getCompressorThresholdStr() << l.getCompressorInputLevelPro()
-            << l.getCompressorGRLevelPro() << l.getCompressorThresholdPro();
+        out << l.getCompressorEnable() << l.getCompressorThresholdStr() << l.getCompressorThresholdPro();
         break;
     case 11:
-        out << l.getAutoGainEnable() << l.getAutoGainThresholdStr() << l.getAutoGainInputLevelPro()
-            << l.getAutoGainGRLevelPro() << l.getAutoGainThresholdPro();
+        out << l.getAutoGainEnable() << l.getAutoGainThresholdStr() << l.getAutoGainThresholdPro();
         break;
     case 6:
         out << l.getDelayEnable() << l.getDelaySecondLineVis() << l.getDelayValueStr(true) << l.getDelayValueStr(false);
@@ -289,7 +324,7 @@ void ChEditTileVelkor::_paintBadge(QPainter &p, const QString &key, bool on, con
                  value, 17, QColor::fromRgba(kBlack), Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void ChEditTileVelkor::paintEvent(QPaintEvent *)
+void ChEditTileVelkor::paintEvent(QPaintEvent *event)
 {
     if (!mLogic)
         return;
@@ -306,6 +341,8 @@ void ChEditTileVelkor::paintEvent(QPaintEvent *)
     }
     const QRectF in = inner(this);
     const QColor black = QColor::fromRgba(kBlack);
+    // A meter's own repaint leaves the badge row out: its text is the costly part.
+    const bool badgeShown = event->region().intersects(QRectF(0, 0, width(), in.top() + DS::h(kBadgeH)).toAlignedRect());
     switch (mModule) {
     case 1: {
         drawText(p, QRectF(in.left(), in.top(), in.width(), DS::h(24)), l.getInputPatchStr(), 19, black,
@@ -343,8 +380,9 @@ void ChEditTileVelkor::paintEvent(QPaintEvent *)
     case 9:
         break;
     case 4: {
-        _paintBadge(p, QStringLiteral("noiseGateStr"), l.getNoiseGateEnable(), l.getNoiseGateThresholdStr());
-        const QRectF bar(in.left(), in.top() + DS::h(kBadgeH + 6), in.width(), DS::h(14));
+        if (badgeShown)
+            _paintBadge(p, QStringLiteral("noiseGateStr"), l.getNoiseGateEnable(), l.getNoiseGateThresholdStr());
+        const QRectF bar = _gateBarRect();
         p.save();
         p.translate(bar.topLeft());
         ProgressHorizontalPainter(l.getNoiseGateRangPro(), DS::h(8), QColor::fromRgba(kOff), QColor::fromRgba(kOrange))
@@ -353,10 +391,12 @@ void ChEditTileVelkor::paintEvent(QPaintEvent *)
         break;
     }
     case 5:
-        _paintBadge(p, QStringLiteral("compressorAStr"), l.getCompressorEnable(), l.getCompressorThresholdStr());
+        if (badgeShown)
+            _paintBadge(p, QStringLiteral("compressorAStr"), l.getCompressorEnable(), l.getCompressorThresholdStr());
         break;
     case 11:
-        _paintBadge(p, QStringLiteral("a_g_c_Str"), l.getAutoGainEnable(), l.getAutoGainThresholdStr());
+        if (badgeShown)
+            _paintBadge(p, QStringLiteral("a_g_c_Str"), l.getAutoGainEnable(), l.getAutoGainThresholdStr());
         break;
     case 6: {
         _paintBadge(p, QStringLiteral("delayStr"), l.getDelayEnable(), QString());

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class ArcProgressWidget;
 class ChEdit16Logic;
@@ -44,6 +45,11 @@ protected:
 private:
     void _place();
     QByteArray _contentKey() const;
+    // The live meter values the tile shows (gate activity, dynamics input and reduction): when
+    // only these move, only the meter's own area repaints.
+    std::vector<double> _meterValues() const;
+    void _showMeters();
+    QRectF _gateBarRect() const;
     void _select();
     void _paintBadge(QPainter &p, const QString &key, bool on, const QString &value) const;
 
@@ -51,6 +57,7 @@ private:
     int mModule;
     bool mPressed = false;
     QByteArray mKey;
+    std::vector<double> mMeters;
     int mRepaints = 0;
     ArcProgressWidget *mKnob = nullptr;
     OscilloscopeCharWidget16 *mEq = nullptr;

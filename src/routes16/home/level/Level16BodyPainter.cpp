@@ -147,6 +147,13 @@ double Level16BodyPainter::scaleLabelY(int i) const
 void Level16BodyPainter::paint(QPainter &p, const std::function<double(int)> &level, const QString &inText,
                                const QString &outText) const
 {
+    paintStatic(p, inText, outText);
+    for (const Bar &bar : bars())
+        paintBar(p, bar.rect, level(bar.ch));
+}
+
+void Level16BodyPainter::paintStatic(QPainter &p, const QString &inText, const QString &outText) const
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
@@ -173,14 +180,6 @@ void Level16BodyPainter::paint(QPainter &p, const std::function<double(int)> &le
                            trVelkor(line));
                 y += DS::h(kLabelLine);
             }
-            for (const Bar &bar : panel.bars) {
-                const SplitLevelSeekBarVelkor painter(std::clamp(level(bar.ch), 0.0, 1.0), kGreen, kBarBgColor,
-                                                      VelkorKColor::funBgColor(), kSplitLineWidth, kSplitLineY, 0);
-                p.save();
-                p.translate(bar.rect.topLeft());
-                painter.paint(p, bar.rect.size());
-                p.restore();
-            }
         }
     }
 
@@ -191,5 +190,16 @@ void Level16BodyPainter::paint(QPainter &p, const std::function<double(int)> &le
     for (int i = 0; i < scaleLabels().size(); ++i)
         p.drawText(QRectF(mScale.left(), scaleLabelY(i) - lineH / 2, mScale.width(), lineH), Qt::AlignCenter,
                    scaleLabels().at(i));
+    p.restore();
+}
+
+void Level16BodyPainter::paintBar(QPainter &p, const QRectF &rect, double level)
+{
+    const SplitLevelSeekBarVelkor painter(std::clamp(level, 0.0, 1.0), kGreen, kBarBgColor, VelkorKColor::funBgColor(),
+                                          kSplitLineWidth, kSplitLineY, 0);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.translate(rect.topLeft());
+    painter.paint(p, rect.size());
     p.restore();
 }

@@ -54,6 +54,10 @@ public:
     // level(ch) gives the bar's value 0..1; inText/outText are the header captions.
     void paint(QPainter &p, const std::function<double(int)> &level, const QString &inText,
                const QString &outText) const;
+    // What paint() draws apart from the bars: body, headers, panels, their labels and the scale.
+    void paintStatic(QPainter &p, const QString &inText, const QString &outText) const;
+    // One bar in its rectangle, at level 0..1.
+    static void paintBar(QPainter &p, const QRectF &rect, double level);
 
 private:
     QList<Panel> _layoutHalf(const QRectF &area, const QList<double> &ratios, int firstPanel) const;

@@ -10,7 +10,9 @@ void Level16Logic::onReady()
 {
     mSubscription = eventBusVelkor().onEventBus(this, [this](const BusEvent &e) {
         // A pushed PFL/AFL value shows with the next meter frame; nothing else concerns this screen.
-        if (dynamic_cast<const LevelModelVelkor *>(&e) || dynamic_cast<const TcpStateEvent *>(&e))
+        if (dynamic_cast<const LevelModelVelkor *>(&e))
+            update({levelId});
+        else if (dynamic_cast<const TcpStateEvent *>(&e))
             update();
     });
 }

@@ -6,12 +6,15 @@
 #include <optional>
 
 // Controller of the level meter screen. It keeps no data: every value comes from the meter and
-// system models of the mixer state at the moment it is asked. The screen redraws as a whole on
-// every meter event (a meter frame, or the reset when the link closes) and every link event.
+// system models of the mixer state at the moment it is asked. A meter event (a meter frame, or
+// the reset when the link closes) refreshes the bars and switches in place (levelId); a link
+// event redraws the screen as a whole.
 class Level16Logic : public BaseLogicVelkor
 {
     Q_OBJECT
 public:
+    static inline const QString levelId = QStringLiteral("level");
+
     void onReady() override;
     void onClose() override;
 

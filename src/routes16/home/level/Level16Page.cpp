@@ -7,7 +7,9 @@
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "routes16/home/level/Level16BodyPainter.h"
 #include "widgets/ImageButtonVelkor.h"
+#include "widgets/SplitLevelSeekBarVelkor.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -19,8 +21,14 @@ Level16Page::Level16Page(QWidget *parent) : QWidget(parent)
     mTitleRow = new PopupTitleRowVelkor([this] { mLogic->clickCloseBt(); }, this);
     mInputSwitch = new ImageButtonVelkor(QString(), VelkorKTextStyle::blackVelkorTS23(), {}, this);
     mOutputSwitch = new ImageButtonVelkor(QString(), VelkorKTextStyle::blackVelkorTS23(), {}, this);
-    // One redraw group: the bars are painted from the models, the switches rebuilt.
+    // A whole redraw rebuilds the switches and repaints everything; a meter frame repaints only
+    // the bars that moved (and the switches when a pushed state shows with it).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     mLogic->bindRegion(QString(), this, [this] { _rebuild(); });
+    mLogic->bindRegionInPlace(Level16Logic::levelId, this, [this] {
+        _rebuild();
+        _refreshBars();
+    });
     _rebuild();
 }
 
@@ -84,13 +92,58 @@ void Level16Page::_layout()
     place(mOutputSwitch, false, mLogic->getOutputState(), [this](bool) { mLogic->clickOutputState(); });
 }
 
-void Level16Page::paintEvent(QPaintEvent *)
+const Level16BodyPainter &Level16Page::_body()
+{
+    const QRectF origin = bodyOrigin();
+    if (!mBody || mBodyFor != origin.size()) {
+        mBody.emplace(origin.size());
+        mBodyFor = origin.size();
+        const QList<Level16BodyPainter::Bar> bars = mBody->bars();
+        mBars.assign(bars.begin(), bars.end());
+        for (auto &bar : mBars)
+            bar.rect.translate(origin.topLeft());
+        mDrawn.assign(mBars.size(), -1);
+    }
+    return *mBody;
+}
+
+QByteArray Level16Page::_staticKey() const
+{
+    return (TextLookupVelkor::instance().currentLocale() + QLatin1Char('|') + trVelkor(QStringLiteral("inStr"))
+            + QLatin1Char('|') + trVelkor(QStringLiteral("outStr")))
+        .toUtf8();
+}
+
+void Level16Page::_refreshBars()
+{
+    if (!mLayer.isCurrent(size(), _staticKey())) {
+        update();
+        return;
+    }
+    _body();
+    for (size_t i = 0; i < mBars.size(); ++i) {
+        const auto &bar = mBars[i];
+        if (SplitLevelSeekBarVelkor::drawnHeight(barValue(bar.ch), bar.rect.height(), devicePixelRatioF()) != mDrawn[i])
+            update(bar.rect.toAlignedRect());
+    }
+}
+
+void Level16Page::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    p.fillRect(rect(), VelkorKColor::funBgColor());
-    const QRectF origin = bodyOrigin();
-    p.translate(origin.topLeft());
-    Level16BodyPainter(origin.size())
-        .paint(p, [this](int ch) { return barValue(ch); }, trVelkor(QStringLiteral("inStr")),
-               trVelkor(QStringLiteral("outStr")));
+    const Level16BodyPainter &body = _body();
+    const QPointF origin = bodyOrigin().topLeft();
+    mLayer.draw(p, size(), devicePixelRatioF(), _staticKey(), [&](QPainter &layer) {
+        layer.fillRect(rect(), VelkorKColor::funBgColor());
+        layer.translate(origin);
+        body.paintStatic(layer, trVelkor(QStringLiteral("inStr")), trVelkor(QStringLiteral("outStr")));
+    });
+    for (size_t i = 0; i < mBars.size(); ++i) {
+        const auto &bar = mBars[i];
+        if (!event->region().intersects(bar.rect.toAlignedRect()))
+            continue;
+        const double v = barValue(bar.ch);
+        Level16BodyPainter::paintBar(p, bar.rect, v);
+        mDrawn[i] = SplitLevelSeekBarVelkor::drawnHeight(v, bar.rect.height(), devicePixelRatioF());
+    }
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "platformVelkor/LogicBindingVelkor.h"
+#include "routes16/home/level/Level16BodyPainter.h"
 #include "routes16/home/level/Level16Logic.h"
+#include "widgets/StaticLayerVelkor.h"
 
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 class ImageButtonVelkor;
 class PopupTitleRowVelkor;
@@ -27,6 +31,8 @@ public:
     QRectF bodyOrigin() const;
     // How often the switches were laid out: meter frames only repaint.
     int switchLayoutCount() const { return mSwitchLayouts; }
+    // How often the static parts (panels, labels, scale) were drawn again.
+    int staticRenders() const { return mLayer.renderCount(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -35,6 +41,10 @@ protected:
 private:
     void _rebuild();
     void _layout();
+    // Repaints the bars whose drawn height moved.
+    void _refreshBars();
+    const Level16BodyPainter &_body();
+    QByteArray _staticKey() const;
 
     LogicBindingVelkor<Level16Logic> mLogic;
     PopupTitleRowVelkor *mTitleRow = nullptr;
@@ -44,4 +54,9 @@ private:
     // leaves them alone.
     QString mShownSwitches;
     int mSwitchLayouts = 0;
+    StaticLayerVelkor mLayer;
+    std::optional<Level16BodyPainter> mBody;
+    QSizeF mBodyFor;
+    std::vector<Level16BodyPainter::Bar> mBars;
+    std::vector<int> mDrawn;
 };

@@ -29,14 +29,47 @@ void FilterVelkor::calculationByType(EqParamVelkor &band)
     }
 }
 
+FilterVelkor::Inputs FilterVelkor::Inputs::of(const EqParamVelkor &band)
+{
+    return {band.mFreHz, band.mRawGain, band.mQIndex, band.mFilterType, band.mIsGeq};
+}
+
+void FilterVelkor::_compute(std::size_t index)
+{
+    EqParamVelkor &band = mParamList[index];
+    calculationByType(band);
+    mComputed.resize(mParamList.size());
+    mComputed[index] = Inputs::of(band);
+}
+
 void FilterVelkor::refreshPointVlk(int index)
 {
     if (index < 0 || std::size_t(index) >= mParamList.size()) {
-        for (EqParamVelkor &band : mParamList)
-            calculationByType(band);
+        for (std::size_t i = 0; i < mParamList.size(); ++i)
+            _compute(i);
     } else {
-        calculationByType(mParamList[std::size_t(index)]);
+        _compute(std::size_t(index));
     }
+    _sum();
+}
+
+int FilterVelkor::refreshChanged()
+{
+    mComputed.resize(mParamList.size());
+    int recomputed = 0;
+    for (std::size_t i = 0; i < mParamList.size(); ++i) {
+        if (mComputed[i] != Inputs::of(mParamList[i])) {
+            _compute(i);
+            ++recomputed;
+        }
+    }
+    _sum();
+    return recomputed;
+}
+
+void FilterVelkor::_sum()
+{
+    // Summed in band order every time, so the curve is exactly that of a whole recompute.
     mSumDbList.assign(EqGridVelkor::kFinePoints, 0.0);
     for (const EqParamVelkor &band : mParamList) {
         const auto n = std::min(band.mDbList.size(), mSumDbList.size());

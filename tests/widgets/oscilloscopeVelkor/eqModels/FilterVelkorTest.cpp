@@ -1,9 +1,12 @@
 #include "widgets/oscilloscopeVelkor/eqModels/FilterVelkor.h"
 
+#include "widgets/oscilloscopeVelkor/DefDataVelkor.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -138,4 +141,33 @@ TEST(FilterVelkor, ZeroNumeratorGivesMinus400dB)
     EqParamVelkor::gaincsVlk(bz, a, orders, 1, db, phase);
     EXPECT_TRUE(std::all_of(db.begin(), db.end(), [](double d) { return std::abs(d + 400.0) < 1e-9; }));
     EXPECT_TRUE(allZero(phase));
+}
+
+TEST(FilterVelkor, ChangedBandsOnlyGiveTheCurveOfAWholeRecompute)
+{
+    FilterVelkor steps = DefDataVelkor::instance().mGeqFilterList[0];
+    EXPECT_EQ(steps.refreshChanged(), 31) << "every band the first time";
+    EXPECT_EQ(steps.refreshChanged(), 0);
+    std::mt19937 random(25);
+    std::uniform_int_distribution<int> anyBand(0, 30), anyGain(0, 300), anyQ(-1, 32);
+    for (int step = 0; step < 300; ++step) {
+        // Mostly one band's gain; now and then two bands, a Q (outside the table too), a type.
+        const int changes = step % 7 == 0 ? 2 : 1;
+        for (int c = 0; c < changes; ++c) {
+            EqParamVelkor &band = steps.mParamList[std::size_t(anyBand(random))];
+            band.mRawGain = anyGain(random);
+            if (step % 11 == 0)
+                band.mQIndex = anyQ(random);
+            if (step % 13 == 0)
+                band.mFilterType = band.mFilterType == EqParamVelkor::Peak ? EqParamVelkor::HighShelf : EqParamVelkor::Peak;
+        }
+        const int recomputed = steps.refreshChanged();
+        EXPECT_LE(recomputed, changes) << step;
+        FilterVelkor whole;
+        whole.mParamList = steps.mParamList;
+        for (EqParamVelkor &band : whole.mParamList)
+            band.mDbList.assign(241, 0.0);
+        whole.refreshPointVlk(-1);
+        ASSERT_EQ(steps.mSumDbList, whole.mSumDbList) << step;
+    }
 }

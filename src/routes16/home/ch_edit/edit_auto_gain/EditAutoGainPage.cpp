@@ -66,6 +66,11 @@ EditAutoGainPage::EditAutoGainPage(QWidget *parent) : EditModulePageVelkor(QStri
     column->addStretch(1);
 
     mLogic->bindRegion(QString(), this, [this] { _rebuild(); });
+    // A meter frame repaints only the bars that moved.
+    mLogic->bindRegionInPlace(EditModuleLogicVelkor::meterId, this, [this] {
+        mInputPanel->refreshMeters();
+        mOutputPanel->refreshMeters();
+    });
     _rebuild();
 }
 

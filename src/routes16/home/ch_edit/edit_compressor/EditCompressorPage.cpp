@@ -17,6 +17,11 @@ EditCompressorPage::EditCompressorPage(QWidget *parent)
     addLibraryArea(QStringLiteral("compLibraryStr"), [this] { mLogic->clickLib(this); });
     _build();
     mLogic->bindRegion(QString(), this, [this] { _rebuild(); });
+    // A meter frame repaints only the bars that moved.
+    mLogic->bindRegionInPlace(EditModuleLogicVelkor::meterId, this, [this] {
+        mInputPanel->refreshMeters();
+        mOutputPanel->refreshMeters();
+    });
     _rebuild();
 }
 

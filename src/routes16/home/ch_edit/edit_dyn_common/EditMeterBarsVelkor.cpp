@@ -5,6 +5,7 @@
 #include "widgets/LevelSeekVelkorBar.h"
 #include "widgets/SplitLevelSeekBarVelkor.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -30,6 +31,28 @@ void EditMeterBarsVelkor::setValues(std::vector<Value> values)
     update();
 }
 
+double EditMeterBarsVelkor::_value(int i) const
+{
+    const Value &v = mValues[std::size_t(i)];
+    return v ? std::clamp(v(), 0.0, 1.0) : 0.0;
+}
+
+int EditMeterBarsVelkor::_drawn(int i, double value) const
+{
+    return SplitLevelSeekBarVelkor::drawnHeight(value, barRect(i).height(), devicePixelRatioF());
+}
+
+void EditMeterBarsVelkor::refresh()
+{
+    if (int(mDrawn.size()) != barCount()) {
+        update();
+        return;
+    }
+    for (int i = 0; i < barCount(); ++i)
+        if (_drawn(i, _value(i)) != mDrawn[std::size_t(i)])
+            update(barRect(i).toAlignedRect());
+}
+
 QRectF EditMeterBarsVelkor::barRect(int i) const
 {
     const int n = std::max(1, barCount());
@@ -41,13 +64,17 @@ QRectF EditMeterBarsVelkor::barRect(int i) const
     return QRectF(left, inset, w, std::max(0.0, height() - 2 * inset));
 }
 
-void EditMeterBarsVelkor::paintEvent(QPaintEvent *)
+void EditMeterBarsVelkor::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    mDrawn.resize(std::size_t(barCount()), -1);
     for (int i = 0; i < barCount(); ++i) {
-        const double v = mValues[std::size_t(i)] ? std::clamp(mValues[std::size_t(i)](), 0.0, 1.0) : 0.0;
         const QRectF r = barRect(i);
+        if (!event->region().intersects(r.toAlignedRect()))
+            continue;
+        const double v = _value(i);
+        mDrawn[std::size_t(i)] = _drawn(i, v);
         p.save();
         if (mStyle == Style::Level) {
             p.translate(r.topLeft());

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-// Level bars of the dynamics editors, side by side, read at every paint: the page repaints them
-// on each meter frame. Level bars fill from the bottom in green (split bar); the gain-reduction
+// Level bars of the dynamics editors, side by side, read at every paint: a meter frame repaints
+// only the bars whose drawn height moved (refresh). Level bars fill from the bottom in green (split bar); the gain-reduction
 // bar fills from the top in orange on black. Bars and the scale beside them leave the same
 // margin above and below (kInset), so a scale label stands level with its mark.
 class EditMeterBarsVelkor : public QWidget
@@ -21,6 +21,8 @@ public:
     EditMeterBarsVelkor(std::vector<Value> values, Style style, QColor panelColor, QWidget *parent = nullptr);
 
     void setValues(std::vector<Value> values);
+    // Reads the values again and repaints only the bars whose drawn height moved.
+    void refresh();
     int barCount() const { return int(mValues.size()); }
     // Bar i in widget coordinates.
     QRectF barRect(int i) const;
@@ -29,7 +31,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    double _value(int i) const;
+    int _drawn(int i, double value) const;
+
     std::vector<Value> mValues;
+    std::vector<int> mDrawn; // per bar, as last painted
     Style mStyle;
     QColor mPanelColor;
 };

@@ -75,6 +75,12 @@ void EditMeterPanelVelkor::repaintMeters()
         m->update();
 }
 
+void EditMeterPanelVelkor::refreshMeters()
+{
+    for (EditMeterBarsVelkor *m : mMeters)
+        m->refresh();
+}
+
 void EditMeterPanelVelkor::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

@@ -29,6 +29,8 @@ public:
     QList<EditMeterBarsVelkor *> meters() const { return mMeters; }
     // Repaints the bars (they read their values at paint time).
     void repaintMeters();
+    // Repaints only the bars whose drawn height moved (a meter frame).
+    void refreshMeters();
     QList<QLabel *> captions() const { return mCaptions; }
 
 protected:

@@ -25,9 +25,12 @@ void EditModuleLogicVelkor::onClose()
     mEventSubscription.reset();
 }
 
-void EditModuleLogicVelkor::onMixerChange(bool)
+void EditModuleLogicVelkor::onMixerChange(bool meterFrame)
 {
-    update();
+    if (meterFrame)
+        update({meterId});
+    else
+        update();
 }
 
 int EditModuleLogicVelkor::signedLevel(int levelByte)

@@ -16,6 +16,9 @@ class EditModuleLogicVelkor : public EditBase16Logic
 {
     Q_OBJECT
 public:
+    // A meter frame refreshes only the regions bound to this id (the meter panels, in place).
+    static inline const QString meterId = QStringLiteral("meters");
+
     void onChChange() override { update(); }
     void onReady() override;
     void onClose() override;
@@ -29,7 +32,7 @@ protected:
     explicit EditModuleLogicVelkor(bool followsMeters) : mFollowsMeters(followsMeters) {}
 
     // Called for a pushed change, a loaded state or (with meters) a meter frame; the default
-    // redraws the whole view.
+    // redraws the whole view, or only the meters for a meter frame.
     virtual void onMixerChange(bool meterFrame);
 
     // DataMangerVelkor::checkChLink for the bound channel, then the block of `module` for it.

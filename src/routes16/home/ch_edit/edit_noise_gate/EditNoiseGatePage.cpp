@@ -19,6 +19,11 @@ EditNoiseGatePage::EditNoiseGatePage(QWidget *parent) : EditDynamicsPageVelkor(Q
     addLibraryArea(QStringLiteral("gateLibraryStr"), [this] { mLogic->clickLib(this); });
     _build();
     mLogic->bindRegion(QString(), this, [this] { _rebuild(); });
+    // A meter frame repaints only the bars that moved.
+    mLogic->bindRegionInPlace(EditModuleLogicVelkor::meterId, this, [this] {
+        mInputPanel->refreshMeters();
+        mOutputPanel->refreshMeters();
+    });
     _rebuild();
 }
 

@@ -32,9 +32,8 @@ void BaseChList16Page::_build(BaseChList16Logic *logic)
         if (!logic)
             continue;
         logic->bindRegion(BaseChList16Logic::itemId(slot), strip, [strip] { strip->rebuild(); });
-        // Meter frames repaint only the meters, never the strips.
-        logic->bindRegion(BaseChList16Logic::levelId, strip->leftMeter(), [strip] { strip->rebuildLevels(); });
-        logic->bindRegion(BaseChList16Logic::levelId, strip->rightMeter());
+        // Meter frames repaint only the meters whose drawn height moved, never the strips.
+        logic->bindRegionInPlace(BaseChList16Logic::levelId, strip->leftMeter(), [strip] { strip->rebuildLevels(); });
     }
     _layout();
 }

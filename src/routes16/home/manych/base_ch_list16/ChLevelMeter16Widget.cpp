@@ -16,15 +16,19 @@ void ChLevelMeter16Widget::setLevel(bool shown, double value)
     const double v = std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0;
     if (shown == mShown && v == mValue)
         return;
+    const bool moved =
+        shown != mShown || (shown && SplitLevelSeekBarVelkor::drawnHeight(v, height(), devicePixelRatioF()) != mDrawn);
     mShown = shown;
     mValue = v;
-    update();
+    if (moved)
+        update();
 }
 
 void ChLevelMeter16Widget::paintEvent(QPaintEvent *)
 {
     if (!mShown)
         return;
+    mDrawn = SplitLevelSeekBarVelkor::drawnHeight(mValue, height(), devicePixelRatioF());
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const SplitLevelSeekBarVelkor bar(mValue, QColor::fromRgba(0xFF00C742), QColor::fromRgba(0xFF838998),

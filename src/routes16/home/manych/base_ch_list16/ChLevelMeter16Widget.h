@@ -3,7 +3,7 @@
 #include <QWidget>
 
 // One channel meter beside a strip's fader. A hidden meter draws nothing but keeps its place,
-// so the fader never moves sideways. It takes no input: a tap goes through to the strip.
+// so the fader never moves sideways. A new level repaints it only when its drawn height moves. It takes no input: a tap goes through to the strip.
 class ChLevelMeter16Widget : public QWidget
 {
     Q_OBJECT
@@ -20,4 +20,5 @@ protected:
 private:
     bool mShown = false;
     double mValue = 0;
+    int mDrawn = -1; // fill height last painted (SplitLevelSeekBarVelkor::drawnHeight)
 };
