@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // The gain knob indicator: the ring of ArcProgressPaint in an area of mSize with the centre text
-// on top (plain text). Passive: it takes no input.
+// on top (plain text). Passive: it takes no input. The widget is larger than mSize by the stroke
+// width, so the ring's stroke is drawn whole; hosts size it by sizeHint().
 class ArcProgressWidget : public QWidget
 {
     Q_OBJECT

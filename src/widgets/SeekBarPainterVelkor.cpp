@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 SeekBarPainterVelkor::SeekBarPainterVelkor(QColor trackColor, double barRadius, double barHeight,
                                            double thumbRadius, QImage thumbImage, bool dragging, double value)
     : mTrackColor(trackColor), mBarRadius(barRadius), mBarHeight(barHeight), mThumbRadius(thumbRadius),
@@ -9,25 +11,45 @@ SeekBarPainterVelkor::SeekBarPainterVelkor(QColor trackColor, double barRadius, 
 {
 }
 
+namespace {
+constexpr double kTravelInset = 0.8; // thumb centre's distance from the track's ends, in r
+constexpr double kIdleSide = 2.7;    // thumb side, in r
+constexpr double kDraggedSide = 3.0;
+} // namespace
+
+double SeekBarPainterVelkor::sideInset(double thumbRadius)
+{
+    return std::max(0.0, (kDraggedSide / 2 - kTravelInset) * thumbRadius);
+}
+
+double SeekBarPainterVelkor::canvasHeight(double thumbRadius) { return std::max(0.0, kDraggedSide * thumbRadius); }
+
+double SeekBarPainterVelkor::trackLength(double thumbRadius, double width)
+{
+    return std::max(0.0, width - 2 * sideInset(thumbRadius));
+}
+
 double SeekBarPainterVelkor::thumbCentreX(const QSizeF &size) const
 {
-    const double b = 0.8 * mThumbRadius;
-    return b + (size.width() - 2 * b) * mValue;
+    const double b = kTravelInset * mThumbRadius;
+    return trackStart(mThumbRadius) + b + (trackLength(mThumbRadius, size.width()) - 2 * b) * mValue;
 }
 
 QRectF SeekBarPainterVelkor::trackRect(const QSizeF &size) const
 {
-    return {0, size.height() / 2 - mBarHeight / 2, size.width(), mBarHeight};
+    return {trackStart(mThumbRadius), size.height() / 2 - mBarHeight / 2, trackLength(mThumbRadius, size.width()),
+            mBarHeight};
 }
 
 QRectF SeekBarPainterVelkor::progressRect(const QSizeF &size) const
 {
-    return {0, size.height() / 2 - mBarHeight / 2, thumbCentreX(size), mBarHeight};
+    const double start = trackStart(mThumbRadius);
+    return {start, size.height() / 2 - mBarHeight / 2, thumbCentreX(size) - start, mBarHeight};
 }
 
 QRectF SeekBarPainterVelkor::thumbRect(const QSizeF &size) const
 {
-    const double side = (mDragging ? 3.0 : 2.7) * mThumbRadius;
+    const double side = (mDragging ? kDraggedSide : kIdleSide) * mThumbRadius;
     return {thumbCentreX(size) - side / 2, size.height() / 2 - side / 2, side, side};
 }
 

@@ -31,8 +31,14 @@ void SeekBarVlk::rebuild(QImage thumbImage, double barRadius, double barHeight, 
     mOptions = std::move(options);
     if (!mDragging)
         mValue = clampUnit(value);
-    setFixedHeight(qMax(0, qRound(2 * mThumbRadius)));
+    // As high as the dragged thumb, so no host can cut the thumb off; hosts set the width only.
+    setFixedHeight(heightFor(mThumbRadius));
     update();
+}
+
+int SeekBarVlk::heightFor(double thumbRadius)
+{
+    return int(std::ceil(SeekBarPainterVelkor::canvasHeight(thumbRadius)));
 }
 
 void SeekBarVlk::setValue(double value)
@@ -83,11 +89,14 @@ void SeekBarVlk::pointerDown(const QPointF &position)
 
 void SeekBarVlk::pointerMove(const QPointF &position, const QPointF &)
 {
-    if (!mOptions.mIsEnable || width() <= 0)
-        return; // a bar without width has no positions to map to
+    const double length = SeekBarPainterVelkor::trackLength(mThumbRadius, width());
+    if (!mOptions.mIsEnable || length <= 0)
+        return; // a bar without a track has no positions to map to
     mTouchPoint = position;
     _checkVlkTouchPoint();
-    _changeNewValue(mTouchPoint.x() / width());
+    // The value maps the track, which lies inside the room the thumb needs at either end.
+    const double along = mTouchPoint.x() - SeekBarPainterVelkor::trackStart(mThumbRadius);
+    _changeNewValue(std::clamp(along / length, 0.0, 1.0));
     if (auto call = mOptions.onProgressChangedCall; call && mDragging)
         call(mValue);
 }

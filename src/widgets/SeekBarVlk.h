@@ -16,9 +16,10 @@ struct SeekBarVlkOptions
     std::function<void()> onStartTrackingCall = {};
 };
 
-// The horizontal seek bar of the editors: the pointer's x sets the value (x / width, clamped to
-// 0..1). Reports start on pointer down, progress on each move and finish on release or a lost
-// mouse grab. With mIsEnable false every input is ignored. The bar is 2 × mThumbRadius high.
+// The horizontal seek bar of the editors: the pointer's x along the track sets the value (clamped
+// to 0..1). Reports start on pointer down, progress on each move and finish on release or a lost
+// mouse grab. With mIsEnable false every input is ignored. The bar sets its own height, that of
+// the dragged thumb (3 × mThumbRadius); the track is inset so the thumb fits at both ends.
 class SeekBarVlk : public PointerWidgetVelkor
 {
     Q_OBJECT
@@ -35,6 +36,8 @@ public:
     void rebuild(QImage mThumbImage, double mBarRadius, double mBarHeight, double mThumbRadius, double mValue,
                  ValueCall onStopTrackingCall, Options options = {});
     void setValue(double value);
+    // The height a bar of this thumb radius takes.
+    static int heightFor(double thumbRadius);
     void setEnable(bool enable);
 
     double value() const { return mValue; }

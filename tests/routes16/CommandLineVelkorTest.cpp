@@ -2,6 +2,9 @@
 
 #include "routes16/home/wifi_connect/WifiConnect16Logic.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +28,22 @@ TEST(CommandLine, HelpAndVersionPrintInsteadOfStartingTheWindow)
     const auto v = parse({QStringLiteral("--version")});
     EXPECT_EQ(v.action, Action::Version);
     EXPECT_EQ(v.text, QStringLiteral("1.0.13\n"));
+}
+
+// Every option the help prints is in the README, short and long form.
+TEST(CommandLine, TheReadmeListsEveryOption)
+{
+    QFile file(QStringLiteral(VELKOR_README));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(file.readAll());
+    const QString help = parse({QStringLiteral("--help")}).text;
+    const QRegularExpression option(QStringLiteral("(?<![\\w-])(--?[a-z][a-z-]*)"));
+    int found = 0;
+    for (const QRegularExpressionMatch &m : option.globalMatch(help)) {
+        ++found;
+        EXPECT_TRUE(readme.contains(QLatin1Char('`') + m.captured(1))) << m.captured(1).toStdString();
+    }
+    EXPECT_GE(found, 6);
 }
 
 TEST(CommandLine, OptionsOfTheProgramAndOfQt)

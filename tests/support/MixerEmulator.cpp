@@ -376,6 +376,7 @@ void MixerEmulator::_handle(const Frame &f)
     }
     if (f.type == kWrite)
         _applyWrite(f);
+    const QList<QByteArray> pushes = mScenes.takePushes();
     if (mSilent)
         return;
     if (mFilter && !mFilter(f))
@@ -398,10 +399,12 @@ void MixerEmulator::_handle(const Frame &f)
         answer = encode(mModel, f.type, f.dataType, f.module, f.srcIndex, f.offset, f.payload, f.srcType, f.dstType,
                         f.dstIndex);
     ++mAnswersSent;
-    if (mHoldAnswers)
-        mHeld.append(answer);
-    else
-        _sendAnswer(answer);
+    for (const QByteArray &bytes : QList<QByteArray>{answer} + pushes) {
+        if (mHoldAnswers)
+            mHeld.append(bytes);
+        else
+            _sendAnswer(bytes);
+    }
 }
 
 void MixerEmulator::_sendAnswer(const QByteArray &answer)
@@ -470,6 +473,10 @@ void MixerEmulator::_applyWrite(const Frame &f)
         return;
     }
     case 4: break;
+    case 7:
+    case 8:
+        mScenes.onWrite(f.dataType, f.module, f.offset, p, sceneList, wholeState, mModel);
+        return;
     default: return;
     }
     // Mixer state.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EmulatorSceneStore.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -158,4 +160,5 @@ private:
     int mMeterAnswers = 0;
     int mBadMeterAnswers = 0;
     QUdpSocket *mDiscovery = nullptr;
+    EmulatorSceneStore mScenes;
 };

@@ -17,17 +17,23 @@ namespace {
 const QColor kTrack = QColor::fromRgba(0xFF838998);
 const QColor kBlue = QColor::fromRgba(0xFF0075EB);
 
-QImage arc(double v, bool fromStart, QSize size = {100, 100})
+constexpr double kStroke = 16;
+
+// The ring as its widget shows it, grabbed at the widget's own size (area + stroke).
+QImage arc(double v, bool fromStart, QSize area = {100, 100})
 {
-    const ArcProgressPaint paint(v, 16, kTrack, fromStart);
-    return paintToImage(size, [&](QPainter &p, const QSizeF &s) { paint.paint(p, s); });
+    ArcProgressWidget ring(QSizeF(area), v, kStroke, kTrack, QString(), fromStart,
+                           VelkorKTextStyle::make(0xFF000000, 15));
+    ring.resize(ring.sizeHint());
+    return grabWidget(&ring);
 }
 
 // The ring's pixel at a clockwise screen angle (degrees from +x); the stroke straddles the
 // bounding circle, so sample just inside it.
 QColor ringPixelInside(const QImage &img, double angleDeg)
 {
-    const QRectF ring = ArcProgressPaint::ringRect(QSizeF(img.size()));
+    const QRectF ring = ArcProgressPaint::ringRect(QSizeF(img.size()) - QSizeF(kStroke, kStroke))
+                            .translated(kStroke / 2, kStroke / 2);
     const double r = ring.width() / 2 - 4;
     const double a = qDegreesToRadians(angleDeg);
     return img.pixelColor(qRound(ring.center().x() + r * std::cos(a)), qRound(ring.center().y() + r * std::sin(a)));
@@ -63,6 +69,20 @@ TEST(ArcProgressPaint, ArcsFromStartAndFromTheCentre)
     const QImage wide = arc(1.0, true, {200, 100}); // diameter = height, centred
     EXPECT_EQ(ArcProgressPaint::ringRect(QSizeF(200, 100)), QRectF(50, 0, 100, 100));
     EXPECT_TRUE(near(ringPixelInside(wide, -90), kBlue));
+}
+
+// The ring's stroke straddles the circle of mSize, so the widget is larger than mSize by the
+// stroke and shows the stroke's outer edge, painted at the widget's own size.
+TEST(ArcProgressPaint, TheWidgetHoldsTheWholeStroke)
+{
+    ArcProgressWidget ring(QSizeF(100, 100), 1.0, 16, kTrack, QString(), true, VelkorKTextStyle::make(0xFF000000, 15));
+    ring.resize(ring.sizeHint());
+    ASSERT_EQ(ring.size(), QSize(116, 116));
+    const QImage img = grabWidget(&ring, QStringLiteral("arc_ring_full"));
+    EXPECT_TRUE(near(img.pixelColor(58, 1), kBlue));   // top of the ring, outer edge
+    EXPECT_TRUE(near(img.pixelColor(1, 58), kBlue));   // left
+    EXPECT_TRUE(near(img.pixelColor(114, 58), kBlue)); // right
+    EXPECT_TRUE(near(img.pixelColor(58, 58), QColor::fromRgba(0xFFCBD1D6)));
 }
 
 TEST(ProgressIndicators, BusBarPlainBarAndSignalBars)

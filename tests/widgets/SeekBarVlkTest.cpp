@@ -22,26 +22,31 @@ struct SeekFixture : ::testing::Test
             SeekBarVlk::Options{.mIsEnable = enabled,
                                 .onProgressChangedCall = [this](double v) { progress.push_back(v); },
                                 .onStartTrackingCall = [this] { ++starts; }});
-        bar->resize(width, 40);
+        bar->resize(width, 40); // a host asking for less than the thumb needs
     }
+    // The pointer's x for a value: the track starts 14 in (the dragged thumb's room at r = 20).
+    double xFor(double value) const { return 14 + (bar->width() - 28) * value; }
 };
 } // namespace
 
 TEST_F(SeekFixture, AbsolutePositionAndClampingAtTheEnds)
 {
     make(0.9);
-    EXPECT_EQ(bar->height(), 40);
-    press(bar.get(), {100, 20});
+    EXPECT_EQ(bar->height(), 60); // as high as the dragged thumb, whatever the host asked
+    const double quarter = xFor(0.25);
+    press(bar.get(), {quarter, 20});
     EXPECT_EQ(starts, 1);
     EXPECT_DOUBLE_EQ(bar->value(), 0.9); // the press alone does not move the value
-    move(bar.get(), {100, 20});          // first move: jumps under the pointer
+    move(bar.get(), {quarter, 20});      // first move: jumps under the pointer
     EXPECT_DOUBLE_EQ(progress.back(), 0.25);
     move(bar.get(), {-50, 20});
     EXPECT_DOUBLE_EQ(progress.back(), 0.0);
+    move(bar.get(), {6, 20}); // beside the track, in the thumb's room: still the end
+    EXPECT_DOUBLE_EQ(progress.back(), 0.0);
     move(bar.get(), {900, 35});
     EXPECT_DOUBLE_EQ(progress.back(), 1.0);
-    move(bar.get(), {300, 35});
-    release(bar.get(), {300, 35});
+    move(bar.get(), {xFor(0.75), 35});
+    release(bar.get(), {xFor(0.75), 35});
     EXPECT_EQ(finishes, std::vector<double>{0.75});
     EXPECT_FALSE(bar->isDragging());
 }
@@ -62,8 +67,8 @@ TEST_F(SeekFixture, HostValueIsClampedAndWaitsForTheEndOfADragAndLostGrabFinishe
     EXPECT_DOUBLE_EQ(bar->value(), 1.0);
     bar->setValue(-3);
     EXPECT_DOUBLE_EQ(bar->value(), 0.0);
-    press(bar.get(), {200, 20});
-    move(bar.get(), {200, 20});
+    press(bar.get(), {xFor(0.5), 20});
+    move(bar.get(), {xFor(0.5), 20});
     bar->setValue(0.3); // an echo of an earlier position: the pointer wins
     bar->rebuild(solidImage({8, 8}, Qt::red), 8, 12, 20, 0.1, [this](double v) { finishes.push_back(v); },
                  SeekBarVlk::Options{});
@@ -108,22 +113,52 @@ TEST_F(SeekFixture, ZeroWidthIgnoresMoves)
 
 TEST(SeekBarPainterVelkor, ProgressAndThumbGeometryAndPixels)
 {
-    const QSizeF size(400, 40);
+    // Painted at the size the bar gives itself for r = 20, so what shows here is what shows on screen.
+    SeekBarVlk bar(solidImage({8, 8}, Qt::red), 8, 12, 20, 0.5, [](double) {});
+    bar.resize(400, 40);
+    const QSizeF size(bar.size());
+    ASSERT_EQ(size, QSizeF(400, 60));
     const SeekBarPainterVelkor idle(QColor::fromRgba(0xFF838998), 8, 12, 20, solidImage({8, 8}, Qt::red), false, 0.5);
     const SeekBarPainterVelkor drag(QColor::fromRgba(0xFF838998), 8, 12, 20, solidImage({8, 8}, Qt::red), true, 0.5);
     EXPECT_DOUBLE_EQ(idle.thumbCentreX(size), 200);
     EXPECT_DOUBLE_EQ(idle.thumbRect(size).width(), 54);
     EXPECT_DOUBLE_EQ(drag.thumbRect(size).width(), 60);
-    EXPECT_LT(idle.thumbRect(size).top(), 0); // taller than the bar
     EXPECT_TRUE(drag.shouldRepaint(idle));
-    const SeekBarPainterVelkor zero(QColor::fromRgba(0xFF838998), 8, 12, 20, QImage(), false, 0.0);
-    const SeekBarPainterVelkor one(QColor::fromRgba(0xFF838998), 8, 12, 20, QImage(), false, 1.0);
-    EXPECT_DOUBLE_EQ(zero.thumbCentreX(size), 16);
-    EXPECT_DOUBLE_EQ(one.thumbCentreX(size), 384);
+    // At both ends, idle or dragged, the whole thumb lies inside the bar.
+    const QRectF canvas(QPointF(0, 0), size);
+    for (bool dragging : {false, true})
+        for (double v : {0.0, 1.0}) {
+            const SeekBarPainterVelkor end(QColor::fromRgba(0xFF838998), 8, 12, 20, QImage(), dragging, v);
+            EXPECT_TRUE(canvas.contains(end.thumbRect(size))) << dragging << " " << v;
+        }
+    const SeekBarPainterVelkor zero(QColor::fromRgba(0xFF838998), 8, 12, 20, QImage(), true, 0.0);
+    const SeekBarPainterVelkor one(QColor::fromRgba(0xFF838998), 8, 12, 20, QImage(), true, 1.0);
+    EXPECT_DOUBLE_EQ(zero.thumbRect(size).left(), 0);
+    EXPECT_DOUBLE_EQ(one.thumbRect(size).right(), 400);
 
-    const QImage img = paintToImage(size.toSize(), [&](QPainter &p, const QSizeF &s) { idle.paint(p, s); });
-    EXPECT_TRUE(near(img.pixelColor(100, 20), QColor::fromRgba(0xFF407FFF))); // progress left of the thumb
-    EXPECT_TRUE(near(img.pixelColor(300, 20), QColor::fromRgba(0xFF838998))); // track right of it
-    EXPECT_TRUE(near(img.pixelColor(200, 20), Qt::red));                      // thumb
-    EXPECT_TRUE(near(img.pixelColor(300, 5), QColor::fromRgba(0xFFCBD1D6)));  // above the track
+    QImage img = paintToImage(size.toSize(), [&](QPainter &p, const QSizeF &s) { drag.paint(p, s); });
+    EXPECT_TRUE(near(img.pixelColor(100, 30), QColor::fromRgba(0xFF407FFF))); // progress left of the thumb
+    EXPECT_TRUE(near(img.pixelColor(300, 30), QColor::fromRgba(0xFF838998))); // track right of it
+    EXPECT_TRUE(near(img.pixelColor(200, 1), Qt::red));                       // the thumb's top edge
+    EXPECT_TRUE(near(img.pixelColor(200, 58), Qt::red));                      // and its bottom edge
+    EXPECT_TRUE(near(img.pixelColor(300, 10), QColor::fromRgba(0xFFCBD1D6))); // above the track
+
+    // The bar itself, grabbed at its size, shows the thumb's top and bottom rows.
+    img = grabWidget(&bar, QStringLiteral("seekbar_half"));
+    EXPECT_TRUE(near(img.pixelColor(200, 4), Qt::red));
+    EXPECT_TRUE(near(img.pixelColor(200, 55), Qt::red));
+
+    // With the real thumb at 0, nothing of the progress shows beside the thumb.
+    waitForImages();
+    SeekBarVlk zeroBar(ImageMangerVelkor::imageMangerVelkor().mMultimediaThumb(), 8, 12, 20, 0.0, [](double) {});
+    zeroBar.resize(400, 60);
+    img = grabWidget(&zeroBar, QStringLiteral("seekbar_zero"));
+    const QRectF thumb = SeekBarPainterVelkor(QColor(), 8, 12, 20, QImage(), false, 0.0).thumbRect(QSizeF(img.size()));
+    for (int x = 0; x < img.width(); ++x) {
+        for (int y = 0; y < img.height(); ++y) {
+            if (!thumb.contains(QPointF(x + 0.5, y + 0.5))) {
+                ASSERT_FALSE(near(img.pixelColor(x, y), QColor::fromRgba(0xFF407FFF), 40)) << x << "," << y;
+            }
+        }
+    }
 }

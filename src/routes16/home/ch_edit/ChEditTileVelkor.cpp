@@ -299,10 +299,8 @@ void ChEditTileVelkor::resizeEvent(QResizeEvent *event)
 void ChEditTileVelkor::_place()
 {
     const QRectF in = inner(this);
-    if (mKnob) {
-        const double side = DS::w(50);
-        mKnob->setGeometry(QRectF(in.left(), in.top() + DS::h(30), side, side).toRect());
-    }
+    if (mKnob)
+        mKnob->setGeometry(QRect(QPointF(in.left(), in.top() + DS::h(30)).toPoint(), mKnob->sizeHint()));
     const QRectF below(in.left(), in.top() + DS::h(kBadgeH + 6), in.width(), in.bottom() - in.top() - DS::h(kBadgeH + 6));
     if (mEq)
         mEq->setGeometry(in.toRect());

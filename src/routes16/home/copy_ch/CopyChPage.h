@@ -4,7 +4,7 @@
 #include "routes16/home/copy_ch/CopyChLogic.h"
 
 #include <QList>
-#include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 class ChooseTextButtonPage;
@@ -13,7 +13,8 @@ class PopupTitleRowVelkor;
 class QLabel;
 
 // Page 3 of the home frame: copy the selected channel's settings to other channels of its kind.
-// The body is one redraw group, rebuilt whole at every redraw.
+// The body is one redraw group; a redraw updates its widgets in place and hides the ones the
+// selection does not use.
 class CopyChPage : public QWidget
 {
     Q_OBJECT
@@ -24,14 +25,14 @@ public:
     CopyChLogic *logic() const { return mLogic.get(); }
     PopupTitleRowVelkor *titleRow() const { return mTitleRow; }
 
-    // What the body shows now (rebuilt at every redraw).
-    QLabel *notice() const { return mNotice; }
-    QLabel *sourceLine() const { return mSourceLine; }
-    QLabel *optionsHeading() const { return mHeading; }
+    // What the body shows now; nullptr for a part the present selection leaves out.
+    QLabel *notice() const;
+    QLabel *sourceLine() const;
+    QLabel *optionsHeading() const;
     QList<ImageButtonVelkor *> targetButtons() const;
     QList<ChooseTextButtonPage *> optionBoxes() const;
-    ImageButtonVelkor *okButton() const { return mOk; }
-    ImageButtonVelkor *cancelButton() const { return mCancel; }
+    ImageButtonVelkor *okButton() const;
+    ImageButtonVelkor *cancelButton() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -39,16 +40,22 @@ protected:
 
 private:
     void _rebuild();
+    // Shows the first count target buttons from y on (more are made when needed); returns the y
+    // below them.
+    double _showTargets(int count, double y);
+    void _showOptions(const QStringList &names, double y);
     QRectF _panelRect() const;
 
     LogicBindingVelkor<CopyChLogic> mLogic;
     PopupTitleRowVelkor *mTitleRow = nullptr;
-    QPointer<QWidget> mBody;
+    QWidget *mBody = nullptr;
     QLabel *mNotice = nullptr;
     QLabel *mSourceLine = nullptr;
     QLabel *mHeading = nullptr;
     QList<ImageButtonVelkor *> mTargets;
     QList<ChooseTextButtonPage *> mOptions;
+    int mTargetCount = 0;
+    int mOptionCount = 0;
     ImageButtonVelkor *mOk = nullptr;
     ImageButtonVelkor *mCancel = nullptr;
 };

@@ -141,6 +141,24 @@ TEST_F(CopyChPageTest, TapsTickTargetsAndOptions)
     EXPECT_TRUE(page->optionBoxes().at(2)->params().isSelect);
 }
 
+// A redraw while a target is pressed (a push from the mixer) keeps the pressed button: the
+// release still ticks it. Pressed through the window, as a user's press arrives.
+TEST_F(CopyChPageTest, APressInProgressSurvivesARedraw)
+{
+    open(2);
+    ImageButtonVelkor *target = page->targetButtons().at(4);
+    const QPoint at = target->mapTo(page.get(), target->rect().center());
+    QTest::mousePress(page->windowHandle(), Qt::LeftButton, {}, at);
+    eventBusVelkor().emitNew<SystemModelVelkor>();
+    spinEventLoop();
+    EXPECT_EQ(page->targetButtons().at(4), target);
+    QTest::mouseRelease(page->windowHandle(), Qt::LeftButton, {}, at);
+    spinEventLoop();
+    EXPECT_EQ(page->logic()->selectList(), (QList<int>{2, 4}));
+    EXPECT_TRUE(ticked(page->targetButtons().at(4)));
+
+}
+
 TEST_F(CopyChPageTest, Renders)
 {
     DesignSizeVelkor::setWindowSize(QSizeF(1280, 720));
@@ -162,8 +180,8 @@ TEST_F(CopyChPageTest, Renders)
     }
 }
 
-// Against the emulator: the copy request goes out as the mixer expects it, and the busy
-// indicator ends when the mixer pushes the copied state.
+// Against the emulator: the copy request goes out as the mixer expects it, the mixer copies
+// and pushes its whole state, which ends the busy indicator and shows the copied settings.
 TEST_F(CopyChPageTest, EndToEndCopy)
 {
     MixerEmulator mixer;
@@ -171,6 +189,9 @@ TEST_F(CopyChPageTest, EndToEndCopy)
     LinkHarness h;
     ASSERT_TRUE(h.connectAndWait(mixer));
     OverlayLogicVelkor::instance().dismiss();
+    auto &d = velkorDataManger();
+    ASSERT_EQ(d.mFaderList[2], 62);
+    ASSERT_EQ(d.mFaderList[4], 64);
     open(2);
     mixer.clearRecords();
 
@@ -192,8 +213,11 @@ TEST_F(CopyChPageTest, EndToEndCopy)
     EXPECT_EQ(overlayItem().kind, OverlayLogicVelkor::Kind::Busy);
     EXPECT_EQ(overlayItem().text, trVelkor("copyingStr"));
 
-    mixer.push(9, 255, 0, 0, mixer.wholeState);
+    // No push by hand: the mixer copies and pushes its whole state, and the busy indicator ends.
+    ASSERT_TRUE(h.waitFor([&] { return d.mFaderList[4] == 62; }));
     ASSERT_TRUE(h.waitFor([&] { return !OverlayLogicVelkor::instance().isShowing(); }));
+    EXPECT_EQ(d.mFaderList[0], 62);
+    EXPECT_EQ(d.mFaderList[1], 61); // not ticked
     // The screen stays open with its ticks.
     EXPECT_EQ(page->logic()->selectList(), (QList<int>{2, 4, 0}));
 }
@@ -212,10 +236,15 @@ TEST_F(CopyChPageTest, TheMixersAnswerEndsCopyingEvenAfterTheScreenClosed)
     tap(page->targetButtons().at(4));
     tap(page->okButton());
     EXPECT_EQ(overlayItem().text, trVelkor("copyingStr"));
-    page.reset();  // the user leaves before the answer; no link event follows
+    QStringList shown;
+    QObject context;
+    QObject::connect(&OverlayLogicVelkor::instance(), &OverlayLogicVelkor::changed, &context,
+                     [&] { shown << overlayItem().text; });
+    page.reset();  // the user leaves before the answer
 
-    ASSERT_TRUE(h.waitFor([] { return overlayItem().kind == OverlayLogicVelkor::Kind::Success; }));
-    EXPECT_EQ(overlayItem().text, trVelkor("chCopyCompleteStr"));
+    // The answer itself ends Copying with the completion message; the whole-state push the mixer
+    // sends after it then shows the connection's success message.
+    ASSERT_TRUE(h.waitFor([&] { return shown.contains(trVelkor("chCopyCompleteStr")); }));
     LogicRegistryVelkor::instance().remove<Home16Logic>();
 }
 

@@ -1,6 +1,7 @@
 // The scene list against the mixer emulator on loopback: the list read at connect, a save
-// confirmed in the real dialog, a list pushed by the mixer, and a scene file exported from the
-// state the mixer sent and imported back to it.
+// confirmed in the real dialog, a list pushed by the mixer, a scene file exported from the
+// state the mixer sent and imported back to it, and every operation applied by the mixer and
+// coming back in the list (and, for a load, the whole state) it pushes.
 #include "routes16/home/scenesVelkor/ScenesVelkorPage.h"
 
 #include "routes16/home/scenesVelkor/ScenesTestSupport.h"
@@ -13,9 +14,11 @@
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
 #include "routes16/home/scenesVelkor/ScenesVelkorLogic.h"
+#include "routes16/home/scenesVelkor/SceneItemRowVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -72,6 +75,30 @@ protected:
     {
         QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at);
         spinEventLoop();
+    }
+
+    // A press at the control's centre (or at `at`, in its coordinates) through the window.
+    void press(QWidget *w, QPoint at = {})
+    {
+        const QPoint local = at.isNull() ? w->rect().center() : at;
+        QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, w->mapTo(page.get(), local));
+        spinEventLoop();
+    }
+    void pressColumn(int row, SceneItemRowVelkor::Column column)
+    {
+        SceneItemRowVelkor *r = page->rows().at(row);
+        press(r, SceneItemRowVelkor::columnRect(column, r->size()).center().toPoint());
+    }
+    // Waits until what the mixer pushed after an operation shows.
+    static bool waitForList(const std::function<bool()> &shown) { return LinkHarness::waitFor(shown); }
+    // A record of the list the mixer serves now.
+    QByteArray mixerRecord(int row) const { return mixer.sceneList.mid(37 + 56 * row, 56); }
+    QStringList names() const
+    {
+        QStringList out;
+        for (SceneItemRowVelkor *r : page->rows())
+            out << r->view().name;
+        return out;
     }
 
     QTemporaryDir dir;
@@ -132,6 +159,82 @@ TEST_F(ScenesEndToEnd, ExportedFileImportsBackUnchanged)
     EXPECT_EQ(op.payload.left(56), recordBytes(0, "round", 0, 0));
     EXPECT_EQ(op.payload.mid(56), mixer.wholeState.left(9118));
     EXPECT_EQ(overlayItem().text, "Success");
+}
+
+// Every scene operation is applied by the mixer, which then pushes the list (and after a load
+// the whole state): the screen shows the mixer's list, not a local guess.
+TEST_F(ScenesEndToEnd, EveryOperationComesBackFromTheMixer)
+{
+    auto &d = velkorDataManger();
+    FakePrompts prompts;
+    page->logic()->setPrompts(prompts.make());
+
+    // New: a third scene holding the state of the moment.
+    d.setChGainValue(0, 33, true);
+    press(page->rightButton(ScenesVelkorLogic::New));
+    ASSERT_TRUE(waitForList([&] { return page->rows().size() == 3; }));
+    EXPECT_EQ(names(), (QStringList{"Scene 1", "Scene 2", "Matinee"}));
+    EXPECT_EQ(page->rows()[2]->view().number, "3");
+    EXPECT_FALSE(page->rows()[2]->view().date.isEmpty()); // dated by the mixer
+
+    // Save the present state into Scene 2, change it, load Scene 2: the mixer recalls it.
+    d.setChGainValue(0, 70, true);
+    pressColumn(1, SceneItemRowVelkor::Name);
+    press(page->saveButton());
+    ASSERT_TRUE(waitForList([&] { return d.mSceneModel.getCurrentNameStr() == "Scene 2"; }));
+    d.setChGainValue(0, 10, true);
+    ASSERT_TRUE(LinkHarness::waitFor([&] { return quint8(mixer.wholeState[70]) == 10; }));
+    press(page->loadButton());
+    ASSERT_TRUE(waitForList([&] { return d.mFaderList[0] == 70; }));
+    EXPECT_EQ(d.mSceneModel.getCurrentNameStr(), "Scene 2");
+    EXPECT_EQ(quint8(mixer.wholeState[70]), 70);
+
+    // Copy Scene 2 under a new name: its stored state goes with it.
+    prompts.nameAnswer = QStringLiteral("Evening");
+    press(page->rightButton(ScenesVelkorLogic::Copy));
+    ASSERT_TRUE(waitForList([&] { return page->rows().size() == 4; }));
+    EXPECT_EQ(names().last(), "Evening");
+    pressColumn(2, SceneItemRowVelkor::Name); // Matinee: fader 33
+    press(page->loadButton());
+    ASSERT_TRUE(waitForList([&] { return d.mFaderList[0] == 33; }));
+    pressColumn(3, SceneItemRowVelkor::Name); // Evening: Scene 2's fader 70
+    press(page->loadButton());
+    ASSERT_TRUE(waitForList([&] { return d.mFaderList[0] == 70; }));
+
+    // Rename and re-time Scene 1; lock Matinee.
+    pressColumn(0, SceneItemRowVelkor::Name);
+    press(page->rightButton(ScenesVelkorLogic::Edit));
+    pressColumn(2, SceneItemRowVelkor::Lock);
+    ASSERT_TRUE(LinkHarness::waitFor([&] {
+        return mixerRecord(0).mid(1, 7) == "Renamed" && mixerRecord(2).size() == 56 && mixerRecord(2)[38] == 1;
+    }));
+    EXPECT_EQ(int(mixerRecord(0)[37]), 7);
+    ASSERT_TRUE(waitForList([&] { return names().first() == "Renamed" && page->rows()[2]->view().locked; }));
+    EXPECT_EQ(page->rows()[0]->view().fade, "7" + trVelkor("secondStr"));
+
+    // Delete Scene 1 and Evening: the mixer's list has the two others.
+    pressColumn(3, SceneItemRowVelkor::Tick);
+    pressColumn(0, SceneItemRowVelkor::Tick);
+    press(page->rightButton(ScenesVelkorLogic::Delete));
+    ASSERT_TRUE(waitForList([&] { return (mixer.sceneList.size() - 37) / 56 == 2 && page->rows().size() == 2; }));
+    EXPECT_EQ(names(), (QStringList{"Scene 2", "Matinee"}));
+
+    // Import a scene file: a new scene holding the file's state.
+    prompts.savePath = dir.filePath("Late.scnpack");
+    prompts.openPath = prompts.savePath;
+    page->logic()->setPrompts(prompts.make());
+    press(page->rightButton(ScenesVelkorLogic::Export));
+    QFile file(prompts.savePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const int inFile = quint8(file.readAll().at(70)); // the file's fader of CH1
+    press(page->rightButton(ScenesVelkorLogic::Import));
+    ASSERT_TRUE(waitForList([&] { return page->rows().size() == 3; }));
+    EXPECT_EQ(names().last(), "Late");
+    d.setChGainValue(0, inFile == 1 ? 2 : 1, true);
+    pressColumn(2, SceneItemRowVelkor::Name);
+    press(page->loadButton());
+    ASSERT_TRUE(waitForList([&] { return d.mFaderList[0] == inFile; }));
+    EXPECT_EQ(mixer.protocolErrors(), 0);
 }
 
 } // namespace

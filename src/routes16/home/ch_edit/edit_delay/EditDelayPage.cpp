@@ -121,7 +121,6 @@ EditDelayPage::Column EditDelayPage::_buildColumn(bool left, QWidget *parent)
     const auto set = [logic, left](double p) { logic->setLeftPro(p, left); };
     c.slider = new SeekBarVlk(ImageMangerVelkor::imageMangerVelkor().mMultimediaThumb(), DS::r(4), DS::h(8), DS::r(16),
                               0.0, set, {.onProgressChangedCall = set}, c.host);
-    c.slider->setFixedHeight(int(DS::r(40)));
     rows->addStretch(1);
     rows->addWidget(c.slider);
     rows->addStretch(1);

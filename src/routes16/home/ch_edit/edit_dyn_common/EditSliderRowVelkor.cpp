@@ -36,7 +36,6 @@ EditSliderRowVelkor::EditSliderRowVelkor(const QString &labelKey, double boxWidt
     const QImage thumb = ImageMangerVelkor::imageMangerVelkor().mMultimediaThumb();
     mSlider = new SeekBarVlk(thumb, DS::r(4), DS::h(8), DS::r(16), 0.0, setter,
                              {.onProgressChangedCall = setter}, this);
-    mSlider->setFixedHeight(int(DS::r(36)));
     column->addWidget(mSlider);
 }
 

@@ -205,9 +205,9 @@ void EditEqOscilloscopePage::_layout()
         const double lw = leadWidth > 0 ? DS::w(leadWidth) + DS::w(6) : 0;
         const double width = lw + DS::w(kLetter) + DS::w(boxW);
         field->setGeometry(QRectF(x, fy, width, fh).toRect());
-        // The slider is as high as its thumb and draws from its top.
+        // The slider keeps its own height, that of its thumb, centred on the field.
         if (lead)
-            lead->setGeometry(QRectF(0, (fh - 2 * kThumbRadius) / 2, DS::w(leadWidth), 2 * kThumbRadius).toRect());
+            lead->setGeometry(QRectF(0, (fh - lead->height()) / 2, DS::w(leadWidth), lead->height()).toRect());
         if (auto *l = field->findChild<QLabel *>(QStringLiteral("letter")))
             l->setGeometry(QRectF(lw, 0, DS::w(kLetter), fh).toRect());
         box->setGeometry(QRectF(lw + DS::w(kLetter), 0, DS::w(boxW), fh).toRect());

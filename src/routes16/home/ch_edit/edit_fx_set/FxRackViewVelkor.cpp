@@ -143,7 +143,7 @@ QWidget *FxRackViewVelkor::_getTopBar()
     const auto setGain = [this](double x) { mLogic->setFxGain(x); };
     mVolumeSlider = new SeekBarVlk(ImageMangerVelkor::imageMangerVelkor().mMultimediaThumb(), DS::r(4), DS::h(8),
                                    DS::r(16), 0.0, setGain, {.onProgressChangedCall = setGain}, bar);
-    mVolumeSlider->setFixedSize(int(DS::w(kVolumeSliderWidth)), int(DS::r(36)));
+    mVolumeSlider->setFixedWidth(int(DS::w(kVolumeSliderWidth)));
     row->addWidget(mVolumeSlider);
     row->addStretch(1);
 

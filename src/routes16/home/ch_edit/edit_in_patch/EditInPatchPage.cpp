@@ -95,7 +95,7 @@ QWidget *EditInPatchPage::_getDGainColumn()
     const auto set = [logic](double p) { logic->setDigitalGainPro(p); };
     mDigitalSlider = new SeekBarVlk(ImageMangerVelkor::imageMangerVelkor().mMultimediaThumb(), DS::r(4), DS::h(8),
                                     DS::r(16), 0.0, set, {.onProgressChangedCall = set}, col);
-    mDigitalSlider->setFixedSize(int(DS::w(kSliderWidth)), int(DS::r(48)));
+    mDigitalSlider->setFixedWidth(int(DS::w(kSliderWidth)));
     v->addWidget(mDigitalSlider, 0, Qt::AlignHCenter);
     return col;
 }

@@ -117,7 +117,7 @@ InPatchColumnVelkor::InPatchColumnVelkor(Calls calls, QWidget *parent) : QWidget
     const auto onGain = calls.onGain;
     mGainSlider = new SeekBarVlk(ImageMangerVelkor::imageMangerVelkor().mMultimediaThumb(), DS::r(4), DS::h(8),
                                  DS::r(16), 0.0, onGain, {.onProgressChangedCall = onGain}, mGainRow);
-    mGainSlider->setFixedSize(int(DS::w(kInner)), int(DS::r(48)));
+    mGainSlider->setFixedWidth(int(DS::w(kInner)));
     g->addWidget(mGainSlider, 0, Qt::AlignHCenter);
     v->addWidget(mGainRow);
     v->addStretch(1);

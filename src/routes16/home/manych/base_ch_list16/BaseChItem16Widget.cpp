@@ -46,8 +46,15 @@ BaseChItem16Widget::BaseChItem16Widget(BaseChList16Logic *logic, int slot, QWidg
     mLeftMeter = new ChLevelMeter16Widget(this);
     mRightMeter = new ChLevelMeter16Widget(this);
 
-    auto onFader = [this](double value) {
+    // A press that never moves the fader is a tap on the strip, not a fader write: the release
+    // sends nothing and the strip takes the tap (see eventFilter).
+    auto onProgress = [this](double value) {
+        mFaderMoved = true;
         if (mLogic)
+            mLogic->setGainValue(mSlot, value);
+    };
+    auto onFinish = [this](double value) {
+        if (mFaderMoved && mLogic)
             mLogic->setGainValue(mSlot, value);
     };
     AdvancedVerticalVelkorSeekBar::Options faderOptions;
@@ -55,7 +62,7 @@ BaseChItem16Widget::BaseChItem16Widget(BaseChList16Logic *logic, int slot, QWidg
     faderOptions.mPaddingTopBottomValue = DS::r(5);
     faderOptions.mProPaddingTopBottomValue = DS::r(48);
     mFader = new AdvancedVerticalVelkorSeekBar(0, ImageMangerVelkor::imageMangerVelkor().mThumbImageBlue(), kTrackColor,
-                                               DS::w(12), onFader, onFader, [] {}, QSizeF(DS::r(48), DS::r(77)),
+                                               DS::w(12), onFinish, onProgress, [] {}, QSizeF(DS::r(48), DS::r(77)),
                                                faderOptions, this);
 
     mSolo = new ImageButtonVelkor(trVelkor(QStringLiteral("soloStr")), VelkorKTextStyle::blackVelkorTS19(), {}, this);
@@ -75,6 +82,7 @@ BaseChItem16Widget::BaseChItem16Widget(BaseChList16Logic *logic, int slot, QWidg
                                     },
                                     0.5, true, QString(), titleOptions, this);
     mTitle->installEventFilter(this);
+    mFader->installEventFilter(this);
 
     rebuild();
 }
@@ -208,6 +216,18 @@ void BaseChItem16Widget::mouseReleaseEvent(QMouseEvent *event)
 
 bool BaseChItem16Widget::eventFilter(QObject *watched, QEvent *event)
 {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (watched == mFader && (press || event->type() == QEvent::MouseButtonRelease)) {
+        // Runs before the fader sees the event, so a release still knows whether the press moved.
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return QWidget::eventFilter(watched, event);
+        if (press)
+            mFaderMoved = false;
+        else if (!mFaderMoved && mFader->rect().contains(mouse->position().toPoint()))
+            _tap();
+        return QWidget::eventFilter(watched, event);
+    }
     // The title row keeps taps on the fixed title (the stereo flip) and on the pan slider; a tap
     // elsewhere on it (icon, name box) is a tap on the strip.
     if (watched == mTitle && event->type() == QEvent::MouseButtonRelease) {

@@ -12,8 +12,9 @@ class ImageButtonVelkor;
 
 // One channel strip of a layer page, top to bottom: gain readout, meters beside the fader, solo
 // and mute buttons, title row with pan, name and icon. It holds no mixer values: every rebuild
-// asks the controller. A tap anywhere on the strip outside its controls selects it (two quick
-// taps open the channel editor); an empty slot shows only its frame and takes no taps.
+// asks the controller. A tap anywhere on the strip outside its buttons and pan, the fader
+// included, selects it (two quick taps open the channel editor); an empty slot shows only its
+// frame and takes no taps.
 class BaseChItem16Widget : public QWidget
 {
     Q_OBJECT
@@ -52,6 +53,7 @@ private:
     bool mVisible = false;
     bool mSelectedFrame = false;
     bool mPressed = false;
+    bool mFaderMoved = false; // the fader's present press has moved it
     QString mGainText;
     QRectF mGainRect;
     QRectF mFaderBox;

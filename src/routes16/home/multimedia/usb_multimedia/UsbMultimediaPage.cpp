@@ -32,7 +32,6 @@ constexpr double kBoxHeight = 44;
 constexpr double kLabelsHeight = 96;
 constexpr double kButton = 70;
 constexpr double kTitleLine = 44;
-constexpr double kBarHeight = 36;
 const QColor kLineColor = QColor::fromRgba(0xFF838998);
 const QColor kTrackColor = QColor::fromRgba(0xFF23272E);
 
@@ -242,8 +241,9 @@ void UsbMultimediaPage::_layout()
     mTitle->setGeometry(QRectF(side, y, std::min(DS::sw(0.45), W / 2), DS::h(kTitleLine)).toRect());
     mTime->setGeometry(QRectF(W / 2, y, W / 2 - side, DS::h(kTitleLine)).toRect());
     y += DS::h(kTitleLine);
-    mProgress->setGeometry(QRectF(side, y, std::max(0.0, W - 2 * side), DS::h(kBarHeight)).toRect());
-    y += DS::h(kBarHeight);
+    // The bar keeps its own height, that of its thumb.
+    mProgress->setGeometry(QRectF(side, y, std::max(0.0, W - 2 * side), mProgress->height()).toRect());
+    y += mProgress->height();
     const double b = DS::r(kButton);
     const double by = y + std::max(0.0, (H - y - b) / 2);
     ImageButtonVelkor *const buttons[] = {mUpper, mPlay, mNext, mMenu, mTape};

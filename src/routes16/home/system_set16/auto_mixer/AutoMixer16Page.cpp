@@ -122,7 +122,7 @@ QWidget *AutoMixer16Page::_getTopBar()
     auto slider = [&](std::function<void(double)> set) {
         auto *s = new SeekBarVlk(thumb, DS::r(4), DS::h(8), DS::r(16), 0.0, set,
                                  {.onProgressChangedCall = set}, bar);
-        s->setFixedSize(int(DS::w(kSliderWidth)), int(DS::r(32)));
+        s->setFixedWidth(int(DS::w(kSliderWidth)));
         return s;
     };
     mAttackBox = valueBox(bar);

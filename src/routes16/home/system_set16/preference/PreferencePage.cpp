@@ -36,10 +36,11 @@ QWidget *lockContent(const QString &text)
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(int(DS::w(10)));
+    // One line: the captions are short words, and a wrapping label in a row is laid out at its
+    // narrowest, which broke a Chinese caption after every character.
     auto *label = plainLabel(text, box, Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setMaximumWidth(int(DS::w(100)));
     VelkorKTextStyle::blackVelkorTS19().applyTo(label);
+    label->setMinimumWidth(label->sizeHint().width());
     auto *icon = new QLabel(box);
     const int side = int(DS::r(26));
     icon->setPixmap(QPixmap(QStringLiteral(":/imagesVelkor/lock_small.png")).scaled(side, side, Qt::KeepAspectRatio,
@@ -197,7 +198,7 @@ void PreferencePage::layoutBody(const QRectF &body)
             out.append(w);
         return out;
     };
-    mBrightness->resize(QSizeF(DS::w(kSliderWidth), DS::r(40)).toSize());
+    mBrightness->resize(int(DS::w(kSliderWidth)), mBrightness->height());
     VelkorKTextStyle::blackVelkorTS23().applyTo(mBrightnessText);
     mBrightnessText->resize(QSizeF(DS::w(kValueWidth), DS::h(kRowHeight)).toSize());
     for (ImageButtonVelkor *b : mLock) {

@@ -146,6 +146,43 @@ TEST_F(StripPageTest, FaderDragSendsEachStepAndTheStripFollows)
     EXPECT_DOUBLE_EQ(fader->value(), 1.0);
 }
 
+// A press and release on the fader without moving it is a tap on the strip: it selects the strip,
+// two of them open the editor, and no fader frame goes out. Pressed through the window, so the
+// strip's own handling of the fader's events is what is tested.
+TEST_F(StripPageTest, TapOnTheFaderIsATapOnTheStripAndSendsNothing)
+{
+    auto &d = velkorDataManger();
+    auto page = show<OtherOne16Page>();
+    int opens = 0;
+    eventBusVelkor().onEventBus<ChChangeEven>(page.get(), [&](const ChChangeEven &e) { opens += e.isOpenEdit; });
+    AdvancedVerticalVelkorSeekBar *fader = page->strip(3)->fader();
+    for (const QPointF &at : {fader->renderBox().thumbRect().center(), QPointF(fader->width() / 2.0, 4)}) {
+        QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, fader->mapTo(page.get(), at.toPoint()));
+        spinEventLoop();
+        EXPECT_TRUE(page->strip(3)->isSelectedFrame());
+        EXPECT_TRUE(sent().isEmpty());
+        now += 100'000;
+    }
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(d.mEditChId, 22);
+    EXPECT_EQ(d.mFaderList[22], 0);
+
+    // A press that moves the fader is a fader write and no tap.
+    opens = 0;
+    now += 1'000'000;
+    QWindow *window = page->windowHandle();
+    AdvancedVerticalVelkorSeekBar *other = page->strip(4)->fader();
+    const QPoint start = other->mapTo(page.get(), other->renderBox().thumbRect().center().toPoint());
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    QTest::mouseMove(window, start - QPoint(0, 30));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start - QPoint(0, 30));
+    spinEventLoop();
+    EXPECT_FALSE(page->strip(4)->isSelectedFrame());
+    EXPECT_GT(d.mFaderList[23], 0);
+    EXPECT_FALSE(sent().isEmpty());
+    EXPECT_EQ(opens, 0);
+}
+
 TEST_F(StripPageTest, ButtonsAndTitleActOnTheirStrip)
 {
     auto &d = velkorDataManger();

@@ -7,6 +7,7 @@
 
 #include "dialogsVelkor/FormattedLineEditVelkor.h"
 #include "dialogsVelkor/InputTextVelkorDialogPage.h"
+#include "constansVelkore/TextLookupVelkor.h"
 #include "routes16/home/PanelMasterCodeVelkor.h"
 #include "routes16/home/system_set16/SetTitleBarVelkor.h"
 #include "widgets/ChooseTextButtonPage.h"
@@ -242,4 +243,35 @@ TEST_F(PreferencePageTest, SystemEventsRedrawEveryRowAndTheFooterShowsTheVersion
     page.reset();
     spinEventLoop();
     EXPECT_FALSE(LogicRegistryVelkor::instance().isRegistered<PreferenceLogic>());
+}
+
+// The panel-lock level buttons show their caption on one line beside the lock, in both
+// languages (a Chinese caption once broke after every character).
+TEST_F(PreferencePageTest, LockLevelCaptionsStayOnOneLineInBothLanguages)
+{
+    const QString savedLocale = TextLookupVelkor::instance().currentLocale();
+    for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+        SCOPED_TRACE(locale.toStdString());
+        TextLookupVelkor::instance().setCurrentLocale(locale);
+        page = std::make_unique<PreferencePage>([](int) {});
+        page->resize(1280, 720);
+        page->show();
+        spinEventLoop();
+        const QStringList keys{QStringLiteral("firstLockStr"), QStringLiteral("secondLockStr")};
+        for (int i = 0; i < keys.size(); ++i) {
+            ImageButtonVelkor *button = page->lockButtons().at(i);
+            QLabel *caption = nullptr;
+            for (QLabel *l : button->findChildren<QLabel *>())
+                if (l->text() == trVelkor(keys.at(i)))
+                    caption = l;
+            ASSERT_NE(caption, nullptr) << i;
+            const QFontMetricsF metrics(caption->font());
+            EXPECT_GE(caption->width(), metrics.horizontalAdvance(caption->text())) << i;
+            EXPECT_LT(caption->height(), 2 * metrics.height()) << i;
+            const QRect inButton(caption->mapTo(button, QPoint(0, 0)), caption->size());
+            EXPECT_TRUE(button->rect().contains(inButton)) << i;
+        }
+        render(page.get(), QStringLiteral("preference_%1").arg(locale.left(2)));
+    }
+    TextLookupVelkor::instance().setCurrentLocale(savedLocale);
 }
