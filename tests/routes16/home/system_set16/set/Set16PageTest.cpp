@@ -3,6 +3,7 @@
 
 #include "routes16/home/system_set16/SetTestSupport.h"
 
+#include "routes16/home/system_set16/SystemSetScreensVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
 #include <QLabel>
@@ -95,6 +96,7 @@ TEST_F(SetGrid, VersionTextsFromTheSystemBlock)
 TEST_F(SetGrid, RendersTilesAndVersionsOnBothModels)
 {
     setVersions({"1.3.07", "F2.01", "D4.10", "E1.00"});
+    SystemSetScreensVelkor::registerPages(); // a tile is offered only for a page that is built in
     for (int model : {DataMangerVelkor::kPerformanceModel, DataMangerVelkor::kConferenceModel}) {
         ModelScope scope(model);
         const bool isMeet = model == DataMangerVelkor::kConferenceModel;
@@ -118,4 +120,5 @@ TEST_F(SetGrid, RendersTilesAndVersionsOnBothModels)
         EXPECT_EQ(versions.at(3), isMeet ? QString() : QStringLiteral("Effects\uFF1AE1.00"));
         render(&page, isMeet ? QStringLiteral("grid_conference") : QStringLiteral("grid_performance"));
     }
+    SystemSetPagesVelkor::unregisterAll();
 }
