@@ -37,9 +37,11 @@ QWidget *lockContent(const QString &text)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(int(DS::w(10)));
     auto *label = plainLabel(text, box, Qt::AlignCenter);
-    label->setWordWrap(true);
     label->setMaximumWidth(int(DS::w(100)));
     VelkorKTextStyle::blackVelkorTS19().applyTo(label);
+    // Two lines only for a text that needs them: a short Chinese text wrapped would stand one
+    // character to a line.
+    label->setWordWrap(QFontMetrics(label->font()).horizontalAdvance(text) > label->maximumWidth());
     auto *icon = new QLabel(box);
     const int side = int(DS::r(26));
     icon->setPixmap(QPixmap(QStringLiteral(":/imagesVelkor/lock_small.png")).scaled(side, side, Qt::KeepAspectRatio,

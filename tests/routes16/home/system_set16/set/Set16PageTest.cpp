@@ -3,6 +3,7 @@
 
 #include "routes16/home/system_set16/SetTestSupport.h"
 
+#include "routes16/home/system_set16/SystemSetPagesVelkor.h"
 #include "routes16/home/system_set16/SystemSetScreensVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
