@@ -20,6 +20,51 @@ PatchBoardVelkor::Cell PatchPageVelkor::segmentCell(const QString &stem, bool fi
     return c;
 }
 
+QList<PatchBoardVelkor::Row> PatchPageVelkor::gridRows(int count, int perRow,
+                                                       const std::function<PatchBoardVelkor::Cell(int, int)> &place)
+{
+    QList<PatchBoardVelkor::Row> rows;
+    for (int start = 0; perRow > 0 && start < count; start += perRow) {
+        PatchBoardVelkor::Row row;
+        for (int column = 0; column < perRow && start + column < count; ++column)
+            row.append(place(start + column, column));
+        rows.append(row);
+    }
+    return rows;
+}
+
+namespace {
+// A tap that reaches the controller only while it lives.
+std::function<void()> tapOf(PatchConfigLogicVelkor *logic, void (PatchConfigLogicVelkor::*action)(int), int index)
+{
+    return [guard = QPointer<PatchConfigLogicVelkor>(logic), action, index] {
+        if (guard)
+            (guard.data()->*action)(index);
+    };
+}
+} // namespace
+
+PatchBoardVelkor::Cell PatchPageVelkor::destinationCell(PatchConfigLogicVelkor *logic, int index, const QString &title,
+                                                        PatchBoardVelkor::Cell segment, bool locked)
+{
+    segment.text = title + QLatin1Char('\n') + logic->getTopValue(index);
+    segment.lit = logic->selectIndex() == index;
+    segment.locked = locked;
+    segment.onTap = tapOf(logic, &PatchConfigLogicVelkor::clickTopBt, index);
+    return segment;
+}
+
+PatchBoardVelkor::Cell PatchPageVelkor::sourceCell(PatchConfigLogicVelkor *logic, int source, const QString &text,
+                                                   PatchBoardVelkor::Cell segment, bool locked)
+{
+    segment.text = text;
+    // A locked cell lights by the source it stands for, like an open one.
+    segment.lit = logic->getBottomState(source);
+    segment.locked = locked;
+    segment.onTap = tapOf(logic, &PatchConfigLogicVelkor::clickBottom, source);
+    return segment;
+}
+
 void PatchPageVelkor::showVariant(SetPageBaseVelkor *page)
 {
     // Nothing of this page may stay under the variant: a hidden control cannot take a press.

@@ -23,6 +23,17 @@ public:
     // A place of a segmented row: `stem` is the picture family ("input" or "ib"); the first and
     // last places of a group have rounded ends.
     static PatchBoardVelkor::Cell segmentCell(const QString &stem, bool first, bool last);
+    // Rows of `perRow` places for the places 0 .. count - 1; `place` describes place `index`
+    // standing in column `column` (a default Cell for empty space).
+    static QList<PatchBoardVelkor::Row> gridRows(int count, int perRow,
+                                                 const std::function<PatchBoardVelkor::Cell(int index, int column)> &place);
+    // Destination `index` on `segment`: its title over the name of its source, lit while
+    // selected; a tap selects it.
+    static PatchBoardVelkor::Cell destinationCell(PatchConfigLogicVelkor *logic, int index, const QString &title,
+                                                  PatchBoardVelkor::Cell segment, bool locked = false);
+    // Source `source` on `segment` with its text, lit as the controller says; a tap patches it.
+    static PatchBoardVelkor::Cell sourceCell(PatchConfigLogicVelkor *logic, int source, const QString &text,
+                                             PatchBoardVelkor::Cell segment, bool locked = false);
 
 protected:
     PatchPageVelkor(const QString &titleKey, PageSwitch onPageSwitchCall, QWidget *parent);

@@ -4,8 +4,6 @@
 #include "constansVelkore/TextLookupVelkor.h"
 #include "routes16/home/system_set16/output_config_meeting/OutputConfigMeetingPage.h"
 
-#include <QPointer>
-
 using Cell = PatchBoardVelkor::Cell;
 using Row = PatchBoardVelkor::Row;
 
@@ -24,69 +22,37 @@ OutputConfigPage::OutputConfigPage(PageSwitch onPageSwitchCall, QWidget *parent)
 
 QList<Row> OutputConfigPage::topRows(OutputConfigLogic *logic, const std::function<bool(int output)> &lockedOutput)
 {
-    QPointer<OutputConfigLogic> guard(logic);
     const QStringList &titles = OutputConfigLogic::outputTitles();
     // OUT1..OUT8 and two empty places, then USB1..USB8, REC L and REC R.
-    const int rowStart[2] = {0, 8};
-    const int rowCount[2] = {8, 10};
-    QList<Row> rows;
-    for (int r = 0; r < 2; ++r) {
-        Row row;
-        for (int place = 0; place < kPlacesPerRow; ++place) {
-            if (place >= rowCount[r]) {
-                row.append(Cell{});
-                continue;
-            }
-            const int output = rowStart[r] + place;
-            Cell c = segmentCell(QStringLiteral("ib"), place == 0, place == rowCount[r] - 1);
-            c.text = titles.value(output) + QLatin1Char('\n') + logic->getTopValue(output);
-            c.lit = logic->selectIndex() == output;
-            c.locked = lockedOutput && lockedOutput(output);
-            c.onTap = [guard, output] {
-                if (guard)
-                    guard->clickTopBt(output);
-            };
-            row.append(c);
-        }
-        rows.append(row);
-    }
-    return rows;
+    constexpr int kFirstRow = 8;
+    return gridRows(2 * kPlacesPerRow, kPlacesPerRow, [&](int index, int place) {
+        const bool firstRow = index < kPlacesPerRow;
+        if (firstRow && place >= kFirstRow)
+            return Cell{};
+        const int output = firstRow ? index : index - kPlacesPerRow + kFirstRow;
+        const bool last = place == (firstRow ? kFirstRow : kPlacesPerRow) - 1;
+        return destinationCell(logic, output, titles.value(output), segmentCell(QStringLiteral("ib"), place == 0, last),
+                               lockedOutput && lockedOutput(output));
+    });
 }
 
 QList<Row> OutputConfigPage::sourceRows(OutputConfigLogic *logic, const std::function<bool(int source)> &lockedSource)
 {
-    QPointer<OutputConfigLogic> guard(logic);
     const QStringList &titles = DataConstantVelkor::OUTPUT_BOTTOM_TITLE();
-    QList<Row> rows;
-    for (int r = 0; r < OutputConfigLogic::kPositionCount / kPlacesPerRow; ++r) {
-        Row row;
-        for (int place = 0; place < kPlacesPerRow; ++place) {
-            const int position = r * kPlacesPerRow + place;
-            const int source = OutputConfigLogic::sourceAtPosition(position);
-            if (source < 0) {
-                row.append(Cell{});
-                continue;
-            }
-            Cell c;
-            if (source == OutputConfigLogic::kNone) {
-                // None stands apart from the group before it.
-                c.present = true;
-                c.image = QStringLiteral("imagesVelkor/clear_bt_bg.png");
-                c.selImage = QStringLiteral("imagesVelkor/bt_sel_bg.png");
-                c.text = trVelkor(QStringLiteral("nothingStr"));
-            } else {
-                c = segmentCell(QStringLiteral("input"), place == 0, place == kPlacesPerRow - 1 || position == 37);
-                c.text = titles.value(source);
-            }
-            c.lit = logic->getBottomState(source);
-            c.locked = lockedSource && lockedSource(source);
-            c.onTap = [guard, source] {
-                if (guard)
-                    guard->clickBottom(source);
-            };
-            row.append(c);
+    return gridRows(OutputConfigLogic::kPositionCount, kPlacesPerRow, [&](int position, int place) {
+        const int source = OutputConfigLogic::sourceAtPosition(position);
+        if (source < 0)
+            return Cell{};
+        const bool locked = lockedSource && lockedSource(source);
+        if (source == OutputConfigLogic::kNone) {
+            // None stands apart from the group before it.
+            Cell none;
+            none.present = true;
+            none.image = QStringLiteral("imagesVelkor/clear_bt_bg.png");
+            none.selImage = QStringLiteral("imagesVelkor/bt_sel_bg.png");
+            return sourceCell(logic, source, trVelkor(QStringLiteral("nothingStr")), none, locked);
         }
-        rows.append(row);
-    }
-    return rows;
+        const bool last = place == kPlacesPerRow - 1 || position == 37;
+        return sourceCell(logic, source, titles.value(source), segmentCell(QStringLiteral("input"), place == 0, last), locked);
+    });
 }

@@ -20,38 +20,9 @@ using Section = PatchBoardVelkor::Section;
 
 namespace {
 
-class InputPatchPageTest : public PatchFixture
+class InputPatchPageTest : public PatchPageFixture<InputConfig16Page>
 {
 protected:
-    void SetUp() override
-    {
-        PatchFixture::SetUp();
-        mModel = velkorDataManger().mDeviceId;
-        window.resize(1280, 720);
-        window.show();
-    }
-    void TearDown() override
-    {
-        page.reset();
-        PatchFixture::TearDown();
-        velkorDataManger().mDeviceId = mModel;
-    }
-    void open(int model)
-    {
-        velkorDataManger().mDeviceId = model;
-        page = std::make_unique<InputConfig16Page>([this](int index) { switched.append(index); }, &window);
-        page->setGeometry(window.rect());
-        page->show();
-        spinEventLoop();
-        takeFrames();
-    }
-    // The board the user sees: the page's own, or its conference variant's.
-    PatchBoardVelkor *board() const
-    {
-        if (auto *variant = qobject_cast<InputConfigMeetingPage *>(page->variantPage()))
-            return variant->board();
-        return page->board();
-    }
     const PatchBoardVelkor::Cell &cell(Section s, int row, int place) const
     {
         const PatchBoardVelkor::Cell *c = board()->cell(s, row, place);
@@ -65,13 +36,6 @@ protected:
     void clickInput(int input) { set_test::clickThroughWindow(board()->button(Section::Top, input / 11, input % 11)); }
     void clickAction(int place) { set_test::clickThroughWindow(board()->button(Section::Action, 0, place)); }
     std::array<int, DataMangerVelkor::INPUT_CH_COUNT> &list() { return velkorDataManger().mInputPatchList; }
-
-    QWidget window;
-    std::unique_ptr<InputConfig16Page> page;
-    QList<int> switched;
-
-private:
-    int mModel = 0;
 };
 
 TEST_F(InputPatchPageTest, CellsAreSegmentedGroupsAndEmptyPlacesHaveNoControl)

@@ -16,37 +16,9 @@ using Section = PatchBoardVelkor::Section;
 
 namespace {
 
-class OutputPatchPageTest : public PatchFixture
+class OutputPatchPageTest : public PatchPageFixture<OutputConfigPage>
 {
 protected:
-    void SetUp() override
-    {
-        PatchFixture::SetUp();
-        mModel = velkorDataManger().mDeviceId;
-        window.resize(1280, 720);
-        window.show();
-    }
-    void TearDown() override
-    {
-        page.reset();
-        PatchFixture::TearDown();
-        velkorDataManger().mDeviceId = mModel;
-    }
-    void open(int model)
-    {
-        velkorDataManger().mDeviceId = model;
-        page = std::make_unique<OutputConfigPage>([](int) {}, &window);
-        page->setGeometry(window.rect());
-        page->show();
-        spinEventLoop();
-        takeFrames();
-    }
-    PatchBoardVelkor *board() const
-    {
-        if (auto *variant = qobject_cast<OutputConfigMeetingPage *>(page->variantPage()))
-            return variant->board();
-        return page->board();
-    }
     // Output tiles: OUT1..OUT8 in the first row, USB1..REC R in the second.
     static std::pair<int, int> tilePlace(int output) { return output < 8 ? std::pair{0, output} : std::pair{1, output - 8}; }
     const PatchBoardVelkor::Cell &tile(int output) const
@@ -62,12 +34,6 @@ protected:
     }
     void clickSource(int position) { set_test::clickThroughWindow(board()->button(Section::Source, position / 10, position % 10)); }
     std::array<int, 18> &list() { return velkorDataManger().mOutputPatchList; }
-
-    QWidget window;
-    std::unique_ptr<OutputConfigPage> page;
-
-private:
-    int mModel = 0;
 };
 
 TEST_F(OutputPatchPageTest, TilesCellsAndTheNoneCellStandWhereTheyBelong)
