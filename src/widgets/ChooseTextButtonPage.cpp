@@ -35,6 +35,9 @@ void ChooseTextButtonPage::setSelect(bool isSelect)
 
 QString ChooseTextButtonPage::imagePath() const
 {
+    if (mParams.exclusive)
+        return mParams.isSelect ? QStringLiteral("imagesVelkor/radio_select_sel.png")
+                                : QStringLiteral("imagesVelkor/radio_select_nor.png");
     return mParams.isSelect ? QStringLiteral("imagesVelkor/scene_select_sel.png")
                             : QStringLiteral("imagesVelkor/scene_select_nor.png");
 }

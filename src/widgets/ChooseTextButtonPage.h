@@ -15,12 +15,14 @@ struct ChooseTextButtonPageParams
     std::optional<double> spacing = {}; // picture to text; 10 design width units when absent
     QString text = {};
     bool isSelect = false;
+    bool exclusive = false;            // one of a set of which one is chosen: a round marker
     VelkorKTextStyle textStyle = {};
     std::function<void()> onTap = {};
 };
 
 // A tick box with an optional caption: the tick picture (selected or not), a gap and the text,
-// centred in a row; a tap anywhere on it calls onTap. It keeps no state.
+// centred in a row; a tap anywhere on it calls onTap. It keeps no state. An exclusive choice
+// draws a round marker in place of the tick box.
 class ChooseTextButtonPage : public InkCustomWidget
 {
     Q_OBJECT

@@ -78,7 +78,8 @@ PatchBoardVelkor::Row PatchBoardVelkor::soundCardPair(const std::function<void(i
             modeCell("bluetoothStr", "last", SoundCardModeVelkor::kBluetooth)};
 }
 
-ImageButtonVelkor *PatchBoardVelkor::_make(const Cell &cell, bool smallText)
+namespace {
+ImageButtonVelkor::Params paramsOf(const PatchBoardVelkor::Cell &cell)
 {
     ImageButtonVelkor::Params params;
     params.isSelect = cell.lit;
@@ -87,17 +88,67 @@ ImageButtonVelkor *PatchBoardVelkor::_make(const Cell &cell, bool smallText)
     if (cell.locked) {
         // Locked: drawn at full strength and deaf to taps.
         params.pressOpacity = 1.0;
-        return new ImageButtonVelkor(new LockViewVelkor, std::move(params), this);
-    }
-    if (cell.onTap)
+    } else if (cell.onTap) {
         params.onClick = [tap = cell.onTap](bool) { tap(); };
-    const VelkorKTextStyle style = cell.lit ? (smallText ? VelkorKTextStyle::whiteVelkorTS19() : VelkorKTextStyle::whiteVelkorTS23())
-                                            : (smallText ? VelkorKTextStyle::blackVelkorTS19() : VelkorKTextStyle::blackVelkorTS23());
-    return new ImageButtonVelkor(cell.text, style, std::move(params), this);
+    }
+    return params;
+}
+
+VelkorKTextStyle textStyleOf(const PatchBoardVelkor::Cell &cell, bool smallText)
+{
+    if (cell.lit)
+        return smallText ? VelkorKTextStyle::whiteVelkorTS19() : VelkorKTextStyle::whiteVelkorTS23();
+    return smallText ? VelkorKTextStyle::blackVelkorTS19() : VelkorKTextStyle::blackVelkorTS23();
+}
+} // namespace
+
+ImageButtonVelkor *PatchBoardVelkor::_make(const Cell &cell, bool smallText)
+{
+    if (cell.locked)
+        return new ImageButtonVelkor(new LockViewVelkor, paramsOf(cell), this);
+    return new ImageButtonVelkor(cell.text, textStyleOf(cell, smallText), paramsOf(cell), this);
+}
+
+bool PatchBoardVelkor::_sameShape(const QList<BuiltRow> &built, const QList<Row> &rows)
+{
+    if (built.size() != rows.size())
+        return false;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (built.at(r).size() != rows.at(r).size())
+            return false;
+        for (int i = 0; i < rows.at(r).size(); ++i) {
+            const Built &was = built.at(r).at(i);
+            const Cell &now = rows.at(r).at(i);
+            if (was.cell.present != now.present || was.cell.locked != now.locked || (now.present && !was.button))
+                return false;
+        }
+    }
+    return true;
 }
 
 void PatchBoardVelkor::_fill(QList<BuiltRow> &target, const QList<Row> &rows, bool smallText)
 {
+    if (_sameShape(target, rows)) {
+        // Same places as before: the buttons are kept and relit, so a press in progress on one
+        // of them survives a redraw.
+        for (int r = 0; r < rows.size(); ++r) {
+            for (int i = 0; i < rows.at(r).size(); ++i) {
+                Built &b = target[r][i];
+                b.cell = rows.at(r).at(i);
+                if (!b.button)
+                    continue;
+                ImageButtonVelkor::Params params = paramsOf(b.cell);
+                params.width = b.button->params().width;
+                params.height = b.button->params().height;
+                b.button->setParams(std::move(params));
+                if (!b.cell.locked) {
+                    b.button->setText(b.cell.text);
+                    textStyleOf(b.cell, smallText).applyTo(b.button->child());
+                }
+            }
+        }
+        return;
+    }
     for (const BuiltRow &row : target)
         for (const Built &b : row)
             delete b.button.data();

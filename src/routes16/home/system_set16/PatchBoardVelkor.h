@@ -12,7 +12,8 @@ class QLabel;
 // The body both patch pages draw (below their title bar): two rows of destination cells, a
 // divider with its caption, four rows of source cells and the action row (left button, an
 // optional centred pair, right button). The host describes every cell and calls set...() again
-// whenever its controller redraws; the board keeps no state of its own.
+// whenever its controller redraws; the board keeps no state of its own. A redraw that keeps the
+// places (and which of them are locked) updates the buttons in place.
 class PatchBoardVelkor : public QWidget
 {
     Q_OBJECT
@@ -61,6 +62,7 @@ private:
     };
     using BuiltRow = QList<Built>;
 
+    static bool _sameShape(const QList<BuiltRow> &built, const QList<Row> &rows);
     void _fill(QList<BuiltRow> &target, const QList<Row> &rows, bool smallText);
     ImageButtonVelkor *_make(const Cell &cell, bool smallText);
     void _layout();

@@ -1,29 +1,14 @@
 #include "routes16/home/system_set16/PatchConfigLogicVelkor.h"
 
-#include "constansVelkore/TextLookupVelkor.h"
-#include "dialogsVelkor/CanCelOkVelkorDialogPage.h"
 #include "modelsVelkor/even/SceneDataEvent.h"
 #include "velkorManger/DataMangerVelkor.h"
 
-#include <QPointer>
-#include <QWidget>
+PatchConfigLogicVelkor::PatchConfigLogicVelkor(QObject *parent) : SetPageLogicVelkor(parent) {}
 
-PatchConfigLogicVelkor::PatchConfigLogicVelkor(QObject *parent) : BaseLogicVelkor(parent) {}
-
-void PatchConfigLogicVelkor::onReady()
+void PatchConfigLogicVelkor::onBusEvent(const BusEvent &event)
 {
-    mSub = eventBusVelkor().onEventBus(this, [this](const BusEvent &e) {
-        if (redrawsOn(e))
-            redraw();
-    });
-}
-
-void PatchConfigLogicVelkor::onClose()
-{
-    if (mSub) {
-        eventBusVelkor().remove(*mSub);
-        mSub.reset();
-    }
+    if (redrawsOn(event))
+        redraw();
 }
 
 bool PatchConfigLogicVelkor::redrawsOn(const BusEvent &event) const
@@ -77,23 +62,12 @@ void PatchConfigLogicVelkor::clickBottom(int source)
 
 void PatchConfigLogicVelkor::clickDefaultConfig(QWidget *context)
 {
-    _confirm(context, QStringLiteral("resetDefaultInfoStr"), &PatchConfigLogicVelkor::runDefaultConfig);
+    confirm(context, QStringLiteral("resetDefaultInfoStr"), [this] { runDefaultConfig(); });
 }
 
 void PatchConfigLogicVelkor::clickClearConfig(QWidget *context)
 {
-    _confirm(context, QStringLiteral("clearInfoStr"), &PatchConfigLogicVelkor::runClearConfig);
-}
-
-void PatchConfigLogicVelkor::_confirm(QWidget *context, const QString &key, void (PatchConfigLogicVelkor::*action)())
-{
-    // The page may go (and take its controller with it) while the question is open.
-    QPointer<PatchConfigLogicVelkor> self(this);
-    auto *dialog = new CanCelOkVelkorDialogPage(trVelkor(key), [self, action] {
-        if (self && !self->isClosed())
-            (self.data()->*action)();
-    }, context);
-    dialog->open();
+    confirm(context, QStringLiteral("clearInfoStr"), [this] { runClearConfig(); });
 }
 
 void PatchConfigLogicVelkor::runDefaultConfig()

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platformVelkor/BaseLogicVelkor.h"
-#include "utilsVelkor/EventBusUtilsVelkor.h"
+#include "routes16/home/system_set16/SetPageLogicVelkor.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +8,6 @@
 #include <span>
 #include <vector>
 
-class BusEvent;
 class QWidget;
 
 // The rules both patch pages share: a list of destinations (inputs or outputs), each fed by one
@@ -18,14 +16,11 @@ class QWidget;
 //
 // A stored entry that is no valid source (the mixer may report 28, or anything else) reads as
 // "no source": the None cell lights and the destination shows no source name.
-class PatchConfigLogicVelkor : public BaseLogicVelkor
+class PatchConfigLogicVelkor : public SetPageLogicVelkor
 {
     Q_OBJECT
 public:
     static constexpr int kNoSource = 255;
-
-    void onReady() override;
-    void onClose() override;
 
     int selectIndex() const { return mSelectIndex; }
     int destinationCount() const { return int(entries().size()); }
@@ -68,6 +63,7 @@ protected:
     virtual QStringList redrawIds() const = 0;
     // Events on which the open page redraws.
     virtual bool redrawsOn(const BusEvent &event) const;
+    void onBusEvent(const BusEvent &event) override;
 
     void redraw() { update(redrawIds()); }
     void sendWhole();
@@ -76,8 +72,5 @@ protected:
     int mSelectIndex = 0;
 
 private:
-    void _confirm(QWidget *context, const QString &key, void (PatchConfigLogicVelkor::*action)());
     void _replaceAll(const std::vector<int> &values);
-
-    std::optional<EventBusUtilsVelkor::Subscription> mSub;
 };

@@ -36,9 +36,35 @@ QString SystemSet16Logic::titleOf(Kind kind)
     return QString();
 }
 
+void SystemSet16Logic::onReady()
+{
+    mIsMeet = velkorDataManger().getDeviceIsMeet();
+    if (mSubscription)
+        return;
+    // The model byte comes with the system block; whatever event follows it, the frame sees
+    // the change there and rebuilds once.
+    mSubscription = eventBusVelkor().onEventBus(this, [this](const BusEvent &) {
+        const bool isMeet = velkorDataManger().getDeviceIsMeet();
+        if (isMeet == mIsMeet)
+            return;
+        mIsMeet = isMeet;
+        resetToGrid();
+        update({updatePage});
+    });
+}
+
+void SystemSet16Logic::onClose()
+{
+    if (mSubscription)
+        eventBusVelkor().remove(mSubscription);
+    mSubscription = 0;
+}
+
 void SystemSet16Logic::clickPagePosition(int position)
 {
-    if (position < 0 || position >= pageCount(velkorDataManger().getDeviceIsMeet())) {
+    const bool isMeet = velkorDataManger().getDeviceIsMeet();
+    const auto kind = kindAt(position, isMeet);
+    if (position < 0 || position >= pageCount(isMeet) || (kind && !SystemSetPagesVelkor::hasPage(*kind))) {
         LogUtils16::w(QStringLiteral("settings frame: no page %1").arg(position));
         return;
     }

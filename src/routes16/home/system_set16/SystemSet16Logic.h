@@ -2,6 +2,7 @@
 
 #include "platformVelkor/BaseLogicVelkor.h"
 #include "routes16/home/system_set16/SystemSetPagesVelkor.h"
+#include "utilsVelkor/EventBusUtilsVelkor.h"
 
 #include <QList>
 #include <optional>
@@ -26,9 +27,18 @@ public:
 
     // The frame's page controller: the page shown now.
     int pageIndex() const { return mPageIndex; }
-    // Jumps to a page at once (no animation); an index the frame does not have is ignored.
+    // Jumps to a page at once (no animation); an index the frame does not have, or whose page is
+    // not built in, is ignored.
     void clickPagePosition(int position);
+    // Back to the grid page at once (the frame's page list changed under it).
+    void resetToGrid() { mPageIndex = kGridPage; }
+
+    // Listens for a change of the model byte, which rebuilds the frame for the other variant.
+    void onReady() override;
+    void onClose() override;
 
 private:
     int mPageIndex = kGridPage;
+    bool mIsMeet = false;
+    EventBusUtilsVelkor::Subscription mSubscription = 0;
 };

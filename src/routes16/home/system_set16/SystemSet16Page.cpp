@@ -21,8 +21,8 @@ SystemSet16Page::~SystemSet16Page()
 
 bool SystemSet16Page::onBackRequest()
 {
-    if (auto *guard = dynamic_cast<BackGuardVelkor *>(mPage.data()))
-        guard->onBackRequest();
+    if (mPage)
+        mPage->onBackRequest();
     else
         mLogic->clickPagePosition(SystemSet16Logic::kGridPage);
     return false;
@@ -31,36 +31,41 @@ bool SystemSet16Page::onBackRequest()
 void SystemSet16Page::_syncPage()
 {
     const bool isMeet = velkorDataManger().getDeviceIsMeet();
-    int index = mLogic.get() ? mLogic->pageIndex() : SystemSet16Logic::kGridPage;
-    if (index >= SystemSet16Logic::pageCount(isMeet))
+    SystemSet16Logic *logic = mLogic.get();
+    if (mPage && logic && mShownMeet != isMeet) {
+        // The model byte changed under the frame: its page list is the other variant's now, so
+        // an index may name another page or none; start again from the grid.
+        logic->resetToGrid();
+    }
+    int index = logic ? logic->pageIndex() : SystemSet16Logic::kGridPage;
+    auto kind = SystemSet16Logic::kindAt(index, isMeet);
+    if (index >= SystemSet16Logic::pageCount(isMeet) || (kind && !SystemSetPagesVelkor::hasPage(*kind))) {
         index = SystemSet16Logic::kGridPage;
-    const auto kind = SystemSet16Logic::kindAt(index, isMeet);
-    // A whole redraw keeps the page shown, unless the variant changed what stands at its index.
-    if (mPage && index == mShownIndex && kind == mShownKind)
+        kind.reset();
+    }
+    // A whole redraw keeps the page shown.
+    if (mPage && index == mShownIndex && isMeet == mShownMeet)
         return;
     // The page left goes first, so its controller is removed before the next one registers.
     delete mPage;
     mShownIndex = index;
-    mShownKind = kind;
-    mPage = _createPage();
+    mShownMeet = isMeet;
+    mPage = _createPage(kind);
     mPage->setGeometry(rect());
     mPage->show();
 }
 
-QWidget *SystemSet16Page::_createPage()
+SetPageBaseVelkor *SystemSet16Page::_createPage(std::optional<SystemSet16Logic::Kind> kind)
 {
     QPointer<SystemSet16Logic> logic(mLogic.get());
     SetPageBaseVelkor::PageSwitch onPageSwitchCall = [logic](int position) {
         if (logic)
             logic->clickPagePosition(position);
     };
-    const auto kind = mShownKind;
-    if (!kind)
-        return new Set16Page(onPageSwitchCall, this);
-    if (QWidget *page = SystemSetPagesVelkor::createPage(*kind, this, onPageSwitchCall))
-        return page;
-    // A page not built in: its title and a way back, nothing else.
-    return new SetPageBaseVelkor(SystemSet16Logic::titleOf(*kind), onPageSwitchCall, this);
+    if (kind)
+        if (SetPageBaseVelkor *page = SystemSetPagesVelkor::createPage(*kind, this, onPageSwitchCall))
+            return page;
+    return new Set16Page(onPageSwitchCall, this);
 }
 
 void SystemSet16Page::resizeEvent(QResizeEvent *event)

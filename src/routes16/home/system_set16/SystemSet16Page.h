@@ -2,6 +2,7 @@
 
 #include "platformVelkor/BackGuardVelkor.h"
 #include "platformVelkor/LogicBindingVelkor.h"
+#include "routes16/home/system_set16/SetPageBaseVelkor.h"
 #include "routes16/home/system_set16/SystemSet16Logic.h"
 
 #include <QPointer>
@@ -10,7 +11,8 @@
 
 // Page 4 of the home frame: the settings frame. It shows exactly one of its pages, the grid page
 // first; a page is built when the frame jumps to it and destroyed when the frame leaves it, so
-// returning to a page reads the mixer state afresh.
+// returning to a page reads the mixer state afresh. When the model byte changes while the frame
+// is shown, it is built again for the other variant and shows the grid.
 class SystemSet16Page : public QWidget, public BackGuardVelkor
 {
     Q_OBJECT
@@ -19,7 +21,7 @@ public:
     ~SystemSet16Page() override;
 
     SystemSet16Logic *logic() const { return mLogic.get(); }
-    QWidget *currentPage() const { return mPage; }
+    SetPageBaseVelkor *currentPage() const { return mPage; }
     int shownIndex() const { return mShownIndex; }
 
     // Back goes to the shown page: a settings page returns to the grid, the grid leaves the frame.
@@ -30,10 +32,10 @@ protected:
 
 private:
     void _syncPage();
-    QWidget *_createPage();
+    SetPageBaseVelkor *_createPage(std::optional<SystemSet16Logic::Kind> kind);
 
     LogicBindingVelkor<SystemSet16Logic> mLogic;
-    QPointer<QWidget> mPage;
+    QPointer<SetPageBaseVelkor> mPage;
     int mShownIndex = -1;
-    std::optional<SystemSet16Logic::Kind> mShownKind;
+    bool mShownMeet = false;
 };

@@ -22,7 +22,7 @@ void SystemSetPagesVelkor::unregisterAll() { factories().clear(); }
 
 bool SystemSetPagesVelkor::hasPage(Kind kind) { return factories().count(kind) != 0; }
 
-QWidget *SystemSetPagesVelkor::createPage(Kind kind, QWidget *parent, PageSwitch onPageSwitchCall)
+SetPageBaseVelkor *SystemSetPagesVelkor::createPage(Kind kind, QWidget *parent, PageSwitch onPageSwitchCall)
 {
     const auto it = factories().find(kind);
     return it == factories().end() ? nullptr : it->second(parent, std::move(onPageSwitchCall));

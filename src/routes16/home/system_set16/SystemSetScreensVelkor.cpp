@@ -6,6 +6,8 @@
 #include "routes16/home/system_set16/SystemSetPagesVelkor.h"
 #include "routes16/home/system_set16/SystemSet16Page.h"
 #include "routes16/home/system_set16/dca_group/DcaGroup16Page.h"
+#include "routes16/home/system_set16/input_config/InputConfig16Page.h"
+#include "routes16/home/system_set16/output_config/OutputConfigPage.h"
 #include "routes16/home/system_set16/mute_group_config/MuteGroupConfigPage.h"
 #include "routes16/home/system_set16/preference/PreferencePage.h"
 
@@ -16,8 +18,10 @@ void SystemSetScreensVelkor::registerPages()
     HomePagesVelkor::registerPage(4, [](QWidget *parent) { return new SystemSet16Page(parent); });
 
     // Input patch (both variants).
+    SystemSetPagesVelkor::registerPageOf<InputConfig16Page>(SystemSetPagesVelkor::Kind::InputConfig);
 
     // Output patch (both variants).
+    SystemSetPagesVelkor::registerPageOf<OutputConfigPage>(SystemSetPagesVelkor::Kind::OutputConfig);
 
     // DCA groups.
     SystemSetPagesVelkor::registerPageOf<DcaGroup16Page>(SystemSetPagesVelkor::Kind::DcaGroup);

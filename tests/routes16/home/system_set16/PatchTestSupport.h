@@ -9,11 +9,14 @@
 #include "modelsVelkor/SystemModelVelkor.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
+#include "routes16/home/system_set16/PatchPageVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+
+#include <memory>
 
 namespace patch_test {
 
@@ -102,6 +105,49 @@ private:
     std::array<int, DataMangerVelkor::INPUT_CH_COUNT> mInputs{};
     std::array<int, 18> mOutputs{};
     int mMode = 0;
+};
+
+// A patch page shown in a window of its own on the model the test picks; board() is the board the
+// user sees (the conference variant's where the page shows one).
+template <class Page>
+class PatchPageFixture : public PatchFixture
+{
+protected:
+    void SetUp() override
+    {
+        PatchFixture::SetUp();
+        mModel = velkorDataManger().mDeviceId;
+        window.resize(1280, 720);
+        window.show();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        PatchFixture::TearDown();
+        velkorDataManger().mDeviceId = mModel;
+    }
+    void open(int model)
+    {
+        velkorDataManger().mDeviceId = model;
+        page = std::make_unique<Page>([this](int index) { switched.append(index); }, &window);
+        page->setGeometry(window.rect());
+        page->show();
+        spinEventLoop();
+        takeFrames();
+    }
+    PatchBoardVelkor *board() const
+    {
+        if (auto *variant = qobject_cast<PatchPageVelkor *>(page->variantPage()))
+            return variant->board();
+        return page->board();
+    }
+
+    QWidget window;
+    std::unique_ptr<Page> page;
+    QList<int> switched;
+
+private:
+    int mModel = 0;
 };
 
 } // namespace patch_test

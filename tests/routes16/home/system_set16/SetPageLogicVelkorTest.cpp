@@ -5,6 +5,7 @@
 #include "SetTestSupport.h"
 
 #include "modelsVelkor/even/SceneDataEvent.h"
+#include "modelsVelkor/even/TcpStateEvent.h"
 
 #include <QLabel>
 
@@ -64,5 +65,23 @@ TEST(SetPageLogic, ConfirmRunsTheActionOnlyAfterOk)
     LogicRegistryVelkor::instance().remove<CountingLogic>();
     ASSERT_TRUE(answerConfirm(&host, true));
     EXPECT_EQ(runs, 1);
+    resetRegistry();
+}
+
+TEST(SetPageLogic, AWholeStateLoadedRedrawsTheWholePage)
+{
+    resetRegistry();
+    QWidget view;
+    auto *logic = LogicRegistryVelkor::instance().findOrPut<CountingLogic>();
+    int wholeRedraws = 0;
+    logic->bindRegion(QString(), &view, [&] { ++wholeRedraws; });
+    spinEventLoop();
+    eventBusVelkor().emitNew<TcpStateEvent>(false, QString()); // the link closed: nothing loaded
+    spinEventLoop();
+    EXPECT_EQ(wholeRedraws, 0);
+    eventBusVelkor().emitNew<TcpStateEvent>(true, QString()); // connected, whole state read
+    spinEventLoop();
+    EXPECT_EQ(wholeRedraws, 1);
+    EXPECT_EQ(logic->events, 2) << "the page's own handler still hears every event";
     resetRegistry();
 }

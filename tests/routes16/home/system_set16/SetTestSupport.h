@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace set_test {
@@ -46,6 +47,20 @@ private:
 inline void tap(QWidget *w)
 {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    spinEventLoop();
+}
+
+// Presses `w` at its centre through the platform window, as a real press: the toolkit finds what
+// lies under the point, so a covered or misplaced control is missed (and reported).
+inline void clickThroughWindow(QWidget *w)
+{
+    QWidget *window = w->window();
+    const QPoint at = w->mapTo(window, w->rect().center());
+    QWidget *hit = window->childAt(at);
+    EXPECT_TRUE(hit == w || w->isAncestorOf(hit))
+        << w->metaObject()->className() << " at (" << at.x() << "," << at.y() << ") is covered by "
+        << (hit ? hit->metaObject()->className() : "nothing");
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     spinEventLoop();
 }
 

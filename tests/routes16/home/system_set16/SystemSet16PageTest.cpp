@@ -5,6 +5,7 @@
 #include "SetTestSupport.h"
 
 #include "modelsVelkor/even/BackMainEven.h"
+#include "modelsVelkor/even/SceneDataEvent.h"
 #include "routes16/home/HomePagesVelkor.h"
 #include "routes16/home/system_set16/SetPageBaseVelkor.h"
 #include "routes16/home/system_set16/SetTitleBarVelkor.h"
@@ -69,20 +70,6 @@ protected:
 
     std::unique_ptr<SystemSet16Page> frame;
 };
-
-// Presses `w` at its centre through the platform window, as a real press: the toolkit finds what
-// lies under the point, so a covered or misplaced control is missed.
-void clickThroughWindow(QWidget *w)
-{
-    QWidget *window = w->window();
-    const QPoint at = w->mapTo(window, w->rect().center());
-    QWidget *hit = window->childAt(at);
-    EXPECT_TRUE(hit == w || w->isAncestorOf(hit))
-        << w->metaObject()->className() << " at (" << at.x() << "," << at.y() << ") is covered by "
-        << (hit ? hit->metaObject()->className() : "nothing");
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    spinEventLoop();
-}
 
 } // namespace
 
@@ -183,16 +170,62 @@ TEST_F(SystemSetFrame, PagesAreBuiltAfreshAndTheFrameReopensOnTheGrid)
     EXPECT_EQ(frame->logic()->pageIndex(), 0);
 }
 
-TEST_F(SystemSetFrame, APageNobodyBuiltStillShowsItsTitleAndCloses)
+TEST_F(SystemSetFrame, ATileWhosePageIsNotBuiltInIsNotOffered)
 {
-    ModelScope scope(DataMangerVelkor::kConferenceModel);
+    registerFakes();
+    SystemSetPagesVelkor::registerPage(Kind::OutputConfig, nullptr);
+    ModelScope scope(DataMangerVelkor::kPerformanceModel);
     openFrame();
-    tap(grid()->tiles().at(4));
-    auto *page = dynamic_cast<SetPageBaseVelkor *>(frame->currentPage());
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->titleBar()->title(), SystemSet16Logic::titleOf(Kind::AutoMixer));
-    tap(page->titleBar()->closeButton());
+    ASSERT_NE(grid(), nullptr);
+    ASSERT_EQ(grid()->tiles().size(), 6);
+    for (ImageButtonVelkor *tile : grid()->tiles())
+        EXPECT_NE(qobject_cast<QLabel *>(tile->child())->text(), SystemSet16Logic::titleOf(Kind::OutputConfig));
+    // The tiles after the gap still open the pages of their titles.
+    tap(grid()->tiles().at(1));
+    ASSERT_NE(fake(), nullptr);
+    EXPECT_EQ(fake()->kind, Kind::DcaGroup);
+    EXPECT_EQ(frame->shownIndex(), 3);
+    tap(fake()->titleBar()->closeButton());
+
+    frame->logic()->clickPagePosition(2); // the missing page: the grid stays
+    spinEventLoop();
     EXPECT_NE(grid(), nullptr);
+    EXPECT_EQ(frame->shownIndex(), 0);
+}
+
+TEST_F(SystemSetFrame, AModelByteChangeRebuildsTheFrameForTheOtherVariantOnTheGrid)
+{
+    registerFakes();
+    ModelScope scope(DataMangerVelkor::kPerformanceModel);
+    struct Row
+    {
+        int from, to, page;
+    };
+    // Page 5 is bank 1 on the performance model but the automatic mixer on the conference
+    // model; page 8 exists on the conference model only.
+    const Row rows[] = {{DataMangerVelkor::kPerformanceModel, DataMangerVelkor::kConferenceModel, 5},
+                        {DataMangerVelkor::kConferenceModel, DataMangerVelkor::kPerformanceModel, 8},
+                        {DataMangerVelkor::kPerformanceModel, DataMangerVelkor::kConferenceModel, 0}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.page);
+        velkorDataManger().mDeviceId = r.from;
+        openFrame();
+        frame->logic()->clickPagePosition(r.page);
+        spinEventLoop();
+        ASSERT_EQ(frame->shownIndex(), r.page);
+        velkorDataManger().mDeviceId = r.to;
+        eventBusVelkor().emitNew<SceneDataEvent>(); // what follows the system block's arrival
+        spinEventLoop();
+        ASSERT_NE(grid(), nullptr);
+        EXPECT_EQ(frame->shownIndex(), 0);
+        EXPECT_EQ(frame->logic()->pageIndex(), 0);
+        EXPECT_EQ(grid()->tiles().size(), r.to == DataMangerVelkor::kConferenceModel ? 8 : 7);
+        tap(grid()->tiles().at(4));
+        ASSERT_NE(fake(), nullptr);
+        EXPECT_EQ(fake()->kind, SystemSet16Logic::pageKinds(r.to == DataMangerVelkor::kConferenceModel).at(4));
+        frame.reset();
+        spinEventLoop();
+    }
 }
 
 TEST_F(SystemSetFrame, IsTheHomeFramesPageFour)

@@ -1,5 +1,5 @@
-// The settings frame against the mixer emulator on loopback: a member tap and a panel lock reach
-// the mixer, a push from the mixer shows on the open page.
+// The settings frame against the mixer emulator on loopback: a member tap, a patch and a panel
+// lock reach the mixer, a push or an echo from the mixer shows on the open page.
 #include "routes16/home/system_set16/SystemSet16Page.h"
 
 #include "LinkHarness.h"
@@ -10,10 +10,14 @@
 #include "routes16/home/system_set16/SetTitleBarVelkor.h"
 #include "routes16/home/system_set16/SystemSetScreensVelkor.h"
 #include "routes16/home/system_set16/dca_group/DcaGroup16Page.h"
+#include "routes16/home/system_set16/input_config/InputConfig16Page.h"
+#include "routes16/home/system_set16/input_config_meeting/InputConfigMeetingPage.h"
 #include "routes16/home/system_set16/mute_group_config/MuteGroupConfigPage.h"
 #include "routes16/home/system_set16/preference/PreferencePage.h"
 #include "routes16/home/system_set16/set/Set16Page.h"
 #include "widgets/ImageButtonVelkor.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +91,60 @@ TEST(SystemSetEndToEnd, WritesReachTheMixerAndPushesShow)
     }
     SystemSetPagesVelkor::unregisterAll();
     velkorDataManger().mSystemModel.setSystemDataByModule(30, QByteArray(1, '\0'));
+    velkorDataManger().mDeviceId = DataMangerVelkor::kConferenceModel;
+    resetRegistry();
+}
+
+// IN5 patched to CH1 through the window on both models: the mixer gets the one-entry frame, and
+// the page redraws again when the mixer's echo comes back.
+TEST(SystemSetEndToEnd, PatchIn5ToCh1ReachesTheMixerAndTheEchoRedraws)
+{
+    constexpr int kInputPatchOffset = 1674; // the input patch list in the emulator's whole state
+    for (int model : {MixerEmulator::kPerformance, MixerEmulator::kConference}) {
+        SCOPED_TRACE(model);
+        resetRegistry();
+        SystemSetScreensVelkor::registerPages();
+        MixerEmulator mixer(model);
+        ASSERT_TRUE(mixer.listen());
+        LinkHarness harness;
+        ASSERT_TRUE(harness.connectAndWait(mixer));
+        ASSERT_EQ(velkorDataManger().mInputPatchList[0], 0); // CH1 on IN1, as the mixer said
+
+        auto frame = std::make_unique<SystemSet16Page>();
+        frame->resize(1280, 720);
+        frame->show();
+        spinEventLoop();
+        clickThroughWindow(qobject_cast<Set16Page *>(frame->currentPage())->tiles().at(0));
+        auto *page = qobject_cast<InputConfig16Page *>(frame->currentPage());
+        ASSERT_NE(page, nullptr);
+        auto *variant = qobject_cast<InputConfigMeetingPage *>(page->variantPage());
+        EXPECT_EQ(variant != nullptr, model == MixerEmulator::kConference);
+        PatchBoardVelkor *board = variant ? variant->board() : page->board();
+        InputConfig16Logic *logic = variant ? variant->logic() : page->logic();
+        ASSERT_NE(board, nullptr);
+
+        mixer.setHoldAnswers(true);
+        QSignalSpy redraws(logic, &BaseLogicVelkor::updated);
+        clickThroughWindow(board->button(PatchBoardVelkor::Section::Source, 0, 4)); // IN5
+        EXPECT_TRUE(LinkHarness::waitFor([&] {
+            return sent(mixer, 4, 8, [](const auto &f) {
+                return f.srcIndex == 0 && f.offset == 0 && f.payload == QByteArray(1, '\x04');
+            });
+        }));
+        EXPECT_EQ(board->cell(PatchBoardVelkor::Section::Top, 0, 0)->text, "CH1\nIN5");
+        const qsizetype beforeEcho = redraws.count();
+        mixer.releaseHeldAnswers();
+        EXPECT_TRUE(LinkHarness::waitFor([&] { return redraws.count() > beforeEcho; })) << "the echo redraws";
+        EXPECT_EQ(mixer.wholeState.at(kInputPatchOffset), 4);
+        EXPECT_EQ(velkorDataManger().mInputPatchList[0], 4);
+        EXPECT_EQ(board->cell(PatchBoardVelkor::Section::Top, 0, 0)->text, "CH1\nIN5");
+        EXPECT_EQ(mixer.protocolErrors(), 0);
+
+        frame.reset();
+        LinkHarness::link().closeVlkSocket(QString(), false);
+        LinkHarness::drain();
+        SystemSetPagesVelkor::unregisterAll();
+    }
     velkorDataManger().mDeviceId = DataMangerVelkor::kConferenceModel;
     resetRegistry();
 }

@@ -12,7 +12,7 @@ TEST(SystemSetPages, FactoriesByKindAndTheirPageSwitch)
     int switchedTo = -1;
     SystemSetPagesVelkor::registerPage(Kind::Preference, [](QWidget *p, SystemSetPagesVelkor::PageSwitch call) {
         call(0);
-        return new QWidget(p);
+        return new SetPageBaseVelkor(QStringLiteral("preferenceDStr"), {}, p);
     });
     QWidget *page = SystemSetPagesVelkor::createPage(Kind::Preference, &parent, [&](int i) { switchedTo = i; });
     ASSERT_NE(page, nullptr);

@@ -21,7 +21,8 @@ public:
     static const std::array<int, kCellCount> mTitlesChId;
     static QStringList mTitles();
 
-    int mSelectIndex = 0;
+    // The selected group; only clickTopBt changes it, and only to a group that exists.
+    int selectIndex() const { return mSelectIndex; }
 
     void clickTopBt(int group);
     bool getBottomBtState(int cell) const;
@@ -31,4 +32,7 @@ public:
 
 protected:
     void onBusEvent(const BusEvent &event) override;
+
+private:
+    int mSelectIndex = 0;
 };

@@ -13,7 +13,7 @@ DcaGroup16Page::DcaGroup16Page(PageSwitch onPageSwitchCall, QWidget *parent)
         params.tabTitles.append(trVelkor(QStringLiteral("groupStr")) + QString::number(g));
     params.cellTitles = DcaGroup16Logic::mTitles();
     params.litCellImage = QStringLiteral("input_%1_sel.png");
-    params.tabState = [this](int g) { return mLogic->mSelectIndex == g; };
+    params.tabState = [this](int g) { return mLogic->selectIndex() == g; };
     params.cellState = [this](int cell) { return mLogic->getBottomBtState(cell); };
     params.onTab = [this](int g) { mLogic->clickTopBt(g); };
     params.onCell = [this](int cell) { mLogic->clickBottomBt(cell); };

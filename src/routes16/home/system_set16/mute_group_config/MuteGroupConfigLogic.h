@@ -20,7 +20,8 @@ public:
     // Cell titles in the order of DataConstantVelkor::MUTE_GROUP_CONFIG_CHID.
     static QStringList mTitles();
 
-    int mSelectIndex = 0;
+    // The selected group; only clickTopBt changes it, and only to a group that exists.
+    int selectIndex() const { return mSelectIndex; }
 
     void clickTopBt(int group);
     bool getBottomBtState(int cell) const;
@@ -36,5 +37,6 @@ protected:
     void onBusEvent(const BusEvent &event) override;
 
 private:
+    int mSelectIndex = 0;
     void _sendGroup();
 };

@@ -16,7 +16,7 @@ MuteGroupConfigPage::MuteGroupConfigPage(PageSwitch onPageSwitchCall, QWidget *p
         params.tabTitles.append(trVelkor(QStringLiteral("groupStr")) + QString::number(g));
     params.cellTitles = MuteGroupConfigLogic::mTitles();
     params.litCellImage = QStringLiteral("dca_red_%1_bg_sel.png");
-    params.tabState = [this](int g) { return mLogic->mSelectIndex == g; };
+    params.tabState = [this](int g) { return mLogic->selectIndex() == g; };
     params.cellState = [this](int cell) { return mLogic->getBottomBtState(cell); };
     params.onTab = [this](int g) { mLogic->clickTopBt(g); };
     params.onCell = [this](int cell) { mLogic->clickBottomBt(cell); };

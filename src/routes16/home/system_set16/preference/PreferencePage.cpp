@@ -69,7 +69,7 @@ PreferencePage::PreferencePage(PageSwitch onPageSwitchCall, QWidget *parent)
     QStringList baudTexts;
     for (int rate : PreferenceLogic::mBaudRateList)
         baudTexts.append(QString::number(rate));
-    mBaud = _choices(_addRow(QStringLiteral("baudStr")), baudTexts, [this](int i) { mLogic->clickBaudType(i); });
+    mBaud = _choices(_addRow(QStringLiteral("baudStr")), baudTexts, [this](int i) { mLogic->clickBaudType(i); }, true);
 
     QWidget *brightnessRow = _addRow(QStringLiteral("displayBrightnessStr"));
     SeekBarVlk::Options seekOptions;
@@ -80,9 +80,9 @@ PreferencePage::PreferencePage(PageSwitch onPageSwitchCall, QWidget *parent)
     mBrightnessText = plainLabel(QString(), brightnessRow, Qt::AlignRight | Qt::AlignVCenter);
 
     mEnergy = _choices(_addRow(QStringLiteral("powerSaveStr")), PreferenceLogic::mEnergyTitles(),
-                       [this](int i) { mLogic->clickEnergyType(i); });
+                       [this](int i) { mLogic->clickEnergyType(i); }, true);
     mSceneSet = _choices(_addRow(QStringLiteral("sceneModifyPerStr")), PreferenceLogic::mSceneSetTitles(),
-                         [this](int i) { mLogic->clickSceneSet(i); });
+                         [this](int i) { mLogic->clickSceneSet(i); }, false);
 
     QWidget *lockRow = _addRow(QStringLiteral("panelLockStr"));
     const QStringList lockKeys{QStringLiteral("firstLockStr"), QStringLiteral("secondLockStr")};
@@ -129,12 +129,13 @@ QWidget *PreferencePage::_addRow(const QString &labelKey)
 }
 
 QList<ChooseTextButtonPage *> PreferencePage::_choices(QWidget *row, const QStringList &texts,
-                                                       std::function<void(int)> tap)
+                                                       std::function<void(int)> tap, bool exclusive)
 {
     QList<ChooseTextButtonPage *> out;
     for (int i = 0; i < texts.size(); ++i) {
         ChooseTextButtonPage::Params p;
         p.text = texts.at(i);
+        p.exclusive = exclusive;
         p.onTap = [tap, i] { tap(i); };
         out.append(new ChooseTextButtonPage(std::move(p), row));
     }

@@ -49,7 +49,9 @@ protected:
 
 private:
     QWidget *_addRow(const QString &labelKey);
-    QList<ChooseTextButtonPage *> _choices(QWidget *row, const QStringList &texts, std::function<void(int)> tap);
+    // Exclusive rows (one of them chosen) draw round markers, switch rows tick boxes.
+    QList<ChooseTextButtonPage *> _choices(QWidget *row, const QStringList &texts, std::function<void(int)> tap,
+                                           bool exclusive);
     void _relightChoices();
     void _layoutRow(int index, const QList<QWidget *> &controls);
     QRectF _headRect() const;

@@ -6,6 +6,8 @@
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "platformVelkor/NavigatorVelkor.h"
 #include "routes16/AppRoutesVelkor.h"
+#include "routes16/home/system_set16/SystemSet16Logic.h"
+#include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
@@ -36,7 +38,11 @@ Set16Page::Set16Page(PageSwitch onPageSwitchCall, QWidget *parent)
     const bool isMeet = velkorDataManger().getDeviceIsMeet();
     const QStringList titles = SetLogic::itemTitles(isMeet);
     const QStringList images = SetLogic::itemImages(isMeet);
+    const QList<SystemSetPagesVelkor::Kind> kinds = SystemSet16Logic::pageKinds(isMeet);
     for (int i = 0; i < titles.size(); ++i) {
+        // A tile whose page is not built in is not offered; the others keep their pages.
+        if (i < kinds.size() && !SystemSetPagesVelkor::hasPage(kinds.at(i)))
+            continue;
         auto *title = plainLabel(titles.at(i), nullptr);
         title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         ImageButtonVelkor::Params params;

@@ -28,6 +28,7 @@ public:
     explicit Set16Page(PageSwitch onPageSwitchCall, QWidget *parent = nullptr);
 
     SetLogic *logic() const { return mLogic.get(); }
+    // The tiles offered, in order (a page that is not built in has none).
     QList<ImageButtonVelkor *> tiles() const { return mTiles; }
     // The four version lines as shown, top to bottom.
     QStringList versionTexts() const;

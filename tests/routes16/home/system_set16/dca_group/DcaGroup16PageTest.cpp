@@ -68,7 +68,7 @@ TEST_F(DcaGroupPage, LinkedPartnerTravelsInTheSameFrameAndOddBytesReadAsOut)
     logic()->clickBottomBt(27);
     logic()->clickBottomBt(-1);
     logic()->clickTopBt(4);
-    EXPECT_EQ(logic()->mSelectIndex, 1);
+    EXPECT_EQ(logic()->selectIndex(), 1);
     watch->changed();
 }
 
@@ -118,4 +118,19 @@ TEST_F(DcaGroupPage, RedrawsOnSceneDataWhileShownAndCloseReturnsToTheGrid)
     page.reset();
     spinEventLoop();
     EXPECT_FALSE(LogicRegistryVelkor::instance().isRegistered<DcaGroup16Logic>());
+}
+
+TEST_F(DcaGroupPage, SelectedTabReadsApartFromALitMember)
+{
+    tap(page->grid()->cells().at(0)); // CH 1 into DCA1, whose tab is selected
+    const QImage shot = render(page.get(), QStringLiteral("dca_tab_and_member"));
+    auto colourAt = [&](QWidget *w) { return shot.pixelColor(w->mapTo(page.get(), QPoint(w->width() / 2, 6))); };
+    const QColor tab = colourAt(page->grid()->tabs().at(0));
+    const QColor member = colourAt(page->grid()->cells().at(0));
+    const QColor plain = colourAt(page->grid()->cells().at(1));
+    EXPECT_NE(tab, plain);
+    EXPECT_NE(member, plain);
+    // Clearly apart, not a shade anyone would take for the same blue.
+    EXPECT_GT(std::abs(tab.lightness() - member.lightness()), 40) << tab.name().toStdString() << " vs "
+                                                                  << member.name().toStdString();
 }

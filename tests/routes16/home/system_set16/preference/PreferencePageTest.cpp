@@ -150,6 +150,13 @@ TEST_F(PreferencePageTest, PowerSaveAndSceneSwitches)
         }
     }
     EXPECT_EQ(page->sceneSetButtons().at(0)->params().text, QStringLiteral("48V"));
+
+    // One of a row chosen: round markers; switches on and off each: tick boxes.
+    for (const auto *row : {&page->baudButtons(), &page->energyButtons()})
+        for (const ChooseTextButtonPage *b : *row)
+            EXPECT_TRUE(b->imagePath().contains(QStringLiteral("radio_select"))) << b->params().text.toStdString();
+    for (const ChooseTextButtonPage *b : page->sceneSetButtons())
+        EXPECT_TRUE(b->imagePath().contains(QStringLiteral("scene_select"))) << b->params().text.toStdString();
 }
 
 TEST_F(PreferencePageTest, PanelLockNeedsTheMixersCodeOrTheMasterCode)

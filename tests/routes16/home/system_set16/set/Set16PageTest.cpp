@@ -6,6 +6,8 @@
 #include "commonVelkor/privacyVelkor/PrivacyPage.h"
 #include "platformVelkor/NavigatorVelkor.h"
 #include "routes16/AppRoutesVelkor.h"
+#include "routes16/home/system_set16/SystemSetPagesVelkor.h"
+#include "routes16/home/system_set16/SystemSetScreensVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
 #include <QLabel>
@@ -98,6 +100,7 @@ TEST_F(SetGrid, VersionTextsFromTheSystemBlock)
 TEST_F(SetGrid, RendersTilesAndVersionsOnBothModels)
 {
     setVersions({"1.3.07", "F2.01", "D4.10", "E1.00"});
+    SystemSetScreensVelkor::registerPages(); // a tile is offered only for a page that is built in
     for (int model : {DataMangerVelkor::kPerformanceModel, DataMangerVelkor::kConferenceModel}) {
         ModelScope scope(model);
         const bool isMeet = model == DataMangerVelkor::kConferenceModel;
@@ -121,6 +124,7 @@ TEST_F(SetGrid, RendersTilesAndVersionsOnBothModels)
         EXPECT_EQ(versions.at(3), isMeet ? QString() : QStringLiteral("Effects\uFF1AE1.00"));
         render(&page, isMeet ? QStringLiteral("grid_conference") : QStringLiteral("grid_performance"));
     }
+    SystemSetPagesVelkor::unregisterAll();
 }
 
 // The privacy policy and the user agreement are reached from the grid: each entry below the
