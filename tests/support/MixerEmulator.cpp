@@ -376,6 +376,7 @@ void MixerEmulator::_handle(const Frame &f)
     }
     if (f.type == kWrite)
         _applyWrite(f);
+    const QList<QByteArray> libraryPushes = mLibraries.takePushes();
     if (mSilent)
         return;
     if (mFilter && !mFilter(f))
@@ -398,10 +399,13 @@ void MixerEmulator::_handle(const Frame &f)
         answer = encode(mModel, f.type, f.dataType, f.module, f.srcIndex, f.offset, f.payload, f.srcType, f.dstType,
                         f.dstIndex);
     ++mAnswersSent;
-    if (mHoldAnswers)
-        mHeld.append(answer);
-    else
-        _sendAnswer(answer);
+    // A library operation's results follow its echo.
+    for (const QByteArray &a : QList<QByteArray>{answer} + libraryPushes) {
+        if (mHoldAnswers)
+            mHeld.append(a);
+        else
+            _sendAnswer(a);
+    }
 }
 
 void MixerEmulator::_sendAnswer(const QByteArray &answer)
@@ -470,6 +474,9 @@ void MixerEmulator::_applyWrite(const Frame &f)
         return;
     }
     case 4: break;
+    case 16: case 17: case 18: case 19: case 20:
+        mLibraries.apply(f.dataType, f.module, f.offset, p);
+        return;
     default: return;
     }
     // Mixer state.

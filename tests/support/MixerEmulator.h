@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EmulatorLibraryStore.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -71,6 +73,8 @@ public:
     // decides whether the equaliser-type libraries exist.
     void setVersionText(const QString &text);
     void setDeviceName(const QString &name) { mDeviceName = name; }
+    // The preset libraries' operations (data types 16..20) and the settings saved into entries.
+    EmulatorLibraryStore &libraries() { return mLibraries; }
 
     // --- Behaviour ---
     // Answer nothing at all (reads, writes); meters still go out when started.
@@ -158,4 +162,5 @@ private:
     int mMeterAnswers = 0;
     int mBadMeterAnswers = 0;
     QUdpSocket *mDiscovery = nullptr;
+    EmulatorLibraryStore mLibraries{libraryLists, wholeState, mModel};
 };
