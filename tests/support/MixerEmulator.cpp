@@ -377,6 +377,7 @@ void MixerEmulator::_handle(const Frame &f)
     if (f.type == kWrite)
         _applyWrite(f);
     const QList<QByteArray> pushes = mScenes.takePushes();
+    const QList<QByteArray> libraryPushes = mLibraries.takePushes();
     if (mSilent)
         return;
     if (mFilter && !mFilter(f))
@@ -399,7 +400,8 @@ void MixerEmulator::_handle(const Frame &f)
         answer = encode(mModel, f.type, f.dataType, f.module, f.srcIndex, f.offset, f.payload, f.srcType, f.dstType,
                         f.dstIndex);
     ++mAnswersSent;
-    for (const QByteArray &bytes : QList<QByteArray>{answer} + pushes) {
+    // Scene and library operations' results follow their echo.
+    for (const QByteArray &bytes : QList<QByteArray>{answer} + pushes + libraryPushes) {
         if (mHoldAnswers)
             mHeld.append(bytes);
         else
@@ -476,6 +478,9 @@ void MixerEmulator::_applyWrite(const Frame &f)
     case 7:
     case 8:
         mScenes.onWrite(f.dataType, f.module, f.offset, p, sceneList, wholeState, mModel);
+        return;
+    case 16: case 17: case 18: case 19: case 20:
+        mLibraries.apply(f.dataType, f.module, f.offset, p);
         return;
     default: return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EmulatorSceneStore.h"
+#include "EmulatorLibraryStore.h"
 
 #include <QByteArray>
 #include <QList>
@@ -73,6 +74,8 @@ public:
     // decides whether the equaliser-type libraries exist.
     void setVersionText(const QString &text);
     void setDeviceName(const QString &name) { mDeviceName = name; }
+    // The preset libraries' operations (data types 16..20) and the settings saved into entries.
+    EmulatorLibraryStore &libraries() { return mLibraries; }
 
     // --- Behaviour ---
     // Answer nothing at all (reads, writes); meters still go out when started.
@@ -161,4 +164,5 @@ private:
     int mBadMeterAnswers = 0;
     QUdpSocket *mDiscovery = nullptr;
     EmulatorSceneStore mScenes;
+    EmulatorLibraryStore mLibraries{libraryLists, wholeState, mModel};
 };

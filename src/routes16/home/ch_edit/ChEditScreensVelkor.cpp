@@ -25,6 +25,12 @@
 #include "routes16/home/ch_edit/edit_in_patch/EditInPatchPage.h"
 #include "routes16/home/ch_edit/edit_send_source/EditSendSourcePage.h"
 
+// Preset library dialogs of the equaliser and dynamics editors.
+#include "dialogsVelkor/compressor_lib/CompressorLibPage.h"
+#include "dialogsVelkor/eq_lib/EqLibPage.h"
+#include "dialogsVelkor/geq_lib/GeqLibPage.h"
+#include "dialogsVelkor/noise_gate_lib/NoiseGateLibPage.h"
+
 void ChEditScreensVelkor::registerPages()
 {
     // Main page position 6: the channel editor.
@@ -52,4 +58,10 @@ void ChEditScreensVelkor::registerPages()
     EditPagesVelkor::registerModuleOf<EditInPatchPage, EditInPatchLogic>(1);
     EditPagesVelkor::registerModuleOf<EditSendSourcePage, EditSendSourceLogic>(2);
     EditPagesVelkor::registerModuleOf<EditBusSendPage, EditBusSendLogic>(7);
+
+    // Library buttons of the parametric and graphic equaliser, compressor and gate editors.
+    EditEqOscilloscopeLogic::sOpenLibDialog = &BaseLibPageVelkor::openForChannel<EqLibPage>;
+    EditGeqLogic::sOpenLibDialog = &BaseLibPageVelkor::openForChannel<GeqLibPage>;
+    EditCompressorLogic::sOpenLibDialog = &BaseLibPageVelkor::openForChannel<CompressorLibPage>;
+    EditNoiseGateLogic::sOpenLibDialog = &BaseLibPageVelkor::openForChannel<NoiseGateLibPage>;
 }

@@ -84,7 +84,11 @@ QString EditCompressorLogic::getCurrentLibName() const
     return presetName(1, velkorDataManger().mCompressorLibList);
 }
 
-void EditCompressorLogic::clickLib(QWidget *) {}
+void EditCompressorLogic::clickLib(QWidget *context)
+{
+    if (mFunctionEnable && sOpenLibDialog)
+        sOpenLibDialog(context, mChId);
+}
 
 int EditCompressorLogic::_meterByte(int byte) const
 {

@@ -4,6 +4,7 @@
 #include "widgets/CompressorDataVelkor.h"
 
 #include <QString>
+#include <functional>
 
 class CompressorModelVelkor;
 class QWidget;
@@ -43,7 +44,9 @@ public:
     void setSignalIndex(int n);
 
     QString getCurrentLibName() const;
-    // The compressor preset library dialog plugs in here; until it exists the tap does nothing.
+    // Opens the compressor preset library for a channel; set where the screens register.
+    static inline std::function<void(QWidget *context, int chId)> sOpenLibDialog;
+    // Opens the compressor preset library for the bound channel over context.
     void clickLib(QWidget *context);
 
     double getKeyLevelPro() const;

@@ -41,7 +41,7 @@ public:
     static constexpr int kQSteps = 31;
     static constexpr int kLowPassType = 3;
 
-    // Opens the EQ preset library for a channel; set by the library dialogs once they exist.
+    // Opens the EQ preset library for a channel; set where the screens register.
     static inline std::function<void(QWidget *context, int chId)> sOpenLibDialog;
 
     EditEqOscilloscopeLogic();

@@ -46,7 +46,7 @@ public:
         double offset = 0;
     };
 
-    // Opens the GEQ preset library for a channel; set by the library dialogs once they exist.
+    // Opens the GEQ preset library for a channel; set where the screens register.
     static inline std::function<void(QWidget *context, int chId)> sOpenLibDialog;
 
     EditGeqLogic();

@@ -166,4 +166,8 @@ QString EditNoiseGateLogic::getCurrentLibName() const
     return presetName(2, velkorDataManger().mNoiseGateLibList);
 }
 
-void EditNoiseGateLogic::clickLib(QWidget *) {}
+void EditNoiseGateLogic::clickLib(QWidget *context)
+{
+    if (mFunctionEnable && sOpenLibDialog)
+        sOpenLibDialog(context, mChId);
+}

@@ -76,7 +76,9 @@ public:
     bool isStereoMeter() const { return mChType == 2; }
 
     QString getCurrentLibName() const;
-    // The gate preset library dialog plugs in here; until it exists the tap does nothing.
+    // Opens the gate preset library for a channel; set where the screens register.
+    static inline std::function<void(QWidget *context, int chId)> sOpenLibDialog;
+    // Opens the gate preset library for the bound channel over context.
     void clickLib(QWidget *context);
 
 private:

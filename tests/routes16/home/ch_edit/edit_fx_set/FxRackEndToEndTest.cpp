@@ -2,6 +2,7 @@
 // emulator, on both models: an effect switched on and a parameter moved reach the mixer as the
 // model holds them, and a block the mixer pushes redraws the rack and its page.
 #include "routes16/home/ch_edit/edit_fx_set/EditFxSetPage.h"
+#include "dialogsVelkor/effect_lib/EffectLibVelkorPage.h"
 #include "routes16/home/ch_edit/edit_fx_set/EffectsScreensVelkor.h"
 #include "routes16/home/ch_edit/edit_fx_set/meeting/MeetingEditFxSetPage.h"
 
@@ -25,6 +26,7 @@
 #include "widgets/BordWhitBoxBarVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>
@@ -96,6 +98,28 @@ TEST_P(FxRackEndToEnd, OpenOnFx1SwitchOnMoveAParameterAndFollowThePush)
     mixer->push(4, 24, 0, 0, pushed);
     ASSERT_TRUE(harness.waitFor([&] { return params->column(0).value->params().text == QStringLiteral("10"); }));
     EXPECT_EQ(buttonText(rack->tile(1).onOff), QStringLiteral("OFF"));
+}
+
+TEST_P(FxRackEndToEnd, PresetButtonOpensTheEffectLibraryOfItsBus)
+{
+    velkorDataManger().mLayerList[4] = {22, 23, 0, 255, 255, 255, 255, 255, 255};
+    openFromConsole(4, 1);
+    ChEdit16Page *frame = editor();
+    ASSERT_NE(frame, nullptr);
+    frame->logic()->clickLeftTabBar(kEffectsModule, false);
+    spinEventLoop();
+    auto *rack = qobject_cast<FxRackViewVelkor *>(frame->modulePage());
+    ASSERT_NE(rack, nullptr);
+    effects_test::clickThroughWindow(rack->presetButton());
+    spinEventLoop();
+    EffectLibVelkorPage *dialog = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<EffectLibVelkorPage *>(w); d && d->isVisible())
+            dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    // FX2: Save and Load address the second effect block.
+    EXPECT_EQ(dialog->logic()->mOffset, 1);
+    delete dialog;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, FxRackEndToEnd, ::testing::Values(22, 23));

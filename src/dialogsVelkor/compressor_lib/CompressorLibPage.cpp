@@ -1,0 +1,3 @@
+#include "dialogsVelkor/compressor_lib/CompressorLibPage.h"
+
+CompressorLibPage::CompressorLibPage(int chId, QWidget *parent) : BaseLibPageVelkor(takeLogic<CompressorLibLogic>(chId), parent), mChId(chId) {}
