@@ -18,10 +18,7 @@ EditCompressorPage::EditCompressorPage(QWidget *parent)
     _build();
     mLogic->bindRegion(QString(), this, [this] { _rebuild(); });
     // A meter frame repaints only the bars that moved.
-    mLogic->bindRegionInPlace(EditModuleLogicVelkor::meterId, this, [this] {
-        mInputPanel->refreshMeters();
-        mOutputPanel->refreshMeters();
-    });
+    mLogic->bindRegionInPlace(EditModuleLogicVelkor::meterId, this, [this] { refreshMeterPanels(); });
     _rebuild();
 }
 

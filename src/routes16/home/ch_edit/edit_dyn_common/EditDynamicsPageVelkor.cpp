@@ -80,3 +80,10 @@ bool EditDynamicsPageVelkor::refreshFrame(bool enabled, const std::function<QStr
     mKeyInText->setText(keyInText);
     return true;
 }
+
+void EditDynamicsPageVelkor::refreshMeterPanels()
+{
+    for (EditMeterPanelVelkor *panel : {mInputPanel, mOutputPanel})
+        if (panel)
+            panel->refreshMeters();
+}

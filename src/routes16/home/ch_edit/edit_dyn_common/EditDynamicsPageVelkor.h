@@ -50,6 +50,8 @@ protected:
                       const QString &keyInText);
     // Builds the meters of the panels, or gives existing meters their new values.
     virtual void buildMeters(bool stereo) = 0;
+    // A meter frame: both panels repaint only the bars that moved.
+    void refreshMeterPanels();
 
     EditFunctionBarVelkor *bar() const { return mBar; }
 

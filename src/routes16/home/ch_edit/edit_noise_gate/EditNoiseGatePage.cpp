@@ -20,10 +20,7 @@ EditNoiseGatePage::EditNoiseGatePage(QWidget *parent) : EditDynamicsPageVelkor(Q
     _build();
     mLogic->bindRegion(QString(), this, [this] { _rebuild(); });
     // A meter frame repaints only the bars that moved.
-    mLogic->bindRegionInPlace(EditModuleLogicVelkor::meterId, this, [this] {
-        mInputPanel->refreshMeters();
-        mOutputPanel->refreshMeters();
-    });
+    mLogic->bindRegionInPlace(EditModuleLogicVelkor::meterId, this, [this] { refreshMeterPanels(); });
     _rebuild();
 }
 
