@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/asan
 
-.PHONY: run test setup fuzz
+.PHONY: run test setup fuzz check-standalone
 
 setup:
 	bash scripts/setup.sh
@@ -26,3 +26,10 @@ test: setup
 # The link's fuzz target alone (also part of `make test`); FUZZ_SECONDS sets the fuzzing time.
 fuzz: setup
 	JOBS=$(JOBS) bash scripts/run_fuzz.sh
+
+# Every file compiled on its own, without batches or precompiled headers: shows a file that leans
+# on a header it does not include. Not part of `make test`.
+check-standalone: setup
+	cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKOR_SANITIZE=ON \
+	  -DVELKOR_PCH=OFF -DVELKOR_UNITY=OFF -DVELKOR_LINE_DEBUG=ON
+	cmake --build build/plain -j $(JOBS)
