@@ -38,8 +38,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
 
     // Any device search stays on this machine.
-    WifiConnect16Logic::applyCommandLine(
-        {QStringLiteral("bench"), QStringLiteral("--discovery-target"), QStringLiteral("127.0.0.1:9")});
+    WifiConnect16Logic::setDiscoveryTargetText(QStringLiteral("127.0.0.1:9"));
     ConsoleScreensVelkor::registerPages();
     ChEditScreensVelkor::registerPages();
     EffectsScreensVelkor::registerPages();

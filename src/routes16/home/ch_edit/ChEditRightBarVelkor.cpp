@@ -111,7 +111,10 @@ void ChEditRightBarVelkor::paintEvent(QPaintEvent *event)
     const Geometry g = layout(size());
     const QString lr = trVelkor(QStringLiteral("lrStr"));
     const QString solo = trVelkor(QStringLiteral("soloStr"));
-    mLayer.draw(p, size(), devicePixelRatioF(), (lr + QLatin1Char('|') + solo).toUtf8(),
+    // The design scale sets the fonts and places: a new one draws the layer again.
+    const QString key = lr + QLatin1Char('|') + solo + QLatin1Char('|') + QString::number(DS::w(1)) + QLatin1Char('|')
+                        + QString::number(DS::h(1));
+    mLayer.draw(p, size(), devicePixelRatioF(), key.toUtf8(),
                 [&](QPainter &layer) { _paintStatic(layer, g); });
     p.setRenderHint(QPainter::Antialiasing);
     for (size_t i = 0; i < g.meters.size(); ++i) {

@@ -109,8 +109,10 @@ const Level16BodyPainter &Level16Page::_body()
 
 QByteArray Level16Page::_staticKey() const
 {
+    // Texts and the design scale (fonts, places) the layer was drawn with.
     return (TextLookupVelkor::instance().currentLocale() + QLatin1Char('|') + trVelkor(QStringLiteral("inStr"))
-            + QLatin1Char('|') + trVelkor(QStringLiteral("outStr")))
+            + QLatin1Char('|') + trVelkor(QStringLiteral("outStr")) + QLatin1Char('|') + QString::number(DS::w(1))
+            + QLatin1Char('|') + QString::number(DS::h(1)))
         .toUtf8();
 }
 
