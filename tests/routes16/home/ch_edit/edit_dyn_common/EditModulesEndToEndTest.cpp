@@ -68,15 +68,7 @@ protected:
     template <class Page>
     Page *open(int ch, int module)
     {
-        auto &d = velkorDataManger();
-        d.mEditTabIndex = module;
-        d.mLayerList[4] = {ch, 255, 255, 255, 255, 255, 255, 255, 255};
-        d.mEditPageIndex = 4;
-        d.mEditPosition = 0;
-        d.mEditChId = ch;
-        eventBusVelkor().emitNew<ChChangeEven>(true);
-        spinEventLoop();
-        return current<Page>();
+        return openModule<Page>(home.get(), ch, module);
     }
     void tap(QWidget *w) { EditModuleTap::tap(w); }
     // The last write of data type 4 for module m that the mixer received, after the queue emptied.
@@ -97,11 +89,7 @@ protected:
             return n >= count && LinkHarness::link().sendQueue().isEmpty();
         });
     }
-    ChEdit16Page *frame() const
-    {
-        auto *main = qobject_cast<Main16Page *>(home->currentPage());
-        return main ? qobject_cast<ChEdit16Page *>(main->innerPage()) : nullptr;
-    }
+    ChEdit16Page *frame() const { return editorFrame(home.get()); }
     // The whole window in English and Chinese; the module page is made anew in each language.
     void renderBoth(const QString &name)
     {
