@@ -167,7 +167,10 @@ QWidget *ScreenCheckerVelkor::leaveControl(QWidget *root)
                 return w;
         return nullptr;
     }
-    // A dialog: its cancel button, else the confirm button of a box that has only that one.
+    // A dialog: its cancel or exit button, else the confirm button of a box that has only that one.
+    for (QWidget *w : all)
+        if (w->objectName() == QLatin1String("backButton"))
+            return w;
     if (QWidget *cancel = withPicture(QStringLiteral("dialog_cancel_bt.png")))
         return cancel;
     QWidget *confirm = nullptr;

@@ -12,6 +12,12 @@
 #include "routes16/console/ConsoleScreensVelkor.h"
 #include "routes16/home/HomePagesVelkor.h"
 #include "routes16/home/ch_edit/ChEdit16Logic.h"
+#include "routes16/home/ch_edit/ChEdit16Page.h"
+#include "routes16/home/ch_edit/edit_dyn_common/EditModulePageVelkor.h"
+#include "routes16/home/ch_edit/edit_eq_oscilloscope/EditEqOscilloscopePage.h"
+#include "routes16/home/ch_edit/edit_fx_set/FxRackViewVelkor.h"
+#include "routes16/home/ch_edit/edit_geq/EditGeqPage.h"
+#include "widgets/EditLibAreaVelkor.h"
 #include "routes16/home/ch_edit/edit_fx_set/EffectsScreensVelkor.h"
 #include <QSet>
 #include "routes16/home/ch_edit/EditFunModel.h"
@@ -72,6 +78,21 @@ Page *as(QWidget *screen)
     return qobject_cast<Page *>(screen);
 }
 
+// The preset library button of the module page the channel editor shows, if it has one.
+QWidget *libraryButton(QWidget *screen)
+{
+    QWidget *page = as<ChEdit16Page>(screen)->modulePage();
+    if (auto *module = qobject_cast<EditModulePageVelkor *>(page))
+        return module->libraryButton();
+    if (auto *eq = qobject_cast<EditEqOscilloscopePage *>(page))
+        return eq->libArea()->button();
+    if (auto *geq = qobject_cast<EditGeqPage *>(page))
+        return geq->libArea()->button();
+    if (auto *rack = qobject_cast<FxRackViewVelkor *>(page))
+        return rack->presetButton();
+    return nullptr;
+}
+
 QWidget *selectFirstScene(QWidget *screen, QWidget *button)
 {
     auto *page = as<ScenesVelkorPage>(screen);
@@ -96,6 +117,7 @@ const QList<DialogOpener> &dialogOpeners()
         {"ScenesVelkorPage", [](QWidget *s) { return selectFirstScene(s, as<ScenesVelkorPage>(s)->saveButton()); }},
         {"ScenesVelkorPage",
          [](QWidget *s) { return selectFirstScene(s, as<ScenesVelkorPage>(s)->rightButton(ScenesVelkorLogic::Edit)); }},
+        {"ChEdit16Page", libraryButton},
         {"Multimedia16Page",
          [](QWidget *s) -> QWidget * {
              auto *usb = s->findChild<UsbMultimediaPage *>();

@@ -23,10 +23,6 @@ protected:
     void SetUp() override
     {
         LinkCaptureVelkor::SetUp();
-        LogicRegistryVelkor::instance().clear();
-        mSavedLocale = TextLookupVelkor::instance().currentLocale();
-        TextLookupVelkor::instance().setCurrentLocale(QStringLiteral("en_US"));
-        OverlayLogicVelkor::instance().dismiss();
         lib().setList(records(8));
         logic = lib().take();
         logic->setPrompts(prompts.make());
@@ -36,9 +32,6 @@ protected:
     void TearDown() override
     {
         LogicRegistryVelkor::instance().clear();
-        spinEventLoop();
-        OverlayLogicVelkor::instance().dismiss();
-        TextLookupVelkor::instance().setCurrentLocale(mSavedLocale);
         LinkCaptureVelkor::TearDown();
     }
     const LibCase &lib() const { return GetParam(); }
@@ -50,7 +43,7 @@ protected:
 
     BaseLibLogicVelkor *logic = nullptr;
     FakePrompts prompts;
-    QString mSavedLocale;
+    CleanEnglishState clean;
 };
 
 } // namespace

@@ -54,10 +54,6 @@ protected:
     void SetUp() override
     {
         LinkCaptureVelkor::SetUp();
-        LogicRegistryVelkor::instance().clear();
-        mSavedLocale = TextLookupVelkor::instance().currentLocale();
-        TextLookupVelkor::instance().setCurrentLocale(QStringLiteral("en_US"));
-        OverlayLogicVelkor::instance().dismiss();
         // A firmware that offers the channel libraries.
         QByteArray version("V1.2.0");
         version.resize(36, '\0');
@@ -73,9 +69,6 @@ protected:
     {
         delete page.data();
         LogicRegistryVelkor::instance().clear();
-        spinEventLoop();
-        OverlayLogicVelkor::instance().dismiss();
-        TextLookupVelkor::instance().setCurrentLocale(mSavedLocale);
         LinkCaptureVelkor::TearDown();
     }
     const LibCase &lib() const { return GetParam(); }
@@ -120,7 +113,7 @@ protected:
     QWidget window;
     QPointer<BaseLibPageVelkor> page;
     FakePrompts prompts;
-    QString mSavedLocale;
+    CleanEnglishState clean;
 };
 
 } // namespace

@@ -24,10 +24,6 @@ class LibAgainstMixer : public ::testing::TestWithParam<std::tuple<LibCase, int>
 protected:
     void SetUp() override
     {
-        LogicRegistryVelkor::instance().clear();
-        mSavedLocale = TextLookupVelkor::instance().currentLocale();
-        TextLookupVelkor::instance().setCurrentLocale(QStringLiteral("en_US"));
-        OverlayLogicVelkor::instance().dismiss();
         mixer = std::make_unique<MixerEmulator>(std::get<1>(GetParam()));
         ASSERT_TRUE(mixer->listen());
         harness = std::make_unique<LinkHarness>();
@@ -41,9 +37,6 @@ protected:
     {
         LogicRegistryVelkor::instance().clear();
         harness.reset();
-        spinEventLoop();
-        OverlayLogicVelkor::instance().dismiss();
-        TextLookupVelkor::instance().setCurrentLocale(mSavedLocale);
     }
     const LibCase &lib() const { return std::get<0>(GetParam()); }
     int mixerListSize() const
@@ -59,7 +52,7 @@ protected:
     std::unique_ptr<LinkHarness> harness;
     BaseLibLogicVelkor *logic = nullptr;
     FakePrompts prompts;
-    QString mSavedLocale;
+    CleanEnglishState clean;
 };
 
 } // namespace

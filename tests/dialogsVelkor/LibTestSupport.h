@@ -3,6 +3,8 @@
 // Shared by the preset library tests: the five libraries as a table, lists of known entries,
 // prompts that answer at once, and the payload of a captured frame.
 #include "RenderPathVelkor.h"
+#include "SpinEventLoop.h"
+#include "constansVelkore/TextLookupVelkor.h"
 #include "dialogsVelkor/BaseLibPageVelkor.h"
 #include "dialogsVelkor/LibPromptsVelkor.h"
 #include "dialogsVelkor/compressor_lib/CompressorLibPage.h"
@@ -11,6 +13,7 @@
 #include "dialogsVelkor/geq_lib/GeqLibPage.h"
 #include "dialogsVelkor/noise_gate_lib/NoiseGateLibPage.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
+#include "platformVelkor/OverlayLogicVelkor.h"
 #include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
@@ -82,6 +85,29 @@ inline QList<LibCase> allLibraries()
         libCase<GeqLibLogic, GeqLibPage>("Geq", 20, 26, &DataMangerVelkor::mGeqLibList),
     };
 }
+
+// English texts, no controller registered and no message shown, from construction to
+// destruction (a fixture member).
+struct CleanEnglishState
+{
+    CleanEnglishState()
+    {
+        settle();
+        TextLookupVelkor::instance().setCurrentLocale(QStringLiteral("en_US"));
+    }
+    ~CleanEnglishState()
+    {
+        settle();
+        TextLookupVelkor::instance().setCurrentLocale(mSavedLocale);
+    }
+    static void settle()
+    {
+        LogicRegistryVelkor::instance().clear();
+        spinEventLoop();
+        OverlayLogicVelkor::instance().dismiss();
+    }
+    QString mSavedLocale = TextLookupVelkor::instance().currentLocale();
+};
 
 // A 56-byte record laid out by hand.
 inline QByteArray record(int id, const QByteArray &name, const QByteArray &date = "2026/12/01 20:15:00")

@@ -5,11 +5,15 @@
 #include "routes16/home/HomeTestSupport.h"
 #include "SpinEventLoop.h"
 
+#include "modelsVelkor/even/ChChangeEven.h"
 #include "platformVelkor/LogicBindingVelkor.h"
+#include "routes16/home/HomeVlkPage.h"
 #include "routes16/home/ch_edit/ChEdit16Page.h"
 #include "routes16/home/ch_edit/EditBase16Logic.h"
 #include "routes16/home/ch_edit/EditPagesVelkor.h"
+#include "routes16/home/main/Main16Page.h"
 #include "routes16/home/main/MainPagesVelkor.h"
+#include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
 #include <QWidget>
@@ -90,6 +94,30 @@ template <class T>
 T *registered()
 {
     return LogicRegistryVelkor::instance().find<T>();
+}
+
+// The channel editor's frame, while the home frame shows it.
+inline ChEdit16Page *editorFrame(HomeVlkPage *home)
+{
+    auto *main = qobject_cast<Main16Page *>(home->currentPage());
+    return main ? qobject_cast<ChEdit16Page *>(main->innerPage()) : nullptr;
+}
+
+// Opens the editor on layer page 4, slot 0, holding ch, with the given module selected, as the
+// console's double tap does; the module page shown, when it is a Page.
+template <class Page>
+Page *openModule(HomeVlkPage *home, int ch, int module)
+{
+    auto &d = velkorDataManger();
+    d.mEditTabIndex = module;
+    d.mLayerList[4] = {ch, 255, 255, 255, 255, 255, 255, 255, 255};
+    d.mEditPageIndex = 4;
+    d.mEditPosition = 0;
+    d.mEditChId = ch;
+    eventBusVelkor().emitNew<ChChangeEven>(true);
+    spinEventLoop();
+    ChEdit16Page *frame = editorFrame(home);
+    return frame ? qobject_cast<Page *>(frame->modulePage()) : nullptr;
 }
 
 } // namespace chedit_test

@@ -78,17 +78,7 @@ protected:
     template <class Page>
     Page *open(int ch, int module)
     {
-        auto &d = velkorDataManger();
-        d.mEditTabIndex = module;
-        d.mLayerList[4] = {ch, 255, 255, 255, 255, 255, 255, 255, 255};
-        d.mEditPageIndex = 4;
-        d.mEditPosition = 0;
-        d.mEditChId = ch;
-        eventBusVelkor().emitNew<ChChangeEven>(true);
-        spinEventLoop();
-        auto *main = qobject_cast<Main16Page *>(home->currentPage());
-        auto *frame = main ? qobject_cast<ChEdit16Page *>(main->innerPage()) : nullptr;
-        return frame ? qobject_cast<Page *>(frame->modulePage()) : nullptr;
+        return openModule<Page>(home.get(), ch, module);
     }
     // A press at the centre of a control of a dialog, delivered to the dialog's window.
     static void press(QWidget *w, QPoint at = {})
