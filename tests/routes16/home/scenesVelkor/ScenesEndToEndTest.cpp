@@ -101,6 +101,18 @@ protected:
         return out;
     }
 
+    // Exports through the screen into a file of this name, which the next import opens; the
+    // file's bytes, empty when none was written.
+    QByteArray exportTo(FakePrompts &prompts, const QString &name)
+    {
+        prompts.savePath = dir.filePath(name);
+        prompts.openPath = prompts.savePath;
+        page->logic()->setPrompts(prompts.make());
+        press(page->rightButton(ScenesVelkorLogic::Export));
+        QFile file(prompts.savePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QTemporaryDir dir;
     MixerEmulator mixer{MixerEmulator::kPerformance};
     std::unique_ptr<LinkHarness> harness;
@@ -140,14 +152,7 @@ TEST_F(ScenesEndToEnd, AListPushedByTheMixerIsShown)
 TEST_F(ScenesEndToEnd, ExportedFileImportsBackUnchanged)
 {
     FakePrompts prompts;
-    prompts.savePath = dir.filePath("round.trip.scnpack");
-    prompts.openPath = prompts.savePath;
-    page->logic()->setPrompts(prompts.make());
-
-    tap(page->rightButton(ScenesVelkorLogic::Export));
-    QFile file(prompts.savePath);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray exported = file.readAll();
+    const QByteArray exported = exportTo(prompts, QStringLiteral("round.trip.scnpack"));
     EXPECT_EQ(exported, mixer.wholeState.left(9118) + '\x16') << "the file holds the state the mixer sent";
 
     tap(page->rightButton(ScenesVelkorLogic::Import));
@@ -220,13 +225,9 @@ TEST_F(ScenesEndToEnd, EveryOperationComesBackFromTheMixer)
     EXPECT_EQ(names(), (QStringList{"Scene 2", "Matinee"}));
 
     // Import a scene file: a new scene holding the file's state.
-    prompts.savePath = dir.filePath("Late.scnpack");
-    prompts.openPath = prompts.savePath;
-    page->logic()->setPrompts(prompts.make());
-    press(page->rightButton(ScenesVelkorLogic::Export));
-    QFile file(prompts.savePath);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const int inFile = quint8(file.readAll().at(70)); // the file's fader of CH1
+    const QByteArray file = exportTo(prompts, QStringLiteral("Late.scnpack"));
+    ASSERT_GT(file.size(), 70);
+    const int inFile = quint8(file.at(70)); // the file's fader of CH1
     press(page->rightButton(ScenesVelkorLogic::Import));
     ASSERT_TRUE(waitForList([&] { return page->rows().size() == 3; }));
     EXPECT_EQ(names().last(), "Late");

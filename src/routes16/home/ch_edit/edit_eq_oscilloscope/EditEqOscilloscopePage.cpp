@@ -204,13 +204,15 @@ void EditEqOscilloscopePage::_layout()
     auto placeField = [&](QWidget *field, QWidget *lead, double leadWidth, BordWhitBoxBarVelkor *box, double boxW) {
         const double lw = leadWidth > 0 ? DS::w(leadWidth) + DS::w(6) : 0;
         const double width = lw + DS::w(kLetter) + DS::w(boxW);
-        field->setGeometry(QRectF(x, fy, width, fh).toRect());
-        // The slider keeps its own height, that of its thumb, centred on the field.
+        // The slider keeps its own height, that of its thumb: the field is at least that high.
+        const double fieldH = lead ? std::max(fh, double(lead->height())) : fh;
+        const double inset = (fieldH - fh) / 2;
+        field->setGeometry(QRectF(x, (rowH - fieldH) / 2, width, fieldH).toRect());
         if (lead)
-            lead->setGeometry(QRectF(0, (fh - lead->height()) / 2, DS::w(leadWidth), lead->height()).toRect());
+            lead->setGeometry(QRectF(0, (fieldH - lead->height()) / 2, DS::w(leadWidth), lead->height()).toRect());
         if (auto *l = field->findChild<QLabel *>(QStringLiteral("letter")))
-            l->setGeometry(QRectF(lw, 0, DS::w(kLetter), fh).toRect());
-        box->setGeometry(QRectF(lw + DS::w(kLetter), 0, DS::w(boxW), fh).toRect());
+            l->setGeometry(QRectF(lw, inset, DS::w(kLetter), fh).toRect());
+        box->setGeometry(QRectF(lw + DS::w(kLetter), inset, DS::w(boxW), fh).toRect());
         x += width + DS::w(kGap);
     };
     placeField(mQField, mQSlider, kSlider, mQBox, kQBox);

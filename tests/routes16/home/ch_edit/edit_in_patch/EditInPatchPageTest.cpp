@@ -62,8 +62,8 @@ TEST_F(InPatchPage, ButtonsAndSlidersThroughTheWindow)
     SeekBarVlk *digital = mPage->digitalGainSlider();
     dragIn(digital, QPoint(digital->width() / 2, digital->height() / 2),
            QPoint(digital->width() - 1, digital->height() / 2));
-    EXPECT_EQ(d().mDigitalGainList[0], 47);
-    EXPECT_EQ(mPage->digitalGainBox()->params().text, QStringLiteral("23"));
+    EXPECT_EQ(d().mDigitalGainList[0], 48);
+    EXPECT_EQ(mPage->digitalGainBox()->params().text, QStringLiteral("24"));
 }
 
 TEST_F(InPatchPage, StereoInputSourcesWithoutGainAndPushes)

@@ -257,7 +257,7 @@ TEST_F(PreferencePageTest, SystemEventsRedrawEveryRowAndTheFooterShowsTheVersion
 TEST_F(PreferencePageTest, LockLevelCaptionsStayOnOneLineInBothLanguages)
 {
     const QString savedLocale = TextLookupVelkor::instance().currentLocale();
-    for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+    for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         SCOPED_TRACE(locale.toStdString());
         TextLookupVelkor::instance().setCurrentLocale(locale);
         page = std::make_unique<PreferencePage>([](int) {});
