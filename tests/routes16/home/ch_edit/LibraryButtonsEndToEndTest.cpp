@@ -16,7 +16,7 @@
 #include "routes16/home/ch_edit/ChEdit16Page.h"
 #include "routes16/home/ch_edit/ChEditScreensVelkor.h"
 #include "routes16/home/ch_edit/edit_compressor/EditCompressorPage.h"
-#include "routes16/home/ch_edit/edit_dyn_common/EditSwitchVelkor.h"
+#include "widgets/OnOffSwitchVelkor.h"
 #include "routes16/home/ch_edit/edit_eq_oscilloscope/EditEqOscilloscopePage.h"
 #include "routes16/home/ch_edit/edit_geq/EditGeqPage.h"
 #include "routes16/home/ch_edit/edit_noise_gate/EditNoiseGatePage.h"
