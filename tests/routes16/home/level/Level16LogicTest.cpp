@@ -131,9 +131,9 @@ TEST_F(Level16LogicTest, SwitchesToggleAndSendTheirModule)
 TEST_F(Level16LogicTest, RedrawsOnMetersAndLinkEventsOnly)
 {
     using namespace redraw_cases;
-    // A pushed PFL/AFL value waits for the next meter frame.
-    expectRedraws(logic, {{"meter frame", meters, true},
-                          {"link closed", linkClosed, true},
+    // A pushed PFL/AFL value waits for the next meter frame, which repaints only the meters.
+    expectRedraws(logic, {{"meter frame", meters, true}}, {Level16Logic::levelId});
+    expectRedraws(logic, {{"link closed", linkClosed, true},
                           {"whole state pushed", wholeStatePushed, true},
                           {"system module pushed", systemModulePushed, false},
                           {"mixer-state module pushed", stateModulePushed, false}});
