@@ -381,6 +381,18 @@ void SocketVelkorManger::checkHeadListIsRemove(int frameType, int dataType, int 
     velkorDataManger().mNoReplyCount = 0;
 }
 
+bool SocketVelkorManger::_hasWaitingWriteTo(const VlkFrameVelkor &f) const
+{
+    const qsizetype first = mHeadInFlight ? 1 : 0;
+    for (qsizetype i = first; i < mMessagePackList.size(); ++i) {
+        const auto *h = reinterpret_cast<const quint8 *>(mMessagePackList.at(i).constData());
+        if (h[4] == MessagePack::kFrameWrite && h[5] == f.dataType && h[6] == f.module && h[7] == f.srcType
+            && h[8] == f.srcIndex && h[9] == f.dstType && h[10] == f.dstIndex && h[11] == f.offset)
+            return true;
+    }
+    return false;
+}
+
 void SocketVelkorManger::msgVlkPackRemoveHead()
 {
     if (!mMessagePackList.isEmpty())
@@ -463,7 +475,11 @@ void SocketVelkorManger::_pareSocketData(const VlkFrameVelkor &f)
     checkHeadListIsRemove(f.frameType, f.dataType, f.module, f.srcType, f.srcIndex, f.dstType, f.dstIndex, f.offset);
     switch (f.frameType) {
     case MessagePack::kFrameWrite:
-        _updateVlkData(f);
+        // A newer write to the same address still waits: this echo (or push) carries an older
+        // value, and the model already holds the newer one, which reaches the mixer next. Taking
+        // the echo would show the older value and let another write of the block send it back.
+        if (!_hasWaitingWriteTo(f))
+            _updateVlkData(f);
         break;
     case MessagePack::kFrameRead:
         _getVlkData(f);

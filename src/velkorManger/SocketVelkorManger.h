@@ -93,6 +93,7 @@ private:
     void _armSendTimer();
     void _receiveResetData();
     void _pareSocketData(const VlkFrameVelkor &frame);
+    bool _hasWaitingWriteTo(const VlkFrameVelkor &f) const;
     void _getVlkData(const VlkFrameVelkor &frame);
     void _updateVlkData(const VlkFrameVelkor &frame);
     void _onMeterFrame(const VlkFrameVelkor &frame);

@@ -408,3 +408,32 @@ TEST_F(ReceivePath, WholeStatePushAnnouncesTheLinkWithAnEmptyText)
     EXPECT_TRUE(h.tcpStates[0].isConnect);
     EXPECT_TRUE(h.tcpStates[0].msg.isEmpty());
 }
+
+// The echo of an older write must not take back a newer value that is still waiting to be sent:
+// the model keeps the newer value, and the newer write's own echo is taken.
+TEST_F(SendQueue, EchoOfAnOlderWriteDoesNotUndoANewerWaitingOne)
+{
+    answer(queue()[0], QByteArray(191, '\0'));
+    while (!queue().isEmpty()) {
+        tick();
+        answer(queue()[0]);
+    }
+    auto &system = data().mSystemModel;
+    system.setSystemDataByModule(27, QByteArray(1, char(1)));
+    sys(27, 1);
+    tick();
+    ASSERT_TRUE(link().isHeadInFlight());
+    system.setSystemDataByModule(27, QByteArray(1, char(2)));
+    sys(27, 2);
+    ASSERT_EQ(queue().size(), 2);
+    answer(queue()[0], QByteArray(1, char(1)));  // the first write's echo
+    EXPECT_EQ(system.getSystemDataByModule(27).at(0), char(2));
+    ASSERT_EQ(queue().size(), 1);
+    tick();
+    answer(queue()[0], QByteArray(1, char(2)));
+    EXPECT_EQ(system.getSystemDataByModule(27).at(0), char(2));
+    EXPECT_TRUE(queue().isEmpty());
+    // With nothing waiting, a push of the mixer's own is taken as before.
+    answer(MixerEmulator::encode(22, 0xA1, 5, 27, 0, 0, QByteArray(1, char(3))), QByteArray(1, char(3)));
+    EXPECT_EQ(system.getSystemDataByModule(27).at(0), char(3));
+}

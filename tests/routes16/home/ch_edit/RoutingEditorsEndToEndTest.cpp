@@ -99,9 +99,6 @@ TEST_P(RoutingEndToEnd, GainAndSendChangesReachTheMixer)
     AdvancedVerticalVelkorSeekBar *fader = sends->body()->column(kAux1)->fader();
     const QPoint thumb(fader->width() / 2, int(fader->renderBox().thumbRectFor(QSizeF(fader->size())).center().y()));
     dragIn(fader, thumb, QPoint(thumb.x(), -300));
-    // The echo of the write sent at the drag's first step can come back after the release;
-    // the last write's echo settles the level.
-    ASSERT_TRUE(waitFor([&] { return d.mMixerList[0][26].mLevel == 90; }));
     tapIn(sends->body()->column(kAux1)->onButton());
     ASSERT_EQ(d.mMixerList[0][26].mLevel, 90);
     ASSERT_TRUE(waitFor([&] {
