@@ -76,6 +76,14 @@ bool sameAddress(const QByteArray &a, const QByteArray &b)
 {
     return std::memcmp(a.constData() + 5, b.constData() + 5, 7) == 0;
 }
+// Whether a queued frame carries this header (frame type and address).
+bool hasHeader(const QByteArray &frame, int frameType, int dataType, int module, int srcType, int srcIndex,
+               int dstType, int dstIndex, int offset)
+{
+    const auto *h = reinterpret_cast<const quint8 *>(frame.constData());
+    return h[4] == frameType && h[5] == dataType && h[6] == module && h[7] == srcType && h[8] == srcIndex
+           && h[9] == dstType && h[10] == dstIndex && h[11] == offset;
+}
 // Only a full dotted quad or an IPv6 address counts: shorthand forms such as "1.2.3" or "10"
 // would silently reach some other host.
 bool parseNumericAddress(const QString &text, QHostAddress &address)
@@ -373,9 +381,8 @@ void SocketVelkorManger::checkHeadListIsRemove(int frameType, int dataType, int 
     // Only a frame that was written can be answered: a push that happens to carry the header of
     // a frame still waiting must not take that frame off unsent.
     if (mHeadInFlight && !mMessagePackList.isEmpty()) {
-        const auto *h = reinterpret_cast<const quint8 *>(mMessagePackList.first().constData());
-        if (h[4] == frameType && h[5] == dataType && h[6] == module && h[7] == srcType && h[8] == srcIndex
-            && h[9] == dstType && h[10] == dstIndex && h[11] == offset)
+        if (hasHeader(mMessagePackList.first(), frameType, dataType, module, srcType, srcIndex, dstType, dstIndex,
+                      offset))
             msgVlkPackRemoveHead();
     }
     velkorDataManger().mNoReplyCount = 0;
@@ -385,9 +392,8 @@ bool SocketVelkorManger::_hasWaitingWriteTo(const VlkFrameVelkor &f) const
 {
     const qsizetype first = mHeadInFlight ? 1 : 0;
     for (qsizetype i = first; i < mMessagePackList.size(); ++i) {
-        const auto *h = reinterpret_cast<const quint8 *>(mMessagePackList.at(i).constData());
-        if (h[4] == MessagePack::kFrameWrite && h[5] == f.dataType && h[6] == f.module && h[7] == f.srcType
-            && h[8] == f.srcIndex && h[9] == f.dstType && h[10] == f.dstIndex && h[11] == f.offset)
+        if (hasHeader(mMessagePackList.at(i), MessagePack::kFrameWrite, f.dataType, f.module, f.srcType, f.srcIndex,
+                      f.dstType, f.dstIndex, f.offset))
             return true;
     }
     return false;
