@@ -1,9 +1,72 @@
 #include "widgets/SplitLevelSeekBarVelkor.h"
 
+#include "widgets/BandBlitVelkor.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+
+namespace {
+
+// Everything a bar's picture depends on but its value, in device pixels.
+struct SpriteKey
+{
+    int width;
+    int height;
+    qreal dpr;
+    QRgb color;
+    QRgb background;
+    QRgb line;
+    double lineWidth;
+    double lineY;
+    double radius;
+    bool operator==(const SpriteKey &o) const
+    {
+        return std::tie(width, height, dpr, color, background, line, lineWidth, lineY, radius) ==
+               std::tie(o.width, o.height, o.dpr, o.color, o.background, o.line, o.lineWidth, o.lineY, o.radius);
+    }
+};
+
+size_t qHash(const SpriteKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.width, k.height, k.dpr, k.color, k.background, k.line, k.lineWidth, k.lineY,
+                      k.radius);
+}
+
+// The empty and the full bar, and the fill's rounded top corners: the background with the share
+// of each pixel the corner leaves uncovered, laid over the fill's top rows.
+struct BarSprites
+{
+    QImage empty;
+    QImage full;
+    QImage cap;
+};
+
+// Bars come in a handful of sizes; a window resize makes new ones, so the cache starts over
+// when it grows past what any screen shows at once.
+constexpr int kMaxSprites = 48;
+
+QHash<SpriteKey, BarSprites> &spriteCache()
+{
+    static QHash<SpriteKey, BarSprites> cache;
+    return cache;
+}
+
+QImage blankImage(int w, int h, qreal dpr)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+} // namespace
 
 SplitLevelSeekBarVelkor::SplitLevelSeekBarVelkor(double mValue, QColor mColor, QColor mBgColor, QColor mLineColor,
                                                  double mLineWidth, double mLineY, double mRadius)
@@ -29,14 +92,112 @@ int SplitLevelSeekBarVelkor::drawnHeight(double value, double height, double dpr
     return int(std::lround(v * height * dpr * 4));
 }
 
+QRect SplitLevelSeekBarVelkor::changedRect(const QRectF &bar, int before, int now, double radius, double dpr)
+{
+    const QRect whole = bar.toAlignedRect();
+    if (before < 0 || now < 0 || dpr <= 0)
+        return whole;
+    if (before == now)
+        return {};
+    // A top falls within a device pixel of drawnHeight / 4; a fill lower than its corners is
+    // drawn as a shape reaching down to its bottom, at most two radii below its top.
+    const double quarter = 4 * dpr;
+    const double topBefore = bar.bottom() - before / quarter;
+    const double topNow = bar.bottom() - now / quarter;
+    const double margin = 2 * radius + 1 / dpr + 1;
+    const QRectF band(bar.left(), std::min(topBefore, topNow) - margin, bar.width(),
+                      std::abs(topBefore - topNow) + 2 * margin);
+    return band.toAlignedRect().intersected(whole);
+}
+
 void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size) const
+{
+    const qreal dpr = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    const int w = int(std::lround(size.width() * dpr));
+    const int h = int(std::lround(size.height() * dpr));
+    if (p.transform().type() > QTransform::TxTranslate || w <= 0 || h <= 0 || w > 4096 || h > 4096) {
+            paintShapes(p, size);
+        return;
+    }
+    const SpriteKey key{w, h, dpr, mColor.rgba(), mBgColor.rgba(), mLineColor.rgba(), mLineWidth, mLineY, mRadius};
+    auto &cache = spriteCache();
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() >= kMaxSprites)
+            cache.clear();
+        const QSizeF logical(w / dpr, h / dpr);
+        BarSprites s{blankImage(w, h, dpr), blankImage(w, h, dpr), QImage()};
+        for (auto [img, value] : {std::pair{&s.empty, 0.0}, std::pair{&s.full, 1.0}}) {
+            QPainter ip(img);
+            SplitLevelSeekBarVelkor(value, mColor, mBgColor, mLineColor, mLineWidth, mLineY, mRadius)
+                .paintShapes(ip, logical);
+        }
+        const int capRows = int(std::ceil(mRadius * dpr));
+        if (capRows > 0 && capRows * 2 <= h) {
+            s.cap = blankImage(w, capRows, dpr);
+            s.cap.fill(mBgColor);
+            QPainter ip(&s.cap);
+            ip.setRenderHint(QPainter::Antialiasing);
+            ip.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+            ip.setPen(Qt::NoPen);
+            ip.setBrush(Qt::black);
+            ip.drawRoundedRect(QRectF(QPointF(0, 0), logical), mRadius, mRadius);
+        }
+        it = cache.insert(key, s);
+    }
+    const BarSprites &s = *it;
+    const int fill = int(std::lround(std::clamp(mValue, 0.0, 1.0) * h));
+    const int top = h - fill;
+    // On whole device pixels: Qt rounds a blit at a fractional place one way when it fills the
+    // whole widget and another under a clip, and a repaint of some rows must match a whole one.
+    const QTransform world = p.worldTransform();
+    p.save();
+    p.setWorldTransform(QTransform::fromTranslate(std::round(world.dx() * dpr) / dpr, std::round(world.dy() * dpr) / dpr));
+    auto blit = [&](const QImage &img, int y, int fromRow, int rows) {
+        if (rows > 0)
+            BandBlitVelkor::draw(p, QRectF(0, y / dpr, w / dpr, rows / dpr), img, QRectF(0, fromRow, w, rows));
+    };
+    const int capRows = s.cap.height();
+    if (!s.cap.isNull() && fill > 0 && top > 0 && (fill < 2 * capRows || top < capRows)) {
+        // A fill too low for its rounded corners, or whose corners meet the bar's own: the
+        // empty bar and the fill drawn as a shape (a small one, or one near the top).
+        // The empty bar holds the line; it is drawn again only where the fill covers it, and
+        // only inside the bar, as the blitted bar has it.
+        blit(s.empty, 0, 0, h);
+        const QSizeF logical(w / dpr, h / dpr);
+        const bool overLine = top / dpr < mLineY + mLineWidth / 2 + 1;
+        if (overLine)
+            p.setClipRect(QRectF(QPointF(0, 0), logical), Qt::IntersectClip);
+        SplitLevelSeekBarVelkor(double(fill) / h, mColor, mBgColor, mLineColor, mLineWidth, mLineY, mRadius)
+            .paintFillAndLine(p, logical, overLine);
+        p.restore();
+        return;
+    }
+    blit(s.empty, 0, 0, top);
+    blit(s.full, top, top, fill);
+    if (!s.cap.isNull() && fill > 0 && top > 0)
+        blit(s.cap, top, 0, capRows);
+    p.restore();
+}
+
+int SplitLevelSeekBarVelkor::cachedSprites() { return int(spriteCache().size()); }
+
+void SplitLevelSeekBarVelkor::paintShapes(QPainter &p, const QSizeF &size) const
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(mBgColor);
     p.drawRoundedRect(QRectF(QPointF(0, 0), size), mRadius, mRadius);
+    paintFillAndLine(p, size);
+    p.restore();
+}
 
+void SplitLevelSeekBarVelkor::paintFillAndLine(QPainter &p, const QSizeF &size, bool line) const
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
     // One gradient over the whole bar, bottom (0) to top (1); below the first stop it is mColor.
     QLinearGradient g(QPointF(0, size.height()), QPointF(0, 0));
     g.setStops(gradientStops(mColor));
@@ -47,9 +208,11 @@ void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size) const
         p.drawRoundedRect(fill, mRadius, mRadius);
     }
 
-    QPen pen(mLineColor, mLineWidth);
-    pen.setCapStyle(Qt::FlatCap);
-    p.setPen(pen);
-    p.drawLine(QPointF(-0.4, mLineY), QPointF(size.width() + 0.4, mLineY));
+    if (line) {
+        QPen pen(mLineColor, mLineWidth);
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        p.drawLine(QPointF(-0.4, mLineY), QPointF(size.width() + 0.4, mLineY));
+    }
     p.restore();
 }

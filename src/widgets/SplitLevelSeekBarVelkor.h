@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QGradientStops>
 #include <QLinearGradient>
+#include <QRect>
 #include <QSizeF>
 
 class QPainter;
@@ -22,9 +23,23 @@ public:
     // The fill's height as drawn, in quarter device pixels: a meter whose drawn height did not
     // move needs no repaint.
     static int drawnHeight(double value, double height, double dpr);
+    // What of a bar at `bar` to repaint when its drawn height goes from `before` to `now`
+    // (drawnHeight; -1 for never drawn): the rows between the two tops of the fill, widened by
+    // the fill's rounded corners, or the whole bar when it was not drawn before.
+    static QRect changedRect(const QRectF &bar, int before, int now, double radius, double dpr);
+    // Paints the bar. Under a painter that only translates, the bar is blitted from cached images
+    // of the empty and the full bar (rows above the fill from one, the fill from the other), which
+    // costs a fraction of drawing the shapes; the fill's top then falls on a whole device pixel.
     void paint(QPainter &p, const QSizeF &size) const;
+    // The bar drawn as shapes: the cached images are made with it, and a painter that scales or
+    // rotates draws with it.
+    void paintShapes(QPainter &p, const QSizeF &size) const;
+    // How many cached bar images there are (bounded; for tests).
+    static int cachedSprites();
 
 private:
+    void paintFillAndLine(QPainter &p, const QSizeF &size, bool line = true) const;
+
     double mValue;
     QColor mColor;
     QColor mBgColor;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace controls_test;
 
 namespace {
@@ -52,6 +55,49 @@ TEST(SplitLevelSeekBarVelkor, ColourStopsBelongToHeights)
     EXPECT_EQ(SplitLevelSeekBarVelkor(0.5, kGreen, kBg, kStrip, 4, 10, 0).fillRect({20, 240}), QRectF(0, 120, 20, 120));
 }
 
+// The blitted bar matches the bar drawn as shapes, the fill's rounded top corners included, when
+// the fill's top falls on a whole pixel (elsewhere the blit rounds it to one).
+TEST(SplitLevelSeekBarVelkor, BlittedBarMatchesTheShapes)
+{
+    for (double radius : {0.0, 2.0, 6.0}) {
+        for (double v : {0.0, 1 / 240.0, 0.1, 0.5, 0.75, 0.9, 239 / 240.0, 1.0}) {
+            const SplitLevelSeekBarVelkor bar(v, kGreen, kBg, kStrip, 4, 10, radius);
+            const QImage blit = paintToImage({20, 240}, [&](QPainter &p, const QSizeF &s) { bar.paint(p, s); });
+            // Nothing is painted outside the bar, whatever the value.
+            const QImage framed = paintToImage({40, 280}, [&](QPainter &p, const QSizeF &) {
+                p.translate(10, 20);
+                bar.paint(p, {20, 240});
+            });
+            int outside = 0;
+            for (int y = 0; y < 280; ++y)
+                for (int x = 0; x < 40; ++x)
+                    outside += !QRect(10, 20, 20, 240).contains(x, y) && framed.pixel(x, y) != framed.pixel(0, 0);
+            EXPECT_EQ(outside, 0) << "radius " << radius << " value " << v;
+            const QImage shapes =
+                paintToImage({20, 240}, [&](QPainter &p, const QSizeF &s) { bar.paintShapes(p, s); });
+            int worst = 0;
+            for (int y = 0; y < 240; ++y) {
+                for (int x = 0; x < 20; ++x) {
+                    const QColor a = blit.pixelColor(x, y), b = shapes.pixelColor(x, y);
+                    worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                      std::abs(a.blue() - b.blue())});
+                }
+            }
+            EXPECT_LE(worst, 12) << "radius " << radius << " value " << v;
+        }
+    }
+    // A painter that scales draws the shapes, and the cache stays bounded over many sizes.
+    const QImage scaled = paintToImage({40, 480}, [&](QPainter &p, const QSizeF &) {
+        p.scale(2, 2);
+        SplitLevelSeekBarVelkor(1.0, kGreen, kBg, kStrip, 4, 10, 2).paint(p, {20, 240});
+    });
+    EXPECT_TRUE(near(scaled.pixelColor(20, 300), kGreen));
+    const SplitLevelSeekBarVelkor half(0.5, kGreen, kBg, kStrip, 4, 10, 2);
+    for (int h = 100; h < 300; ++h)
+        paintToImage({8, h}, [&](QPainter &p, const QSizeF &s) { half.paint(p, s); });
+    EXPECT_LE(SplitLevelSeekBarVelkor::cachedSprites(), 48);
+}
+
 TEST(LevelSeekVelkorBar, ZonesOnlyWithTheGradientFlag)
 {
     const QColor orange = QColor::fromRgba(0xFFE67A2E);
@@ -69,3 +115,4 @@ TEST(LevelSeekVelkorBar, ZonesOnlyWithTheGradientFlag)
     const QImage half = draw(true, 0.5);
     EXPECT_TRUE(near(at(half, 0.6), Qt::black));
 }
+

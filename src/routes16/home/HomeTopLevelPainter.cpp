@@ -97,12 +97,9 @@ void HomeTopLevelPainter::paintStatic(QPainter &p, const Geometry &g, const QSiz
 
 void HomeTopLevelPainter::paintMeter(QPainter &p, const QRectF &r, double level, double sy)
 {
-    // Square ends: at 6 px wide a rounded corner does not show, and flattening 68 rounded
-    // outlines per meter frame was most of the repaint's cost.
-    const double radius = 0;
     // The line marks 0 dB: eight of the scale's twelve segments up.
     const SplitLevelSeekBarVelkor bar(std::clamp(level, 0.0, 1.0), kMeterGreen, kMeterBack, kZeroLine,
-                                      std::max(1.0, sy), r.height() * (4.0 / 12.0), radius);
+                                      std::max(1.0, sy), r.height() * (4.0 / 12.0), kMeterRadius);
     p.save();
     p.translate(r.topLeft());
     bar.paint(p, r.size());

@@ -18,6 +18,8 @@ public:
     static constexpr int kInputCount = 22;
     static constexpr int kOutputCount = 12;
     static constexpr int kMeterCount = kInputCount + kOutputCount;
+    // Square ends: at 6 px wide a rounded corner does not show.
+    static constexpr double kMeterRadius = 0;
     // Channel ids in drawing order: CH1..16, STIN1..3 L/R, then FX1 2, AUX1..6, MAIN L R, MTRX1 2.
     static const std::array<int, kMeterCount> kChannelOrder;
 

@@ -53,9 +53,15 @@ void HomeTopLevelVelkor::refreshMeters()
         return;
     }
     const auto &g = _geometry();
-    for (int i = 0; i < g.meters.size(); ++i)
-        if (_drawn(i, g) != mDrawn[size_t(i)])
-            update(g.meters.at(i).toAlignedRect());
+    static_assert(HomeTopLevelPainter::kMeterRadius == 0, "a square opaque bar covers its rows whole");
+    std::vector<QRect> moved;
+    for (int i = 0; i < g.meters.size(); ++i) {
+        const int now = _drawn(i, g);
+        if (now != mDrawn[size_t(i)])
+            moved.push_back(SplitLevelSeekBarVelkor::changedRect(g.meters.at(i), mDrawn[size_t(i)], now,
+                                                                 HomeTopLevelPainter::kMeterRadius, devicePixelRatioF()));
+    }
+    mLayer.repaintCovered(*this, moved);
 }
 
 void HomeTopLevelVelkor::paintEvent(QPaintEvent *event)
@@ -64,7 +70,7 @@ void HomeTopLevelVelkor::paintEvent(QPaintEvent *event)
     const auto &g = _geometry();
     const double sx = DS::w(1), sy = DS::h(1);
     const bool marker = isPageShown();
-    mLayer.draw(p, size(), devicePixelRatioF(), _staticKey(), [&](QPainter &layer) {
+    mLayer.draw(p, size(), devicePixelRatioF(), _staticKey(), event->region(), [&](QPainter &layer) {
         layer.fillRect(rect(), palette().window());
         HomeTopLevelPainter::paintStatic(layer, g, QSizeF(size()), sx, sy, marker);
     });

@@ -78,9 +78,16 @@ void ChEditRightBarVelkor::refreshMeters()
         return;
     mValues = values;
     const Geometry g = layout(size());
-    for (size_t i = 0; i < values.size(); ++i)
-        if (_drawn(i, g) != mDrawn[i])
-            update(g.meters[i].toAlignedRect());
+    // Meters that moved (a new design scale) repaint whole: a part would leave the old ones behind.
+    if (g.meters != mPlaces) {
+        update();
+        return;
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        const int now = _drawn(i, g);
+        if (now != mDrawn[i])
+            update(SplitLevelSeekBarVelkor::changedRect(g.meters[i], mDrawn[i], now, DS::r(2), devicePixelRatioF()));
+    }
 }
 
 int ChEditRightBarVelkor::_drawn(size_t i, const Geometry &g) const
@@ -114,9 +121,10 @@ void ChEditRightBarVelkor::paintEvent(QPaintEvent *event)
     // The design scale sets the fonts and places: a new one draws the layer again.
     const QString key = lr + QLatin1Char('|') + solo + QLatin1Char('|') + QString::number(DS::w(1)) + QLatin1Char('|')
                         + QString::number(DS::h(1));
-    mLayer.draw(p, size(), devicePixelRatioF(), key.toUtf8(),
+    mLayer.draw(p, size(), devicePixelRatioF(), key.toUtf8(), event->region(),
                 [&](QPainter &layer) { _paintStatic(layer, g); });
     p.setRenderHint(QPainter::Antialiasing);
+    mPlaces = g.meters;
     for (size_t i = 0; i < g.meters.size(); ++i) {
         if (!event->region().intersects(g.meters[i].toAlignedRect()))
             continue;

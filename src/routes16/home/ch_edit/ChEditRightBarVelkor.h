@@ -51,6 +51,7 @@ private:
     ImageButtonVelkor *mEffectButton;
     std::array<double, 4> mValues{};
     std::array<int, 4> mDrawn{-1, -1, -1, -1};
+    std::array<QRectF, 4> mPlaces{}; // where the meters were last painted
     // Background, scale and captions.
     StaticLayerVelkor mLayer;
 };

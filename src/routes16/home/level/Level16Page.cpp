@@ -123,11 +123,14 @@ void Level16Page::_refreshBars()
         return;
     }
     _body();
+    std::vector<QRect> moved;
     for (size_t i = 0; i < mBars.size(); ++i) {
         const auto &bar = mBars[i];
-        if (SplitLevelSeekBarVelkor::drawnHeight(barValue(bar.ch), bar.rect.height(), devicePixelRatioF()) != mDrawn[i])
-            update(bar.rect.toAlignedRect());
+        const int now = SplitLevelSeekBarVelkor::drawnHeight(barValue(bar.ch), bar.rect.height(), devicePixelRatioF());
+        if (now != mDrawn[i])
+            moved.push_back(SplitLevelSeekBarVelkor::changedRect(bar.rect, mDrawn[i], now, 0, devicePixelRatioF()));
     }
+    mLayer.repaintCovered(*this, moved);
 }
 
 void Level16Page::paintEvent(QPaintEvent *event)
@@ -135,7 +138,7 @@ void Level16Page::paintEvent(QPaintEvent *event)
     QPainter p(this);
     const Level16BodyPainter &body = _body();
     const QPointF origin = bodyOrigin().topLeft();
-    mLayer.draw(p, size(), devicePixelRatioF(), _staticKey(), [&](QPainter &layer) {
+    mLayer.draw(p, size(), devicePixelRatioF(), _staticKey(), event->region(), [&](QPainter &layer) {
         layer.fillRect(rect(), VelkorKColor::funBgColor());
         layer.translate(origin);
         body.paintStatic(layer, trVelkor(QStringLiteral("inStr")), trVelkor(QStringLiteral("outStr")));

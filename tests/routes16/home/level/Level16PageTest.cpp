@@ -4,6 +4,7 @@
 #include "velkorManger/DataMangerVelkor.h"
 
 #include "LinkCaptureVelkor.h"
+#include "RepaintCheckVelkor.h"
 #include "routes16/home/HomeTestSupport.h"
 #include "SpinEventLoop.h"
 
@@ -206,6 +207,23 @@ TEST_F(Level16PageTest, Render)
     const QImage img(render(page.get()));
     img.save(render_files::renderPath(QStringLiteral("level"), QStringLiteral("level_meters")));
     EXPECT_FALSE(img.isNull());
+}
+
+} // namespace
+
+namespace {
+
+// Bars repainted frame by frame in parts end as a whole repaint would draw them.
+TEST_F(Level16PageTest, BarsRepaintedInPartsMatchAWholeRepaint)
+{
+    auto &levels = velkorDataManger().mLevelModel.mChLevelList;
+    for (int frame = 0; frame < 12; ++frame) {
+        for (int ch = 0; ch < 34; ++ch)
+            levels[size_t(ch)] = -90 + (ch * 13 + frame * 29) % 90;
+        eventBusVelkor().emitNew<LevelModelVelkor>();
+        spinEventLoop();
+        EXPECT_EQ(repaint_check::pixelsUnlikeAWholeRepaint(page.get()), 0) << "frame " << frame;
+    }
 }
 
 } // namespace

@@ -44,13 +44,27 @@ int EditMeterBarsVelkor::_drawn(int i, double value) const
 
 void EditMeterBarsVelkor::refresh()
 {
-    if (int(mDrawn.size()) != barCount()) {
+    // Bars that moved (a new design scale) repaint whole: a part would leave the old bar behind.
+    bool moved = int(mDrawn.size()) != barCount() || int(mPlaces.size()) != barCount();
+    for (int i = 0; !moved && i < barCount(); ++i)
+        moved = barRect(i) != mPlaces[std::size_t(i)];
+    if (moved) {
         update();
         return;
     }
-    for (int i = 0; i < barCount(); ++i)
-        if (_drawn(i, _value(i)) != mDrawn[std::size_t(i)])
-            update(barRect(i).toAlignedRect());
+    for (int i = 0; i < barCount(); ++i) {
+        const int now = _drawn(i, _value(i));
+        if (now == mDrawn[std::size_t(i)])
+            continue;
+        const QRectF r = barRect(i);
+        // Both styles round their corners by at most 2 px; a reduction bar grows from the top, so
+        // its changed rows are the level bar's turned upside down.
+        QRectF band(SplitLevelSeekBarVelkor::changedRect(r, mDrawn[std::size_t(i)], now, std::max(2.0, DS::r(2)),
+                                                         devicePixelRatioF()));
+        if (mStyle != Style::Level)
+            band.moveTop(r.top() + r.bottom() - band.bottom());
+        update(band.toAlignedRect().intersected(r.toAlignedRect()));
+    }
 }
 
 QRectF EditMeterBarsVelkor::barRect(int i) const
@@ -69,8 +83,10 @@ void EditMeterBarsVelkor::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     mDrawn.resize(std::size_t(barCount()), -1);
+    mPlaces.resize(std::size_t(barCount()));
     for (int i = 0; i < barCount(); ++i) {
         const QRectF r = barRect(i);
+        mPlaces[std::size_t(i)] = r;
         if (!event->region().intersects(r.toAlignedRect()))
             continue;
         const double v = _value(i);

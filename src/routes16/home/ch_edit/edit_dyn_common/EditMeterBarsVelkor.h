@@ -35,7 +35,8 @@ private:
     int _drawn(int i, double value) const;
 
     std::vector<Value> mValues;
-    std::vector<int> mDrawn; // per bar, as last painted
+    std::vector<int> mDrawn;       // per bar, as last painted
+    std::vector<QRectF> mPlaces;   // where the bars were last painted
     Style mStyle;
     QColor mPanelColor;
 };

@@ -3,7 +3,9 @@
 #include <QWidget>
 
 // One channel meter beside a strip's fader. A hidden meter draws nothing but keeps its place,
-// so the fader never moves sideways. A new level repaints it only when its drawn height moves. It takes no input: a tap goes through to the strip.
+// so the fader never moves sideways. A new level repaints only the rows between the old and the new
+// top of the fill, and only when its drawn height moves. It takes no input: a tap goes through to
+// the strip. It paints the page's colour behind its rounded corners itself.
 class ChLevelMeter16Widget : public QWidget
 {
     Q_OBJECT
@@ -18,6 +20,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    static constexpr double kRadius = 2;
     bool mShown = false;
     double mValue = 0;
     int mDrawn = -1; // fill height last painted (SplitLevelSeekBarVelkor::drawnHeight)

@@ -8,9 +8,11 @@
 #include "LinkHarness.h"
 #include "MixerEmulator.h"
 #include "RenderPathVelkor.h"
+#include "RepaintCheckVelkor.h"
 #include "routes16/home/ch_edit/edit_dyn_common/EditModuleTap.h"
 
 #include "constansVelkore/TextLookupVelkor.h"
+#include "modelsVelkor/LevelModelVelkor.h"
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "routes16/home/ch_edit/ChEdit16Page.h"
 #include "routes16/home/ch_edit/ChEditScreensVelkor.h"
@@ -160,6 +162,26 @@ TEST_P(EditModulesEndToEnd, CompressorPageSwitchesAndFollowsAPushedBlock)
     EXPECT_EQ(page->row(EditCompressorPage::Hold)->box()->params().text, QStringLiteral("500ms"));
     EXPECT_EQ(page->keyInText()->text(), QStringLiteral("AUX3"));
     renderBoth(QStringLiteral("compressor_stin1l_pushed"));
+}
+
+// The compressor page's bars, the column's tiles and the strip's meters repaint only what moved;
+// frame after frame the window ends as a whole repaint would draw it.
+TEST_P(EditModulesEndToEnd, CompressorMetersRepaintedInPartsMatchAWholeRepaint)
+{
+    ASSERT_NE(open<EditCompressorPage>(0, 5), nullptr);
+    spinEventLoop();
+    auto &levels = velkorDataManger().mLevelModel;
+    for (int frame = 0; frame < 8; ++frame) {
+        auto level = [frame](int i) { return -90 + (i * 13 + frame * 29) % 90; };
+        for (std::size_t ch = 0; ch < levels.mChLevelList.size(); ++ch)
+            levels.mChLevelList[ch] = level(int(ch));
+        for (std::size_t ch = 0; ch < levels.mCompressorLevelList.size(); ++ch)
+            for (std::size_t k = 0; k < 4; ++k)
+                levels.mCompressorLevelList[ch][k] = level(int(ch * 4 + k));
+        eventBusVelkor().emitNew<LevelModelVelkor>(levels);
+        spinEventLoop();
+        EXPECT_EQ(repaint_check::pixelsUnlikeAWholeRepaint(home.get()), 0) << "frame " << frame;
+    }
 }
 
 TEST_P(EditModulesEndToEnd, GatePageSwitchesAndFollowsAPushedBlock)
