@@ -32,16 +32,11 @@ protected:
         auto &d = velkorDataManger();
         d.mEditPageIndex = 0;
         d.mLayerList[0] = {0, 1, 2, 3, 4, 5, 6, 7, 16};
-        home = std::make_unique<HomeVlkPage>();
-        home->resize(1280, 720);
-        home->show();
-        spinEventLoop();
+        home = home_test::showHome();
     }
     void TearDown() override
     {
-        home.reset();
-        LogicRegistryVelkor::instance().clear();
-        spinEventLoop();
+        home_test::closeHome(home);
         for (int i = 0; i < HomePagesVelkor::kPageCount; ++i)
             HomePagesVelkor::unregisterPage(i);
         LinkCaptureVelkor::TearDown();

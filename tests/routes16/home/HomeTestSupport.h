@@ -3,10 +3,12 @@
 // Shared by the home frame, connection page and main page tests: a known mixer state, the
 // overlay's current message, loopback datagrams and offscreen renders.
 #include "RenderPathVelkor.h"
+#include "SpinEventLoop.h"
 #include "constansVelkore/DataConstantVelkor.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
 #include "platformVelkor/OverlayLogicVelkor.h"
+#include "routes16/home/HomeVlkPage.h"
 #include "routes16/home/wifi_connect/WifiConnect16Logic.h"
 #include "velkorManger/DataMangerVelkor.h"
 
@@ -17,6 +19,8 @@
 #include <QImage>
 #include <QUdpSocket>
 #include <QWidget>
+
+#include <memory>
 
 namespace home_test {
 
@@ -52,6 +56,23 @@ inline void resetAll()
     DesignSizeVelkor::setWindowSize(QSizeF(1280, 720));
     WifiConnect16Logic::setDiscoveryTarget({QHostAddress(QHostAddress::LocalHost), 9, QHostAddress(QHostAddress::LocalHost)});
     WifiConnect16Logic::setManualPort(WifiConnect16Logic::kManualPort);
+}
+
+// The home frame shown at the window's size, and closed again with its controllers.
+inline std::unique_ptr<HomeVlkPage> showHome()
+{
+    auto home = std::make_unique<HomeVlkPage>();
+    home->resize(1280, 720);
+    home->show();
+    spinEventLoop();
+    return home;
+}
+
+inline void closeHome(std::unique_ptr<HomeVlkPage> &home)
+{
+    home.reset();
+    LogicRegistryVelkor::instance().clear();
+    spinEventLoop();
 }
 
 inline OverlayLogicVelkor::Item overlayItem() { return OverlayLogicVelkor::instance().current(); }

@@ -69,16 +69,11 @@ protected:
     void SetUp() override
     {
         resetAll();
-        home = std::make_unique<HomeVlkPage>();
-        home->resize(1280, 720);
-        home->show();
-        spinEventLoop();
+        home = showHome();
     }
     void TearDown() override
     {
-        home.reset();
-        LogicRegistryVelkor::instance().clear();
-        spinEventLoop();
+        closeHome(home);
         resetAll();
     }
     void tap(QWidget *w)
