@@ -24,8 +24,8 @@ public:
     int mQIndex = 12;
     int mFilterType = Peak;
     std::vector<double> mDbList = std::vector<double>(EqGridVelkor::kFinePoints, 0.0);
-    // Phase in degrees at the fine-grid points. No graph draws it, so it is computed from the
-    // band's sections only when read, after the dB curve has been computed.
+    // Phase in degrees at the fine-grid points. No graph draws it, so it is computed only when
+    // read, from the sections of the band's latest dB curve.
     class PhaseCurve
     {
     public:
