@@ -21,7 +21,9 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <ctime>
+#include <sys/resource.h>
+
+#include <utility>
 
 int main(int argc, char **argv)
 {
@@ -70,15 +72,26 @@ int main(int argc, char **argv)
     app.exec();
 
     const int seconds = parser.value(secondsOpt).toInt();
-    const std::clock_t before = std::clock();
+    // User and system time apart: on a virtual machine the kernel's loopback work for the
+    // answers the link sends varies a great deal from run to run.
+    const auto times = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        const auto ms = [](const timeval &t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+        return std::pair{ms(u.ru_utime), ms(u.ru_stime)};
+    };
+    const auto before = times();
     QElapsedTimer wall;
     wall.start();
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
     app.exec();
-    const double cpuMs = 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC;
+    const auto after = times();
+    const double userMs = after.first - before.first;
+    const double systemMs = after.second - before.second;
+    const double cpuMs = userMs + systemMs;
     const bool stillLinked = SocketVelkorManger::instance().linkState() == SocketVelkorManger::LinkState::Linked;
     out << "idle " << wall.elapsed() << " ms wall, " << cpuMs << " ms CPU (" << 100.0 * cpuMs / double(wall.elapsed())
-        << " % of one core), link " << (stillLinked ? QStringLiteral("up") : QStringLiteral("DOWN: ") + lastMessage)
+        << " % of one core: user " << userMs << " ms, system " << systemMs << " ms), link " << (stillLinked ? QStringLiteral("up") : QStringLiteral("DOWN: ") + lastMessage)
         << "\n";
     return stillLinked ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QStaticText>
 
 namespace {
 // The theme font and its line height by pixel size: every graph paint draws a score of
@@ -50,10 +51,34 @@ void GraphTextVelkor::drawCentred(QPainter &p, QPointF topLeft, const QString &t
                                   double boxWidth, QColor color)
 {
     const MeasuredFont &m = measured(fontSize);
-    const QRectF box(topLeft, QSizeF(qMax(boxWidth, 0.0), m.height));
+    // Laid out once per text and size: the layout was most of a caption's cost. Captions are
+    // a few dozen fixed texts and band names; the cache starts over should names keep coming.
+    struct Caption
+    {
+        QStaticText text;
+        double width = 0; // the advance, which the box centres as drawText() does
+    };
+    thread_local QHash<QPair<int, QString>, Caption> laidOut;
+    const auto key = qMakePair(qMax(1, qRound(fontSize)), text);
+    auto it = laidOut.find(key);
+    if (it == laidOut.end()) {
+        if (laidOut.size() >= 512)
+            laidOut.clear();
+        // As one line, every white space a space.
+        QString line = text;
+        for (QChar &c : line) {
+            if (c.isSpace())
+                c = QLatin1Char(' ');
+        }
+        QStaticText st(line);
+        st.setTextFormat(Qt::PlainText);
+        st.setPerformanceHint(QStaticText::AggressiveCaching);
+        st.prepare(QTransform(), m.font);
+        it = laidOut.insert(key, {st, QFontMetricsF(m.font).horizontalAdvance(line)});
+    }
     p.save();
     p.setFont(m.font);
     p.setPen(color);
-    p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text);
+    p.drawStaticText(QPointF(topLeft.x() + (qMax(boxWidth, 0.0) - it->width) / 2, topLeft.y()), it->text);
     p.restore();
 }

@@ -60,8 +60,7 @@ QPainterPath EqCurvePainterVelkor::areaFillPath() const
 
 void EqCurvePainterVelkor::_paintCurve(QPainter &p, const QSizeF &size, double curveWidth) const
 {
-    EqGraphFrameVelkor::drawBackground(p, mDrawWidth, mDrawHeight);
-    EqGraphFrameVelkor::drawGrid(p, size, mDrawWidth, mDrawHeight, mYTitleList, mTextSize);
+    EqGraphFrameVelkor::drawFrame(p, size, mDrawWidth, mDrawHeight, mYTitleList, mTextSize);
 
     QPen pen(curveColor(), curveWidth);
     pen.setCapStyle(Qt::FlatCap);

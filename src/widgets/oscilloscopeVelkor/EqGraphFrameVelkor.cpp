@@ -4,7 +4,10 @@
 #include "widgets/GraphTextVelkor.h"
 #include "widgets/oscilloscopeVelkor/eqModels/EqBaseModel.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 
 #include <algorithm>
 #include <cmath>
@@ -48,29 +51,94 @@ void EqGraphFrameVelkor::drawBackground(QPainter &p, double w, double h)
 void EqGraphFrameVelkor::drawGrid(QPainter &p, const QSizeF &size, double w, double h, const QStringList &yTitles,
                                   double textSize)
 {
+    _drawGridLines(p, size, w, h);
+    _drawGridLabels(p, size, w, h, yTitles, textSize);
+}
+
+void EqGraphFrameVelkor::_drawGridLines(QPainter &p, const QSizeF &size, double w, double h)
+{
     QPen pen(QColor::fromRgba(kGridColor), 0); // hairline
     pen.setCapStyle(Qt::FlatCap);
-    const double W = size.width();
-    const double H = size.height();
+    p.setPen(pen);
+    for (const double y : yLines(size, h))
+        p.drawLine(QPointF(kSide, y), QPointF(size.width() - kSide, y));
+    for (const double f : X_LINE_FRE) {
+        const double x = kSide + logOffset(f, w);
+        p.drawLine(QPointF(x, kEdge), QPointF(x, size.height() - kEdge));
+    }
+}
+
+void EqGraphFrameVelkor::_drawGridLabels(QPainter &p, const QSizeF &size, double w, double h,
+                                         const QStringList &yTitles, double textSize)
+{
     const auto ys = yLines(size, h);
     const double labelMeasure = DesignSizeVelkor::sp(25);
-    for (std::size_t k = 0; k < ys.size(); ++k) {
-        p.setPen(pen);
-        p.drawLine(QPointF(kSide, ys[k]), QPointF(W - kSide, ys[k]));
-        if (qsizetype(k) < yTitles.size()) {
-            const double t = GraphTextVelkor::lineHeight(yTitles[qsizetype(k)], labelMeasure, kSide);
-            GraphTextVelkor::drawCentred(p, QPointF(0, ys[k] - t / 2), yTitles[qsizetype(k)], textSize, kSide,
-                                         Qt::black);
-        }
+    for (std::size_t k = 0; k < ys.size() && qsizetype(k) < yTitles.size(); ++k) {
+        const double t = GraphTextVelkor::lineHeight(yTitles[qsizetype(k)], labelMeasure, kSide);
+        GraphTextVelkor::drawCentred(p, QPointF(0, ys[k] - t / 2), yTitles[qsizetype(k)], textSize, kSide,
+                                     Qt::black);
     }
     const QStringList titles = xTitles();
     for (std::size_t m = 0; m < X_LINE_FRE.size(); ++m) {
         const double x = kSide + logOffset(X_LINE_FRE[m], w);
-        p.setPen(pen);
-        p.drawLine(QPointF(x, kEdge), QPointF(x, H - kEdge));
-        GraphTextVelkor::drawCentred(p, QPointF(x - kSide / 2, H - kEdge + 3), titles[qsizetype(m)], textSize,
-                                     kSide, Qt::black);
+        GraphTextVelkor::drawCentred(p, QPointF(x - kSide / 2, size.height() - kEdge + 3), titles[qsizetype(m)],
+                                     textSize, kSide, Qt::black);
     }
+}
+
+void EqGraphFrameVelkor::drawCached(QPainter &p, QPointF origin, const QRectF &area, const QString &key,
+                                    const std::function<void(QPainter &)> &render)
+{
+    p.save();
+    p.translate(origin);
+    const QTransform t = p.deviceTransform();
+    const double scale = t.m11();
+    if (t.type() > QTransform::TxScale || scale != t.m22() || !(scale > 0) || p.opacity() != 1.0 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        render(p);
+        p.restore();
+        return;
+    }
+    // The layer's top-left corner is a whole device pixel, so its pixels fall on the device's;
+    // what is left over is where the origin lies within a pixel, part of the key.
+    const QPointF corner(std::floor(t.dx() + area.left() * scale), std::floor(t.dy() + area.top() * scale));
+    const QPointF shift((t.dx() - corner.x()) / scale, (t.dy() - corner.y()) / scale);
+    const QString fullKey = QStringLiteral("%1/%2/%3,%4/%5")
+                                .arg(key)
+                                .arg(scale)
+                                .arg(qRound(shift.x() * 1024))
+                                .arg(qRound(shift.y() * 1024))
+                                .arg(int(p.renderHints()));
+    QPixmap layer;
+    if (!QPixmapCache::find(fullKey, &layer)) {
+        layer = QPixmap(int(std::ceil(area.width() * scale)) + 2, int(std::ceil(area.height() * scale)) + 2);
+        layer.setDevicePixelRatio(scale);
+        layer.fill(Qt::transparent);
+        QPainter q(&layer);
+        q.setRenderHints(p.renderHints());
+        q.translate(shift);
+        render(q);
+        q.end();
+        QPixmapCache::insert(fullKey, layer);
+    }
+    p.drawPixmap(-shift, layer);
+    p.restore();
+}
+
+void EqGraphFrameVelkor::drawFrame(QPainter &p, const QSizeF &size, double w, double h, const QStringList &yTitles,
+                                   double textSize)
+{
+    // The hairlines on the plot's edges reach half a pixel past it.
+    const QRectF area(QPointF(kSide - 2, kEdge - 2), QPointF(size.width() - kSide + 2, size.height() - kEdge + 2));
+    drawCached(p, QPointF(0, 0), area,
+               QStringLiteral("eqgrid/%1x%2/%3x%4").arg(size.width()).arg(size.height()).arg(w).arg(h),
+               [&](QPainter &q) {
+                   drawBackground(q, w, h);
+                   _drawGridLines(q, size, w, h);
+               });
+    // Text drawn onto a transparent layer comes out heavier than onto the page, so the labels
+    // are drawn directly.
+    _drawGridLabels(p, size, w, h, yTitles, textSize);
 }
 
 std::vector<double> EqGraphFrameVelkor::sumBandCurves(const std::vector<EqBaseModel *> &bands, int index,

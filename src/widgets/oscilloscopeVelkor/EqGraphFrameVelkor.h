@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
 #include <QRgb>
 #include <QSizeF>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -42,6 +45,24 @@ public:
     // text units, whatever textSize they are drawn at.
     static void drawGrid(QPainter &p, const QSizeF &size, double w, double h, const QStringList &yTitles,
                          double textSize);
+    // Background and grid as the two above draw them, the background and lines from a pixmap
+    // rendered once for the size, pixel ratio and sub-pixel origin: a drag repaints the graph at
+    // display rate and the grid was half of each paint. A painter that is rotated, scaled apart
+    // from its pixel ratio or translucent draws them directly.
+    static void drawFrame(QPainter &p, const QSizeF &size, double w, double h, const QStringList &yTitles,
+                          double textSize);
+    // What `render` draws around `origin` (within `area`, relative to it), through a pixmap kept
+    // in the application's pixmap cache under `key` with the pixel ratio and where the origin
+    // lies within a device pixel, so a layer lands on the same pixels it was rendered for. Only
+    // for shapes and fills: text on a transparent layer comes out heavier than on the page.
+    static void drawCached(QPainter &p, QPointF origin, const QRectF &area, const QString &key,
+                           const std::function<void(QPainter &)> &render);
+private:
+    static void _drawGridLines(QPainter &p, const QSizeF &size, double w, double h);
+    static void _drawGridLabels(QPainter &p, const QSizeF &size, double w, double h, const QStringList &yTitles,
+                                double textSize);
+
+public:
     // Recomputes band `index` with `calc` (every band when index is outside the list) and
     // returns the sums of the bands' dB curves over `points` grid points. Null bands and values
     // that are not finite add nothing.

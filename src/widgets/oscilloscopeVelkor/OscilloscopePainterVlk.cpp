@@ -163,13 +163,20 @@ void OscilloscopePainterVlk::_drawPointVlk(QPainter &p) const
 void OscilloscopePainterVlk::_drawSinglePointVlk(QPainter &p, int index, bool selected) const
 {
     const QPointF c = mPointList[std::size_t(index)];
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(selected ? kDiscSelected : kDiscNormal));
-    p.drawEllipse(c, kHandleRadius, kHandleRadius);
-    QPen ring(QColor::fromRgba(selected ? kRingSelected : kRingNormal), 1.5);
-    p.setPen(ring);
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, kHandleRadius, kHandleRadius);
+    // The disc and its ring look the same wherever they stand: rendered once for each place
+    // within a pixel, so the handles that did not move cost a blit.
+    const double reach = kHandleRadius + 2;
+    EqGraphFrameVelkor::drawCached(p, c, QRectF(-reach, -reach, 2 * reach, 2 * reach),
+                                   selected ? QStringLiteral("eqhandle/1") : QStringLiteral("eqhandle/0"),
+                                   [selected](QPainter &q) {
+                                       q.setPen(Qt::NoPen);
+                                       q.setBrush(QColor::fromRgba(selected ? kDiscSelected : kDiscNormal));
+                                       q.drawEllipse(QPointF(0, 0), kHandleRadius, kHandleRadius);
+                                       QPen ring(QColor::fromRgba(selected ? kRingSelected : kRingNormal), 1.5);
+                                       q.setPen(ring);
+                                       q.setBrush(Qt::NoBrush);
+                                       q.drawEllipse(QPointF(0, 0), kHandleRadius, kHandleRadius);
+                                   });
 
     const QString label = handleLabel(mEqList[std::size_t(index)], index);
     if (label.isEmpty())

@@ -3,6 +3,8 @@
 #include "widgets/oscilloscopeVelkor/eqModels/EqGridVelkor.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -115,35 +117,66 @@ void multiplySection(const GridPoints &g, int n, const SectionRef &s, Products &
 
 constexpr double kLn10 = 2.302585092994046;
 
-void evaluateSections(BiquadVelkor::Grid grid, int n, const SectionRef *sections, int count,
-                      std::span<double> dbOut, std::span<double> phaseOut)
+// The sections' products at points [0, n) of a grid, n already cut to what the caller holds.
+void multiplySections(const GridPoints &g, int n, const SectionRef *sections, int count, Products &p)
 {
-    const GridPoints g = gridPoints(grid);
-    n = std::max(0, std::min({n, g.size, int(dbOut.size()), int(phaseOut.size())}));
-    Products p;
     std::fill_n(p.nr.begin(), n, 1.0);
     std::fill_n(p.ni.begin(), n, 0.0);
     std::fill_n(p.dr.begin(), n, 1.0);
     std::fill_n(p.di.begin(), n, 0.0);
     for (int k = 0; k < count; ++k)
         multiplySection(g, n, sections[k], p);
+}
 
-    // Three simple passes rather than one: each keeps the processor's pipeline full.
-    std::array<double, EqGridVelkor::kFinePoints> power;
+// ln x for a normal, finite x > 0 (anything else gives a meaningless number): x = 2^e m with
+// m in [sqrt(1/2), sqrt(2)), ln m = 2 atanh(s), s = (m - 1) / (m + 1), |s| < 0.172, whose series
+// past s^19 / 19 lies below 1e-17 of the result. It agrees with std::log to a few units in the
+// last place and, free of branches and calls, a loop of it runs on both halves of a vector
+// register: the library's log was most of a curve's cost.
+inline double lnNormal(double x)
+{
+    constexpr std::uint64_t kToSqrtHalf = 0x3ff0000000000000ull - 0x3fe6a09e667f3bcdull;
+    constexpr double kLn2Hi = 6.93147180369123816490e-01; // ln 2 in 32 bits, e * kLn2Hi is exact
+    constexpr double kLn2Lo = 1.90821492927058770002e-10;
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    // The biased exponent of x / sqrt(1/2), so m lands in [sqrt(1/2), sqrt(2)).
+    const std::uint64_t biased = (bits + kToSqrtHalf) >> 52;
+    const double m = std::bit_cast<double>(bits - (biased << 52) + (std::uint64_t(1023) << 52));
+    // The exponent as a double without an integer conversion (2^52 + biased, less 2^52).
+    const double e = std::bit_cast<double>(0x4330000000000000ull | biased) - (4503599627370496.0 + 1023.0);
+    const double s = (m - 1.0) / (m + 1.0);
+    const double z = s * s;
+    const double z2 = z * z;
+    const double z4 = z2 * z2;
+    constexpr double c[9] = {1.0 / 3,  1.0 / 5,  1.0 / 7,  1.0 / 9, 1.0 / 11,
+                             1.0 / 13, 1.0 / 15, 1.0 / 17, 1.0 / 19};
+    const double tail = ((c[0] + c[1] * z) + z2 * (c[2] + c[3] * z)) +
+                        z4 * ((c[4] + c[5] * z) + z2 * (c[6] + c[7] * z) + z4 * c[8]);
+    const double twoS = 2.0 * s;
+    return e * kLn2Hi + (twoS + (twoS * z * tail + e * kLn2Lo));
+}
+
+// dB = 10 log10 |N / D|^2 at points [0, n); `power` receives |N / D|^2 for a phase pass.
+void storeDb(const Products &p, int n, std::span<double> dbOut,
+             std::array<double, EqGridVelkor::kFinePoints> &power)
+{
+    // Simple passes rather than one: each keeps the processor's pipeline full, and the first
+    // two run on vectors.
     for (int i = 0; i < n; ++i) {
         power[i] = (p.nr[i] * p.nr[i] + p.ni[i] * p.ni[i]) / (p.dr[i] * p.dr[i] + p.di[i] * p.di[i]);
     }
+    double *db = dbOut.data();
+    for (int i = 0; i < n; ++i)
+        db[i] = lnNormal(power[i]) * (10.0 / kLn10);
     for (int i = 0; i < n; ++i) {
-        const double pw = power[i];
-        double db;
-        if (pw == 0.0)
-            db = 10.0 * std::log(BiquadVelkor::kZeroPower) / kLn10;
-        else if (std::isnan(pw))
-            db = 0.0;
-        else
-            db = std::log(std::isinf(pw) ? 1.0 / BiquadVelkor::kZeroPower : pw) * (10.0 / kLn10);
-        dbOut[std::size_t(i)] = db;
+        if (!(power[i] >= std::numeric_limits<double>::min() && power[i] <= std::numeric_limits<double>::max()))
+            db[i] = BiquadVelkor::powerToDb(power[i]);
     }
+}
+
+void storePhase(const Products &p, int n, const std::array<double, EqGridVelkor::kFinePoints> &power,
+                std::span<double> phaseOut)
+{
     for (int i = 0; i < n; ++i) {
         double phase = 0.0;
         if (power[i] > 0.0) { // neither zero nor NaN
@@ -155,6 +188,20 @@ void evaluateSections(BiquadVelkor::Grid grid, int n, const SectionRef *sections
         }
         phaseOut[std::size_t(i)] = phase;
     }
+}
+
+// Without a phase list (null) only the dB values are computed.
+void evaluateSections(BiquadVelkor::Grid grid, int n, const SectionRef *sections, int count,
+                      std::span<double> dbOut, const std::span<double> *phaseOut)
+{
+    const GridPoints g = gridPoints(grid);
+    n = std::max(0, std::min({n, g.size, int(dbOut.size()), phaseOut ? int(phaseOut->size()) : n}));
+    Products p;
+    multiplySections(g, n, sections, count, p);
+    std::array<double, EqGridVelkor::kFinePoints> power;
+    storeDb(p, n, dbOut, power);
+    if (phaseOut)
+        storePhase(p, n, power, *phaseOut);
 }
 
 // atan(num / den) for 0 <= num <= den, den > 0: shifted by k * pi/8 to |t| <= tan(pi/16),
@@ -309,6 +356,17 @@ BiquadVelkor::Section BiquadVelkor::lowPass1(double w0)
     return out;
 }
 
+double BiquadVelkor::powerToDb(double power)
+{
+    if (power >= std::numeric_limits<double>::min() && power <= std::numeric_limits<double>::max())
+        return lnNormal(power) * (10.0 / kLn10);
+    if (power == 0.0)
+        return 10.0 * std::log(kZeroPower) / kLn10;
+    if (std::isnan(power))
+        return 0.0;
+    return std::log(std::isinf(power) ? 1.0 / kZeroPower : power) * (10.0 / kLn10);
+}
+
 double BiquadVelkor::phaseAngle(double y, double x)
 {
     constexpr double kHalfPi = 1.57079632679489661923;
@@ -345,16 +403,30 @@ void BiquadVelkor::evaluate(Grid grid, int n, std::span<const double> b, std::sp
         offset += order + 1;
         found = k + 1;
     }
-    evaluateSections(grid, n, sections.data(), found, dbOut, phaseOut);
+    evaluateSections(grid, n, sections.data(), found, dbOut, &phaseOut);
 }
+
+namespace {
+std::array<SectionRef, 4> sectionRefs(const BiquadVelkor::Cascade &cascade)
+{
+    std::array<SectionRef, 4> sections{};
+    for (int k = 0; k < cascade.count; ++k) {
+        const BiquadVelkor::Section &s = cascade.sections[std::size_t(k)];
+        sections[std::size_t(k)] = SectionRef{s.order, s.b.data(), s.a.data()};
+    }
+    return sections;
+}
+} // namespace
 
 void BiquadVelkor::evaluate(Grid grid, int n, const Cascade &cascade, std::span<double> dbOut,
                             std::span<double> phaseOut)
 {
-    std::array<SectionRef, 4> sections{};
-    for (int k = 0; k < cascade.count; ++k) {
-        const Section &s = cascade.sections[std::size_t(k)];
-        sections[std::size_t(k)] = SectionRef{s.order, s.b.data(), s.a.data()};
-    }
-    evaluateSections(grid, n, sections.data(), cascade.count, dbOut, phaseOut);
+    const auto sections = sectionRefs(cascade);
+    evaluateSections(grid, n, sections.data(), cascade.count, dbOut, &phaseOut);
+}
+
+void BiquadVelkor::evaluateDb(Grid grid, int n, const Cascade &cascade, std::span<double> dbOut)
+{
+    const auto sections = sectionRefs(cascade);
+    evaluateSections(grid, n, sections.data(), cascade.count, dbOut, nullptr);
 }

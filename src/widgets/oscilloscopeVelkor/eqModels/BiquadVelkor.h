@@ -60,12 +60,17 @@ public:
     static void evaluate(Grid grid, int n, std::span<const double> b, std::span<const double> a,
                          std::span<const int> orders, int count, std::span<double> dbOut,
                          std::span<double> phaseOut);
+    // 10 log10 of |H|^2 as evaluate() gives it, with its readings of 0, overflow and NaN; the
+    // same as the library's log to within 1e-12 dB, in a fraction of its time.
+    static double powerToDb(double power);
     // arg(x + jy) in (-pi, pi], as std::atan2 gives it to within a few units in the last
     // place, at a fraction of its cost: every curve point needs one.
     static double phaseAngle(double y, double x);
     // The same for a cascade held by value.
     static void evaluate(Grid grid, int n, const Cascade &cascade, std::span<double> dbOut,
                          std::span<double> phaseOut);
+    // The dB values alone, the same as evaluate() gives them: what a graph draws.
+    static void evaluateDb(Grid grid, int n, const Cascade &cascade, std::span<double> dbOut);
 
 private:
     static Section _shelf(double w, double dB, double slope, double sigma);

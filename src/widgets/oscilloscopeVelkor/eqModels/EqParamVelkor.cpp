@@ -3,10 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+const std::vector<double> &EqParamVelkor::PhaseCurve::degrees() const
+{
+    if (!mCurrent) {
+        std::vector<double> db(EqGridVelkor::kFinePoints);
+        mDegrees.assign(EqGridVelkor::kFinePoints, 0.0);
+        BiquadVelkor::evaluate(BiquadVelkor::Grid::Fine, EqGridVelkor::kFinePoints, mCascade, db, mDegrees);
+        for (double &p : mDegrees)
+            p *= BiquadVelkor::kRadToDeg;
+        mCurrent = true;
+    }
+    return mDegrees;
+}
+
+void EqParamVelkor::PhaseCurve::set(const BiquadVelkor::Cascade &cascade)
+{
+    mCascade = cascade;
+    mCurrent = false;
+}
+
 void EqParamVelkor::_flat()
 {
     mDbList.assign(EqGridVelkor::kFinePoints, 0.0);
-    mPhaseList.assign(EqGridVelkor::kFinePoints, 0.0);
+    mPhaseList.set({});
 }
 
 void EqParamVelkor::_store(const BiquadVelkor::Cascade &cascade)
@@ -16,10 +35,8 @@ void EqParamVelkor::_store(const BiquadVelkor::Cascade &cascade)
         return;
     }
     mDbList.resize(EqGridVelkor::kFinePoints);
-    mPhaseList.resize(EqGridVelkor::kFinePoints);
-    BiquadVelkor::evaluate(BiquadVelkor::Grid::Fine, EqGridVelkor::kFinePoints, cascade, mDbList, mPhaseList);
-    for (double &p : mPhaseList)
-        p *= BiquadVelkor::kRadToDeg;
+    BiquadVelkor::evaluateDb(BiquadVelkor::Grid::Fine, EqGridVelkor::kFinePoints, cascade, mDbList);
+    mPhaseList.set(cascade);
 }
 
 double EqParamVelkor::loadGaindB() const

@@ -24,7 +24,22 @@ public:
     int mQIndex = 12;
     int mFilterType = Peak;
     std::vector<double> mDbList = std::vector<double>(EqGridVelkor::kFinePoints, 0.0);
-    std::vector<double> mPhaseList = std::vector<double>(EqGridVelkor::kFinePoints, 0.0);
+    // Phase in degrees at the fine-grid points. No graph draws it, so it is computed only when
+    // read, from the sections of the band's latest dB curve.
+    class PhaseCurve
+    {
+    public:
+        const std::vector<double> &degrees() const;
+        operator const std::vector<double> &() const { return degrees(); }
+        // The sections the dB curve was computed from; none for a flat band.
+        void set(const BiquadVelkor::Cascade &cascade);
+
+    private:
+        BiquadVelkor::Cascade mCascade;
+        mutable std::vector<double> mDegrees;
+        mutable bool mCurrent = false;
+    };
+    PhaseCurve mPhaseList;
     bool mIsGeq = false;
 
     // Peaking at the fine-grid point nearest mFreHz; a Q index outside the table is flat.
@@ -45,6 +60,6 @@ public:
 
 private:
     void _flat();
-    // Evaluates the band's sections into its lists, phase in degrees.
+    // Evaluates the band's sections into its dB list and keeps them for the phase.
     void _store(const BiquadVelkor::Cascade &cascade);
 };

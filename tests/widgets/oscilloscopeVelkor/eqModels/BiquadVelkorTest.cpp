@@ -71,3 +71,52 @@ TEST(BiquadVelkor, GeneralOrderMatchesTwoCascadedSections)
         EXPECT_NEAR(ph4[std::size_t(i)], ph2[std::size_t(i)], 1e-9) << i;
     }
 }
+
+// The curves take their log from powerToDb: over the whole range of powers, and densely near
+// 1 (0 dB, where most of a curve lies), it must give the library's value.
+TEST(BiquadVelkor, PowerToDbMatchesTheLibraryLog)
+{
+    const auto libraryDb = [](double p) { return std::log(p) * (10.0 / 2.302585092994046); };
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> mantissa(0.5, 1.0);
+    std::uniform_int_distribution<int> exponent(-1021, 1024);
+    std::uniform_real_distribution<double> nearOne(-1e-3, 1e-3);
+    double worst = 0.0;
+    for (int i = 0; i < 200000; ++i) {
+        const double p = std::ldexp(mantissa(rng), exponent(rng));
+        const double q = 1.0 + nearOne(rng);
+        worst = std::max({worst, std::abs(BiquadVelkor::powerToDb(p) - libraryDb(p)),
+                          std::abs(BiquadVelkor::powerToDb(q) - libraryDb(q))});
+    }
+    EXPECT_LT(worst, 1e-9);
+    for (double p : {1.0, 2.0, 0.5, std::sqrt(0.5), std::sqrt(2.0), std::numeric_limits<double>::min(),
+                     std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(), 1e-310})
+        EXPECT_NEAR(BiquadVelkor::powerToDb(p), libraryDb(p), 1e-9) << p;
+    EXPECT_EQ(BiquadVelkor::powerToDb(1.0), 0.0);
+    EXPECT_NEAR(BiquadVelkor::powerToDb(0.0), -400.0, 1e-9);
+    EXPECT_NEAR(BiquadVelkor::powerToDb(std::numeric_limits<double>::infinity()), 400.0, 1e-9);
+    EXPECT_EQ(BiquadVelkor::powerToDb(std::nan("")), 0.0);
+}
+
+// A graph takes the dB values alone; they must be those of the evaluation with the phase.
+TEST(BiquadVelkor, DbAloneEqualsTheFullEvaluation)
+{
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> fre(20.0, 20000.0), gain(-20.0, 20.0), q(0.4, 18.0);
+    for (int i = 0; i < 200; ++i) {
+        const double w0 = BiquadVelkor::angle(fre(rng));
+        BiquadVelkor::Cascade cascade;
+        switch (i % 4) {
+        case 0: cascade.add(BiquadVelkor::peaking(w0, gain(rng), q(rng))); break;
+        case 1: cascade.add(BiquadVelkor::lowShelf(w0, gain(rng), 1.05)); break;
+        case 2: cascade.add(BiquadVelkor::highPass2(w0, 0.65)); cascade.add(BiquadVelkor::highPass1(w0)); break;
+        default: cascade.add(BiquadVelkor::lowPass2(w0, 0.704225)); cascade.add(BiquadVelkor::lowPass2(w0, 0.704225));
+        }
+        for (const auto grid : {BiquadVelkor::Grid::Display, BiquadVelkor::Grid::Fine}) {
+            std::vector<double> db(241), phase(241), dbAlone(241);
+            BiquadVelkor::evaluate(grid, 241, cascade, db, phase);
+            BiquadVelkor::evaluateDb(grid, 241, cascade, dbAlone);
+            ASSERT_EQ(db, dbAlone) << i;
+        }
+    }
+}

@@ -171,3 +171,29 @@ TEST(FilterVelkor, ChangedBandsOnlyGiveTheCurveOfAWholeRecompute)
         ASSERT_EQ(steps.mSumDbList, whole.mSumDbList) << step;
     }
 }
+
+// The phase is computed when read: it follows the band's latest sections, not the first ones.
+TEST(FilterVelkor, PhaseIsComputedWhenReadFromTheLatestCurve)
+{
+    EqParamVelkor b = band(EqParamVelkor::Peak, 1000, 320);
+    b.upDataPEQData();
+    const auto expected = [](const EqParamVelkor &x) {
+        BiquadVelkor::Cascade cascade;
+        cascade.add(BiquadVelkor::peaking(BiquadVelkor::angle(EqGridVelkor::FINE_FRE[136]), x.loadGaindB(),
+                                          EqGridVelkor::Q_VALUES[std::size_t(x.mQIndex)]));
+        std::vector<double> db(241), phase(241);
+        BiquadVelkor::evaluate(BiquadVelkor::Grid::Fine, 241, cascade, db, phase);
+        for (double &p : phase)
+            p *= BiquadVelkor::kRadToDeg;
+        return phase;
+    };
+    EXPECT_EQ(b.mPhaseList.degrees(), expected(b));
+    EXPECT_FALSE(allZero(b.mPhaseList));
+    b.mRawGain = 80; // a cut turns the phase the other way
+    b.upDataPEQData();
+    EXPECT_EQ(b.mPhaseList.degrees(), expected(b));
+    EXPECT_LT(b.mPhaseList.degrees()[130], 0.0);
+    b.mQIndex = 99; // flat
+    b.upDataPEQData();
+    EXPECT_TRUE(allZero(b.mPhaseList));
+}
