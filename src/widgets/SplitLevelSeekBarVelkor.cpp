@@ -110,7 +110,7 @@ QRect SplitLevelSeekBarVelkor::changedRect(const QRectF &bar, int before, int no
     return band.toAlignedRect().intersected(whole);
 }
 
-void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size) const
+void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size, const QRectF &within) const
 {
     const qreal dpr = p.device() ? p.device()->devicePixelRatio() : 1.0;
     const int w = int(std::lround(size.width() * dpr));
@@ -153,9 +153,15 @@ void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size) const
     const QTransform world = p.worldTransform();
     p.save();
     p.setWorldTransform(QTransform::fromTranslate(std::round(world.dx() * dpr) / dpr, std::round(world.dy() * dpr) / dpr));
+    // Device rows of the bar a repaint asked for, a row wider each way for the snapping above.
+    const int firstRow = within.isEmpty() ? 0 : int(std::floor(within.top() * dpr)) - 1;
+    const int endRow = within.isEmpty() ? h : int(std::ceil(within.bottom() * dpr)) + 1;
     auto blit = [&](const QImage &img, int y, int fromRow, int rows) {
-        if (rows > 0)
-            BandBlitVelkor::draw(p, QRectF(0, y / dpr, w / dpr, rows / dpr), img, QRectF(0, fromRow, w, rows));
+        const int a = std::max(y, firstRow);
+        const int b = std::min(y + rows, endRow);
+        if (b > a)
+            BandBlitVelkor::draw(p, QRectF(0, a / dpr, w / dpr, (b - a) / dpr), img,
+                                 QRectF(0, fromRow + (a - y), w, b - a));
     };
     const int capRows = s.cap.height();
     if (!s.cap.isNull() && fill > 0 && top > 0 && (fill < 2 * capRows || top < capRows)) {

@@ -30,7 +30,9 @@ public:
     // Paints the bar. Under a painter that only translates, the bar is blitted from cached images
     // of the empty and the full bar (rows above the fill from one, the fill from the other), which
     // costs a fraction of drawing the shapes; the fill's top then falls on a whole device pixel.
-    void paint(QPainter &p, const QSizeF &size) const;
+    // `within` (the bar's own coordinates) limits the blit to the rows a repaint asked for;
+    // empty for the whole bar.
+    void paint(QPainter &p, const QSizeF &size, const QRectF &within = {}) const;
     // The bar drawn as shapes: the cached images are made with it, and a painter that scales or
     // rotates draws with it.
     void paintShapes(QPainter &p, const QSizeF &size) const;

@@ -23,16 +23,16 @@ void StaticLayerVelkor::repaintCovered(QWidget &widget, const std::vector<QRect>
     widget.update(parts[0]);
 }
 
-void StaticLayerVelkor::draw(QPainter &p, const QSize &size, qreal dpr, const QByteArray &key, const QRegion &painted,
+bool StaticLayerVelkor::draw(QPainter &p, const QSize &size, qreal dpr, const QByteArray &key, const QRegion &painted,
                              const std::function<void(QPainter &)> &render)
 {
     const bool covered = !mCovered.isEmpty() && painted == mCovered;
     mCovered = QRegion();
     if (size.isEmpty())
-        return;
+        return false;
     const bool current = size == mSize && dpr == mDpr && key == mKey && !mPixmap.isNull();
     if (covered && current)
-        return;
+        return true;
     if (!current) {
         mPixmap = QPixmap(size * dpr);
         mPixmap.setDevicePixelRatio(dpr);
@@ -45,4 +45,5 @@ void StaticLayerVelkor::draw(QPainter &p, const QSize &size, qreal dpr, const QB
         ++mRenders;
     }
     BandBlitVelkor::drawInRegion(p, mPixmap);
+    return false;
 }

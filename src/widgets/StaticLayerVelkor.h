@@ -19,7 +19,8 @@ public:
     // Blits the layer at (0, 0) inside `painted`, the region the paint event repaints. `key`
     // holds whatever else the static parts depend on (texts, states). A paint of exactly the
     // rectangles noted with repaintCovered() blits nothing: what covers them hides the layer.
-    void draw(QPainter &p, const QSize &size, qreal dpr, const QByteArray &key, const QRegion &painted,
+    // Returns whether this paint is such a repaint.
+    bool draw(QPainter &p, const QSize &size, qreal dpr, const QByteArray &key, const QRegion &painted,
               const std::function<void(QPainter &)> &render);
     // Asks `widget` to repaint `rects` (one update for all), which the widget will paint over
     // whole with opaque pixels (square meter bars), so the layer under them need not be blitted.

@@ -38,7 +38,8 @@ public:
     // What paint() draws apart from the bars: separator lines and the page marker.
     static void paintStatic(QPainter &p, const Geometry &g, const QSizeF &size, double sx, double sy, bool showMarker);
     // One bar in its rectangle, at level 0..1.
-    static void paintMeter(QPainter &p, const QRectF &r, double level, double sy);
+    // `within` (in the painter's coordinates) limits it to rows a repaint asked for; empty for all.
+    static void paintMeter(QPainter &p, const QRectF &r, double level, double sy, const QRectF &within = {});
 
 private:
     static void _paintMarker(QPainter &p, const QRectF &r);

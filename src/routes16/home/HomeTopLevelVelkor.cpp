@@ -8,6 +8,7 @@
 #include <QDataStream>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 using DS = DesignSizeVelkor;
 
@@ -57,9 +58,11 @@ void HomeTopLevelVelkor::refreshMeters()
     std::vector<QRect> moved;
     for (int i = 0; i < g.meters.size(); ++i) {
         const int now = _drawn(i, g);
-        if (now != mDrawn[size_t(i)])
+        if (now != mDrawn[size_t(i)]) {
             moved.push_back(SplitLevelSeekBarVelkor::changedRect(g.meters.at(i), mDrawn[size_t(i)], now,
                                                                  HomeTopLevelPainter::kMeterRadius, devicePixelRatioF()));
+            mDirty[size_t(i)] |= moved.back();
+        }
     }
     mLayer.repaintCovered(*this, moved);
 }
@@ -70,7 +73,7 @@ void HomeTopLevelVelkor::paintEvent(QPaintEvent *event)
     const auto &g = _geometry();
     const double sx = DS::w(1), sy = DS::h(1);
     const bool marker = isPageShown();
-    mLayer.draw(p, size(), devicePixelRatioF(), _staticKey(), event->region(), [&](QPainter &layer) {
+    const bool onlyBars = mLayer.draw(p, size(), devicePixelRatioF(), _staticKey(), event->region(), [&](QPainter &layer) {
         layer.fillRect(rect(), palette().window());
         HomeTopLevelPainter::paintStatic(layer, g, QSizeF(size()), sx, sy, marker);
     });
@@ -78,9 +81,13 @@ void HomeTopLevelVelkor::paintEvent(QPaintEvent *event)
     const auto &data = velkorDataManger();
     for (int i = 0; i < g.meters.size(); ++i) {
         const QRectF r = g.meters.at(i);
-        if (!event->region().intersects(r.toAlignedRect()))
+        // A repaint of just the rows asked for draws each meter within its own rows; any other
+        // paint draws the meters its region meets.
+        const QRect dirty = std::exchange(mDirty[size_t(i)], QRect());
+        if (onlyBars ? dirty.isEmpty() : !event->region().intersects(r.toAlignedRect()))
             continue;
-        HomeTopLevelPainter::paintMeter(p, r, data.getChLevelByChId(HomeTopLevelPainter::kChannelOrder[size_t(i)]), sy);
+        HomeTopLevelPainter::paintMeter(p, r, data.getChLevelByChId(HomeTopLevelPainter::kChannelOrder[size_t(i)]), sy,
+                                        onlyBars ? QRectF(dirty) : QRectF());
         mDrawn[size_t(i)] = _drawn(i, g);
     }
 }

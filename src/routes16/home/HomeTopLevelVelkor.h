@@ -33,4 +33,5 @@ private:
     HomeTopLevelPainter::Geometry mGeometry;
     QSizeF mGeometryFor{-1, -1};
     std::array<int, HomeTopLevelPainter::kMeterCount> mDrawn{};
+    std::array<QRect, HomeTopLevelPainter::kMeterCount> mDirty{}; // rows asked to repaint since the last paint
 };

@@ -193,13 +193,13 @@ void Level16BodyPainter::paintStatic(QPainter &p, const QString &inText, const Q
     p.restore();
 }
 
-void Level16BodyPainter::paintBar(QPainter &p, const QRectF &rect, double level)
+void Level16BodyPainter::paintBar(QPainter &p, const QRectF &rect, double level, const QRectF &within)
 {
     const SplitLevelSeekBarVelkor painter(std::clamp(level, 0.0, 1.0), kGreen, kBarBgColor, VelkorKColor::funBgColor(),
                                           kSplitLineWidth, kSplitLineY, 0);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.translate(rect.topLeft());
-    painter.paint(p, rect.size());
+    painter.paint(p, rect.size(), within.isEmpty() ? QRectF() : within.translated(-rect.topLeft()));
     p.restore();
 }

@@ -57,7 +57,8 @@ public:
     // What paint() draws apart from the bars: body, headers, panels, their labels and the scale.
     void paintStatic(QPainter &p, const QString &inText, const QString &outText) const;
     // One bar in its rectangle, at level 0..1.
-    static void paintBar(QPainter &p, const QRectF &rect, double level);
+    // `within` (in the painter's coordinates) limits it to rows a repaint asked for; empty for all.
+    static void paintBar(QPainter &p, const QRectF &rect, double level, const QRectF &within = {});
 
 private:
     QList<Panel> _layoutHalf(const QRectF &area, const QList<double> &ratios, int firstPanel) const;

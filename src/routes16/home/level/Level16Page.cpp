@@ -11,6 +11,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 #include <algorithm>
 
@@ -103,6 +104,7 @@ const Level16BodyPainter &Level16Page::_body()
         for (auto &bar : mBars)
             bar.rect.translate(origin.topLeft());
         mDrawn.assign(mBars.size(), -1);
+        mDirty.assign(mBars.size(), QRect());
     }
     return *mBody;
 }
@@ -127,8 +129,10 @@ void Level16Page::_refreshBars()
     for (size_t i = 0; i < mBars.size(); ++i) {
         const auto &bar = mBars[i];
         const int now = SplitLevelSeekBarVelkor::drawnHeight(barValue(bar.ch), bar.rect.height(), devicePixelRatioF());
-        if (now != mDrawn[i])
+        if (now != mDrawn[i]) {
             moved.push_back(SplitLevelSeekBarVelkor::changedRect(bar.rect, mDrawn[i], now, 0, devicePixelRatioF()));
+            mDirty[i] |= moved.back();
+        }
     }
     mLayer.repaintCovered(*this, moved);
 }
@@ -138,17 +142,20 @@ void Level16Page::paintEvent(QPaintEvent *event)
     QPainter p(this);
     const Level16BodyPainter &body = _body();
     const QPointF origin = bodyOrigin().topLeft();
-    mLayer.draw(p, size(), devicePixelRatioF(), _staticKey(), event->region(), [&](QPainter &layer) {
+    const bool onlyBars = mLayer.draw(p, size(), devicePixelRatioF(), _staticKey(), event->region(), [&](QPainter &layer) {
         layer.fillRect(rect(), VelkorKColor::funBgColor());
         layer.translate(origin);
         body.paintStatic(layer, trVelkor(QStringLiteral("inStr")), trVelkor(QStringLiteral("outStr")));
     });
     for (size_t i = 0; i < mBars.size(); ++i) {
         const auto &bar = mBars[i];
-        if (!event->region().intersects(bar.rect.toAlignedRect()))
+        // A repaint of just the rows asked for draws each bar within its own rows; any other
+        // paint draws the bars its region meets.
+        const QRect dirty = std::exchange(mDirty[i], QRect());
+        if (onlyBars ? dirty.isEmpty() : !event->region().intersects(bar.rect.toAlignedRect()))
             continue;
         const double v = barValue(bar.ch);
-        Level16BodyPainter::paintBar(p, bar.rect, v);
+        Level16BodyPainter::paintBar(p, bar.rect, v, onlyBars ? QRectF(dirty) : QRectF());
         mDrawn[i] = SplitLevelSeekBarVelkor::drawnHeight(v, bar.rect.height(), devicePixelRatioF());
     }
 }

@@ -59,4 +59,5 @@ private:
     QSizeF mBodyFor;
     std::vector<Level16BodyPainter::Bar> mBars;
     std::vector<int> mDrawn;
+    std::vector<QRect> mDirty; // per bar, the rows asked to repaint since the last paint
 };
