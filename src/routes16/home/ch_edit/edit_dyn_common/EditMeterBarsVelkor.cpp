@@ -23,6 +23,9 @@ EditMeterBarsVelkor::EditMeterBarsVelkor(std::vector<Value> values, Style style,
     : QWidget(parent), mValues(std::move(values)), mStyle(style), mPanelColor(panelColor)
 {
     setMinimumWidth(int(DS::w(kBarWidth)));
+    // It sits on its panel and paints the panel's colour itself, so a meter frame repaints the
+    // bars alone, not the panel and the pages under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void EditMeterBarsVelkor::setValues(std::vector<Value> values)
@@ -81,6 +84,7 @@ QRectF EditMeterBarsVelkor::barRect(int i) const
 void EditMeterBarsVelkor::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
+    p.fillRect(event->rect(), mPanelColor);
     p.setRenderHint(QPainter::Antialiasing);
     mDrawn.resize(std::size_t(barCount()), -1);
     mPlaces.resize(std::size_t(barCount()));

@@ -9,7 +9,8 @@
 // Level bars of the dynamics editors, side by side, read at every paint: a meter frame repaints
 // only the bars whose drawn height moved (refresh). Level bars fill from the bottom in green (split bar); the gain-reduction
 // bar fills from the top in orange on black. Bars and the scale beside them leave the same
-// margin above and below (kInset), so a scale label stands level with its mark.
+// margin above and below (kInset), so a scale label stands level with its mark. It paints its
+// panel's colour (panelColor) behind the bars itself.
 class EditMeterBarsVelkor : public QWidget
 {
     Q_OBJECT
