@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -116,16 +115,16 @@ void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size, const QRect
     const int w = int(std::lround(size.width() * dpr));
     const int h = int(std::lround(size.height() * dpr));
     if (p.transform().type() > QTransform::TxTranslate || w <= 0 || h <= 0 || w > 4096 || h > 4096) {
-            paintShapes(p, size);
+        paintShapes(p, size);
         return;
     }
+    const QSizeF logical(w / dpr, h / dpr);
     const SpriteKey key{w, h, dpr, mColor.rgba(), mBgColor.rgba(), mLineColor.rgba(), mLineWidth, mLineY, mRadius};
     auto &cache = spriteCache();
     auto it = cache.find(key);
     if (it == cache.end()) {
         if (cache.size() >= kMaxSprites)
             cache.clear();
-        const QSizeF logical(w / dpr, h / dpr);
         BarSprites s{blankImage(w, h, dpr), blankImage(w, h, dpr), QImage()};
         for (auto [img, value] : {std::pair{&s.empty, 0.0}, std::pair{&s.full, 1.0}}) {
             QPainter ip(img);
@@ -152,7 +151,8 @@ void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size, const QRect
     // whole widget and another under a clip, and a repaint of some rows must match a whole one.
     const QTransform world = p.worldTransform();
     p.save();
-    p.setWorldTransform(QTransform::fromTranslate(std::round(world.dx() * dpr) / dpr, std::round(world.dy() * dpr) / dpr));
+    p.setWorldTransform(
+        QTransform::fromTranslate(std::round(world.dx() * dpr) / dpr, std::round(world.dy() * dpr) / dpr));
     // Device rows of the bar a repaint asked for, a row wider each way for the snapping above.
     const int firstRow = within.isEmpty() ? 0 : int(std::floor(within.top() * dpr)) - 1;
     const int endRow = within.isEmpty() ? h : int(std::ceil(within.bottom() * dpr)) + 1;
@@ -160,7 +160,7 @@ void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size, const QRect
         const int a = std::max(y, firstRow);
         const int b = std::min(y + rows, endRow);
         if (b > a)
-            BandBlitVelkor::draw(p, QRectF(0, a / dpr, w / dpr, (b - a) / dpr), img,
+            BandBlitVelkor::draw(p, QRectF(0, a / dpr, logical.width(), (b - a) / dpr), img,
                                  QRectF(0, fromRow + (a - y), w, b - a));
     };
     const int capRows = s.cap.height();
@@ -170,7 +170,6 @@ void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size, const QRect
         // The empty bar holds the line; it is drawn again only where the fill covers it, and
         // only inside the bar, as the blitted bar has it.
         blit(s.empty, 0, 0, h);
-        const QSizeF logical(w / dpr, h / dpr);
         const bool overLine = top / dpr < mLineY + mLineWidth / 2 + 1;
         if (overLine)
             p.setClipRect(QRectF(QPointF(0, 0), logical), Qt::IntersectClip);
