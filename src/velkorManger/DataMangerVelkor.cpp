@@ -976,6 +976,14 @@ void DataMangerVelkor::refreshGeqLib(int module, const QByteArray &data)
 // ------------------------------------------------------------------------------------------
 // Receive path dispatch
 
+void DataMangerVelkor::_loadWholeState(const QByteArray &buf)
+{
+    refreshSceneEachData(buf);
+    // Every open screen redraws from the new state: one that kept showing the old values would
+    // act on them at the next tap and undo what the mixer just loaded.
+    eventBusVelkor().emitNew<SceneDataEvent>();
+}
+
 void DataMangerVelkor::applyReadReply(int dataType, int module, const QByteArray &buf)
 {
     const bool whole = module == MessagePack::kWholeBlock && !buf.isEmpty();
@@ -994,7 +1002,7 @@ void DataMangerVelkor::applyReadReply(int dataType, int module, const QByteArray
         break;
     case MessagePack::kScene:
         if (whole)
-            refreshSceneEachData(buf);
+            _loadWholeState(buf);
         break;
     case MessagePack::kSystem:
         // Whole or not: the reply is the block.
@@ -1029,7 +1037,7 @@ void DataMangerVelkor::applyPush(int dataType, int module, int srcIndex, int off
         break;
     case MessagePack::kScene:
         if (module == WHOLE && !buf.isEmpty()) {
-            refreshSceneEachData(buf);
+            _loadWholeState(buf);
         } else {
             updateSceneDataByModule(module, srcIndex, offset, buf);
             bus.emitNew<SceneDataEvent>();
@@ -1052,7 +1060,7 @@ void DataMangerVelkor::applyPush(int dataType, int module, int srcIndex, int off
         break;
     case MessagePack::kScenePush:
         if (!buf.isEmpty())
-            refreshSceneEachData(buf);
+            _loadWholeState(buf);
         break;
     default: _refreshLibrary(dataType, module, buf); break;
     }

@@ -223,6 +223,9 @@ private:
     // Whole form of a module: fill from exactly its whole size at `bytes`, and build it.
     void _fillWholeModule(int module, ByteReaderVelkor &r);
     void _appendWholeModule(int module, ByteWriterVelkor &w) const;
+    // A whole state from the mixer (start-up read, whole-state push, scene push): parsed into the
+    // models, then SceneDataEvent for every open screen.
+    void _loadWholeState(const QByteArray &buf);
     // Frames of data types 16..20; any other data type is ignored.
     void _refreshLibrary(int dataType, int module, const QByteArray &buf);
     // The channel a pushed module addressed, for the link synchronisation after it; -1 none.

@@ -274,12 +274,12 @@ TEST_P(StateWithEmulator, EchoesOfOwnWritesAreApplied)
 TEST_P(StateWithEmulator, WholeStatePushes)
 {
     connect();
-    // Module 255 of data type 4: the model takes the state, no SceneDataEvent.
+    // Module 255 of data type 4: the model takes the state, and every screen hears of it.
     const QByteArray state = consoleState(size(), 77);
     mixer.push(4, 255, 0, 0, state);
     ASSERT_TRUE(LinkHarness::waitFor([&] { return dm().getCurrentSceneData() == state; }));
     LinkHarness::drain();
-    EXPECT_EQ(events.count<SceneDataEvent>(), 0);
+    EXPECT_EQ(events.count<SceneDataEvent>(), 1);
     // Only the conference model's state carries the suppressors.
     if (GetParam() == 23) {
         for (int i = 0; i < 2; ++i)
@@ -289,6 +289,7 @@ TEST_P(StateWithEmulator, WholeStatePushes)
     // Data type 9: the same, announced as a connection with an empty text.
     const QByteArray pushed = consoleState(size() + 156, 78);
     pushAndWait<TcpStateEvent>(9, 255, 0, 0, pushed);
+    EXPECT_EQ(events.count<SceneDataEvent>(), 2);
     EXPECT_EQ(dm().getCurrentSceneData(), pushed.left(size()));
     EXPECT_EQ(dm().mLibIndexList[2][10], quint8(pushed.at(size() + 2 * 39 + 10)));
     EXPECT_EQ(events.tcpTexts.last(), QString());

@@ -5,7 +5,6 @@
 #include "constansVelkore/TextLookupVelkor.h"
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "modelsVelkor/even/LeftBarChangeEven.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
 #include "routes16/home/ch_edit/EditBase16Logic.h"
 #include "routes16/home/ch_edit/EditFunModel.h"
@@ -74,8 +73,7 @@ void ChEdit16Logic::onClose()
 
 void ChEdit16Logic::_onEvent(const BusEvent &e)
 {
-    if (dynamic_cast<const SceneDataEvent *>(&e) || dynamic_cast<const LeftBarChangeEven *>(&e)
-        || dynamic_cast<const LevelModelVelkor *>(&e))
+    if (dynamic_cast<const LeftBarChangeEven *>(&e) || dynamic_cast<const LevelModelVelkor *>(&e))
         update({updateLeftTabBar, updateRightTabBar});
 }
 

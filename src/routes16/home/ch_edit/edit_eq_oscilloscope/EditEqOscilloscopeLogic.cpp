@@ -4,7 +4,6 @@
 #include "dialogsVelkor/CanCelOkVelkorDialogPage.h"
 #include "dialogsVelkor/ExtendItemVelkorDialog.h"
 #include "modelsVelkor/even/LeftBarChangeEven.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
 #include "utilsVelkor/SliderStepVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
@@ -52,7 +51,7 @@ void EditEqOscilloscopeLogic::onReady()
     EditBase16Logic::onReady();
     // Pushed blocks, and whole states loaded (connected, scene recalled); never under a drag.
     mEventSubscription = eventBusVelkor().onEventBus(this, [this](const BusEvent &e) {
-        if (!mIsDrag && (dynamic_cast<const SceneDataEvent *>(&e) || dynamic_cast<const TcpStateEvent *>(&e)))
+        if (!mIsDrag && dynamic_cast<const TcpStateEvent *>(&e))
             update();
     });
 }

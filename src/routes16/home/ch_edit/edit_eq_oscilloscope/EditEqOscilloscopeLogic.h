@@ -56,6 +56,12 @@ public:
     int funModel() const override { return kModule; }
     void onChChange() override;
     void onReady() override;
+    // Pushed blocks and loaded states redraw, never under a drag: the pointer wins.
+    void onSceneData() override
+    {
+        if (!mIsDrag)
+            update();
+    }
     void onClose() override;
 
     // Fresh list of the bound channel's bands and filters, pointing into the mixer state.

@@ -4,7 +4,7 @@
 #include "dialogsVelkor/CanCelOkVelkorDialogPage.h"
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "modelsVelkor/even/LeftBarChangeEven.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
+#include "modelsVelkor/BaseLibModel.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "utilsVelkor/SliderStepVelkor.h"
@@ -52,9 +52,10 @@ void EditGeqLogic::onChChange() { update(); }
 void EditGeqLogic::onReady()
 {
     EditBase16Logic::onReady();
-    // Pushed blocks, and whole states loaded (connected, scene recalled).
+    // The link made again, and library list changes: the preset name may have been renamed or
+    // deleted. Mixer-state data redraws every controller (onSceneData).
     mEventSubscription = eventBusVelkor().onEventBus(this, [this](const BusEvent &e) {
-        if (dynamic_cast<const SceneDataEvent *>(&e) || dynamic_cast<const TcpStateEvent *>(&e))
+        if (dynamic_cast<const TcpStateEvent *>(&e) || dynamic_cast<const BaseLibModel *>(&e))
             update();
     });
 }

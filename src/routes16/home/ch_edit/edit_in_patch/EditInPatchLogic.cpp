@@ -1,7 +1,6 @@
 #include "routes16/home/ch_edit/edit_in_patch/EditInPatchLogic.h"
 
 #include "modelsVelkor/even/LeftBarChangeEven.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
 #include "modelsVelkor/LevelModelVelkor.h"
 #include "utilsVelkor/SliderStepVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
@@ -52,7 +51,7 @@ void EditInPatchLogic::onChChange() { update(); }
 void EditInPatchLogic::onReady()
 {
     mEventSubscription = eventBusVelkor().onEventBus(this, [this](const BusEvent &e) {
-        if (dynamic_cast<const SceneDataEvent *>(&e) || dynamic_cast<const LevelModelVelkor *>(&e))
+        if (dynamic_cast<const LevelModelVelkor *>(&e))
             update();
     });
 }
