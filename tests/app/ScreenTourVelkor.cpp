@@ -231,7 +231,7 @@ void ScreenTourVelkor::visitRoutes()
     for (const QString &route : navigator()->routeNames()) {
         if (route == AppRoutesVelkor::kSplash || route == AppRoutesVelkor::kHome)
             continue;
-        QWidget *page = navigator()->pushNamed(route);
+        QPointer<QWidget> page = navigator()->pushNamed(route);
         spinEventLoop();
         if (!page) {
             ADD_FAILURE() << "route " << route.toStdString() << " builds no page";
@@ -274,7 +274,7 @@ void ScreenTourVelkor::visitHomePages()
             visitSettings(prefix);
             continue;
         }
-        QWidget *page = home()->currentPage();
+        QPointer<QWidget> page = home()->currentPage();
         const int visit = inspect(QStringLiteral("%1-%2").arg(prefix, className(page)), page);
         visitDialogs(mVisits[visit].name, page);
         leave(visit, page, [&] { return home()->logic()->pageIndex() == Home16Logic::kMainPage; },
@@ -295,7 +295,7 @@ void ScreenTourVelkor::visitSettings(const QString &prefix)
             return;
         frame()->logic()->clickPagePosition(index);
         spinEventLoop();
-        QWidget *page = frame()->currentPage();
+        QPointer<QWidget> page = frame()->currentPage();
         if (frame()->shownIndex() != index || !page) {
             ADD_FAILURE() << prefix.toStdString() << ": the settings frame does not show its page " << index;
             continue;
@@ -349,7 +349,7 @@ void ScreenTourVelkor::visitEditor(const QString &prefix, Main16Page *main)
     data.mEditPosition = 0;
     eventBusVelkor().emitNew<ChChangeEven>(true);
     spinEventLoop();
-    QWidget *editor = main->innerPage();
+    QPointer<QWidget> editor = main->innerPage();
     if (main->logic()->innerPosition() != MainPagesVelkor::kEditorPosition || !editor) {
         ADD_FAILURE() << prefix.toStdString() << ": the channel editor does not open on CH1";
         return;
@@ -368,6 +368,8 @@ void ScreenTourVelkor::visitEditor(const QString &prefix, Main16Page *main)
                 spinEventLoop();
             }
             for (int module = 0; module <= 12; ++module) {
+                if (!editor)
+                    return;  // a visitor's taps closed it
                 if (seen.contains(module) || !EditPagesVelkor::hasPage(module)
                     || !EditFunModel::checkFunctionModelEnable(channel, module))
                     continue;
@@ -391,6 +393,8 @@ void ScreenTourVelkor::visitEditor(const QString &prefix, Main16Page *main)
 
 void ScreenTourVelkor::visitDialogs(QString screenName, QWidget *screen)
 {
+    if (mVisitor)
+        return;
     for (const DialogOpener &opener : dialogOpeners()) {
         if (!screen->inherits(opener.screenClass))
             continue;
@@ -443,6 +447,10 @@ int ScreenTourVelkor::inspect(const QString &name, QWidget *screen)
 {
     mVisits.append({name, {}, {}});
     const int visit = int(mVisits.size()) - 1;
+    if (mVisitor) {
+        mVisitor(name, screen);
+        return visit;
+    }
     // The whole window is checked, so the frame around the screen (top bar, left bar) must
     // hold up beside each screen as well.
     for (const QString &f : ScreenCheckerVelkor::faults(screen->window()))
@@ -451,9 +459,15 @@ int ScreenTourVelkor::inspect(const QString &name, QWidget *screen)
     return visit;
 }
 
-void ScreenTourVelkor::leave(int visit, QWidget *screen, const std::function<bool()> &returned, const QString &where,
-                             QWidget *control)
+void ScreenTourVelkor::leave(int visit, const QPointer<QWidget> &screen, const std::function<bool()> &returned,
+                             const QString &where, QWidget *control)
 {
+    // A visitor's taps may have left the screen already.
+    if (!screen) {
+        if (!mVisitor)
+            fault(visit, QStringLiteral("leavable: the screen was gone before it was left"));
+        return;
+    }
     if (!control)
         control = ScreenCheckerVelkor::leaveControl(screen);
     if (!control) {

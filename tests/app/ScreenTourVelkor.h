@@ -8,6 +8,7 @@
 #include "routes16/home/wifi_connect/WifiConnect16Logic.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -35,8 +36,20 @@ public:
         QStringList faults; // empty: the screen passed
     };
 
+    // Called for every screen the tour shows (its dialogs left out), with the visit's name.
+    using ScreenVisitor = std::function<void(const QString &name, QWidget *screen)>;
+
     ScreenTourVelkor(int model, QString renderFolder);
     ~ScreenTourVelkor();
+
+    // Walks the same screens, but hands each to the visitor instead of checking, rendering it
+    // and opening its dialogs. Set before start().
+    void setVisitor(ScreenVisitor visitor) { mVisitor = std::move(visitor); }
+    MixerEmulator &mixer() { return mMixer; }
+    LinkHarness &harness() { return *mHarness; }
+    // The application's clock, which moves only when told.
+    void advanceTime(qint64 ms) { mTime.advance(ms); }
+    QWidget *window() const;
 
     // Registers the screens as the application's main() does.
     static void registerScreens();
@@ -52,7 +65,6 @@ public:
     QStringList failedScreens() const;
 
 private:
-    QWidget *window() const;
     NavigatorVelkor *navigator() const;
     HomeVlkPage *home() const;
     bool openHomePage(int index);
@@ -68,7 +80,7 @@ private:
     // Presses the screen's leave control through the window and checks where that led.
     // Leaves by the screen's own close or back control, or by the one given (the channel editor
     // closes from the home frame's top bar).
-    void leave(int visit, QWidget *screen, const std::function<bool()> &returned, const QString &where,
+    void leave(int visit, const QPointer<QWidget> &screen, const std::function<bool()> &returned, const QString &where,
                QWidget *control = nullptr);
     void fault(int visit, const QString &text);
     void render(Visit &visit, QWidget *dialog = nullptr);
@@ -80,5 +92,6 @@ private:
     std::unique_ptr<LinkHarness> mHarness;
     std::unique_ptr<AppStartVelkor> mStart;
     QList<Visit> mVisits;
+    ScreenVisitor mVisitor;
     WifiConnect16Logic::DiscoveryTarget mSavedTarget = WifiConnect16Logic::discoveryTarget();
 };
