@@ -28,6 +28,14 @@
 #include "widgets/BordWhitBoxBarVelkor.h"
 #include "widgets/ExtendItemPage16.h"
 #include "widgets/ImageButtonVelkor.h"
+#include "dialogsVelkor/signal_choose/SignalChooseVelkorPage.h"
+#include "platformVelkor/RoundedWindowVelkor.h"
+
+#include "routes16/home/ch_edit/edit_dyn_common/EditDynamicsPageVelkor.h"
+#include "widgets/InkCustomWidget.h"
+
+#include <QApplication>
+#include <QPainter>
 #include "widgets/NotSupportedBarVelkor.h"
 #include "widgets/OnOffSwitchVelkor.h"
 
@@ -105,6 +113,30 @@ protected:
     Page *current() const
     {
         return frame() ? qobject_cast<Page *>(frame()->modulePage()) : nullptr;
+    }
+    // The pop-up of this kind shown now, if any.
+    template <class Popup>
+    static Popup *shown()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *popup = qobject_cast<Popup *>(w); popup && popup->isVisible())
+                return popup;
+        return nullptr;
+    }
+    // The window with a pop-up over it, as the screen shows them.
+    void renderWithPopup(QWidget *popup, const QString &name)
+    {
+        QImage img(home->size(), QImage::Format_ARGB32);
+        home->render(&img);
+        QImage box(popup->size(), QImage::Format_ARGB32);
+        box.fill(Qt::transparent);
+        popup->render(&box, QPoint(), QRegion(), QWidget::DrawChildren);
+        QPainter p(&img);
+        if (!popup->mask().isEmpty())
+            p.setClipRegion(popup->mask().translated(home->mapFromGlobal(popup->geometry().topLeft())));
+        p.drawImage(home->mapFromGlobal(popup->geometry().topLeft()), box);
+        p.end();
+        img.save(render_files::renderPath(QStringLiteral("ch_edit"), QStringLiteral("%1_m%2").arg(name).arg(GetParam())));
     }
 };
 
@@ -201,6 +233,45 @@ TEST_P(EditModulesEndToEnd, GatePageSwitchesAndFollowsAPushedBlock)
     EXPECT_TRUE(page->keyInBox()->isVisible());
     EXPECT_EQ(page->row(EditNoiseGatePage::Range)->box()->params().text, QStringLiteral("-53dB"));
     renderBoth(QStringLiteral("gate_ch4_ducking"));
+}
+
+// The key-in picker of either dynamics editor: shaped to its rounded panel where the corners
+// cannot be see-through (an X server without a compositor), and clear of the Key In box that
+// opened it, so the box stays in sight.
+TEST_P(EditModulesEndToEnd, KeyInPickerIsRoundAndLeavesItsOpenerInSight)
+{
+    RoundedWindowVelkor::setTranslucentOverride(false);
+    for (bool zh : {false, true}) {
+        TextLookupVelkor::instance().setCurrentLocale(zh ? QStringLiteral("zh_CN") : QStringLiteral("en_US"));
+        for (int module : {4, 5}) {
+            velkorDataManger().mNoiseGateList[3].mMode = 1; // ducking: the gate offers its key-in
+            EditDynamicsPageVelkor *page = module == 4 ? static_cast<EditDynamicsPageVelkor *>(open<EditNoiseGatePage>(3, 4))
+                                                       : open<EditCompressorPage>(3, 5);
+            ASSERT_NE(page, nullptr) << module;
+            ASSERT_TRUE(page->keyInBox()->isVisible()) << module;
+            tap(page->keyInBox());
+            SignalChooseVelkorPage *picker = shown<SignalChooseVelkorPage>();
+            ASSERT_NE(picker, nullptr) << module;
+            renderWithPopup(picker, QStringLiteral("key_in_picker_module%1_%2").arg(module).arg(zh ? "zh" : "en"));
+            EXPECT_FALSE(picker->testAttribute(Qt::WA_TranslucentBackground)) << module;
+            const QRegion mask = picker->mask();
+            for (const QPoint corner : {QPoint(0, 0), QPoint(picker->width() - 1, 0), QPoint(0, picker->height() - 1),
+                                        QPoint(picker->width() - 1, picker->height() - 1)})
+                EXPECT_FALSE(mask.contains(corner)) << module << " corner " << corner.x() << "," << corner.y();
+            EXPECT_TRUE(mask.contains(picker->rect().center())) << module;
+            for (int i = 0; i < 25; ++i)
+                EXPECT_EQ(mask.intersected(picker->cell(i)->geometry()), QRegion(picker->cell(i)->geometry()))
+                    << module << " cell " << i;
+
+            const QRect opener(page->keyInBox()->mapToGlobal(QPoint(0, 0)), page->keyInBox()->size());
+            EXPECT_FALSE(picker->geometry().intersects(opener)) << module;
+            EXPECT_TRUE(QRect(home->mapToGlobal(QPoint(0, 0)), home->size()).contains(picker->geometry())) << module;
+            picker->back();
+            spinEventLoop();
+        }
+    }
+    velkorDataManger().mNoiseGateList[3].mMode = 0;
+    RoundedWindowVelkor::setTranslucentOverride(std::nullopt);
 }
 
 TEST_P(EditModulesEndToEnd, DelayPageOnMainAndANotSupportedChannel)
