@@ -28,6 +28,7 @@
 #include "widgets/BordWhitBoxBarVelkor.h"
 #include "widgets/ExtendItemPage16.h"
 #include "widgets/ImageButtonVelkor.h"
+#include "dialogsVelkor/ExtendItemVelkorDialog.h"
 #include "dialogsVelkor/signal_choose/SignalChooseVelkorPage.h"
 #include "platformVelkor/RoundedWindowVelkor.h"
 
@@ -36,6 +37,9 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <cmath>
 #include "widgets/NotSupportedBarVelkor.h"
 #include "widgets/OnOffSwitchVelkor.h"
 
@@ -233,6 +237,40 @@ TEST_P(EditModulesEndToEnd, GatePageSwitchesAndFollowsAPushedBlock)
     EXPECT_TRUE(page->keyInBox()->isVisible());
     EXPECT_EQ(page->row(EditNoiseGatePage::Range)->box()->params().text, QStringLiteral("-53dB"));
     renderBoth(QStringLiteral("gate_ch4_ducking"));
+}
+
+// The gate's mode menu holds its two rows and nothing more; the row picked through it switches
+// the gate to ducking, which brings up the key-in box.
+TEST_P(EditModulesEndToEnd, GateModeMenuIsAsTallAsItsTwoRows)
+{
+    for (bool zh : {false, true}) {
+        TextLookupVelkor::instance().setCurrentLocale(zh ? QStringLiteral("zh_CN") : QStringLiteral("en_US"));
+        velkorDataManger().mNoiseGateList[3].mMode = 0;
+        EditNoiseGatePage *page = open<EditNoiseGatePage>(3, 4);
+        ASSERT_NE(page, nullptr);
+        LogicRegistryVelkor::instance().updateAll();
+        spinEventLoop();
+        ASSERT_FALSE(page->keyInBox()->isVisible());
+        tap(page->modeBox());
+        ExtendItemVelkorDialog *menu = shown<ExtendItemVelkorDialog>();
+        ASSERT_NE(menu, nullptr);
+        renderWithPopup(menu, zh ? QStringLiteral("gate_mode_menu_zh") : QStringLiteral("gate_mode_menu_en"));
+        // Two rows as high as the mode box, a 2-unit line above and below the current one, and
+        // the 15 and 10 units of margin at the top and the bottom.
+        const double rows = 2 * page->modeBox()->height() + 2 * DesignSizeVelkor::h(2);
+        const double margins = std::round(DesignSizeVelkor::h(15)) + std::round(DesignSizeVelkor::h(10));
+        EXPECT_NEAR(menu->height(), std::ceil(rows) + margins, 1.0);
+        EXPECT_EQ(menu->visibleRows(), (QList<int>{0, 1}));
+        EXPECT_FALSE(menu->scrollArea()->verticalScrollBar()->isVisible());
+
+        const QRectF ducking = menu->rowLayout().rows.at(1);
+        QTest::mouseClick(menu->listWidget(), Qt::LeftButton, {}, ducking.center().toPoint());
+        spinEventLoop();
+        EXPECT_EQ(shown<ExtendItemVelkorDialog>(), nullptr);
+        EXPECT_EQ(velkorDataManger().mNoiseGateList[3].mMode, 1);
+        ASSERT_TRUE(LinkHarness::waitFor([&] { return current<EditNoiseGatePage>()->keyInBox()->isVisible(); }));
+        ASSERT_TRUE(sent(18, zh ? 2 : 1)); // the mixer has the gate block before the next round
+    }
 }
 
 // The key-in picker of either dynamics editor: shaped to its rounded panel where the corners
