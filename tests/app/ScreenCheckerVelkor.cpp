@@ -18,7 +18,7 @@
 namespace {
 // Controls that read the mouse themselves rather than through the shared pointer base.
 constexpr const char *kOwnMouseControls[] = {
-    "HomeTopTapAreaVelkor", "BaseChItem16Widget", "UsbFileListVelkor", "SceneItemRowVelkor",
+    "HomeTopTapAreaVelkor", "BaseChItem16Widget", "UsbFileListVelkor",
     "GeqGraphWidgetVlk",    "ChTitleSound16Page", "OscilloscopeWidget16", "OscilloscopeFbaWidget16",
 };
 

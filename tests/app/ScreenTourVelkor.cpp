@@ -28,7 +28,6 @@
 #include "routes16/home/main/Main16Page.h"
 #include "routes16/home/main/MainPagesVelkor.h"
 #include "routes16/home/multimedia/usb_multimedia/UsbMultimediaPage.h"
-#include "routes16/home/scenesVelkor/SceneItemRowVelkor.h"
 #include "routes16/home/scenesVelkor/ScenesVelkorPage.h"
 #include "routes16/home/system_set16/SystemSet16Page.h"
 #include "routes16/home/system_set16/SystemSetScreensVelkor.h"
@@ -99,8 +98,8 @@ QWidget *selectFirstScene(QWidget *screen, QWidget *button)
     LinkHarness::waitFor([&] { return !page->rows().isEmpty(); }, 2000);
     if (page->rows().isEmpty())
         return nullptr;
-    SceneItemRowVelkor *row = page->rows().first();
-    const QPoint at = SceneItemRowVelkor::columnRect(SceneItemRowVelkor::Name, QSizeF(row->size())).center().toPoint();
+    ListRowVelkor *row = page->rows().first();
+    const QPoint at = row->columnRect(ScenesVelkorPage::Name).center().toPoint();
     QTest::mouseClick(row->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, row->mapTo(row->window(), at));
     spinEventLoop();
     return button;

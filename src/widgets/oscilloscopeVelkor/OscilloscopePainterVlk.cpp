@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kSide = EqGraphFrameVelkor::kSide;
 constexpr QRgb kRingNormal = 0xFFFFFFFF;
 constexpr QRgb kRingSelected = 0xFF175CE5;
 
@@ -35,7 +34,7 @@ OscilloscopePainterVlk::OscilloscopePainterVlk(std::vector<EqBaseModel *> eqList
                                                double textSize, SizeCall sizeCall, PointCall pointCall)
     : EqCurvePainterVelkor(std::move(eqList), eqEnable, textSize, std::move(sizeCall), std::move(pointCall),
                            {"20", "15", "10", "5", "0dB", "-5", "-10", "-15", "-20"}, kPoints, 20,
-                           &OscilloscopePainterVlk::calculationByType),
+                           &OscilloscopePainterVlk::calculationByType, kPlotLeft),
       mSelectIndex(selectIndex)
 {
 }
@@ -79,7 +78,7 @@ void OscilloscopePainterVlk::calculationByType(EqBaseModel &band)
 
 double OscilloscopePainterVlk::calcPointXVlk(double f) const
 {
-    return kSide + EqGraphFrameVelkor::logOffset(f, mDrawWidth);
+    return mLeft + EqGraphFrameVelkor::logOffset(f, mDrawWidth);
 }
 
 double OscilloscopePainterVlk::_calculateTextHeight(const QString &text, double fontSize, double width)

@@ -234,8 +234,10 @@ int EditGeqLogic::windowStartOf(double offset)
     const double width = bandColumnWidth();
     if (!std::isfinite(offset) || !(width > 0))
         return 0;
+    // The list scrolls by whole pixels, so the offset of a band start lies within half a pixel
+    // of start × width: that much short of a column's edge still counts as the column.
     // The graph indexes its band points with the start: it never leaves 0..23.
-    return std::clamp(int(std::trunc(offset / width)), 0, kMaxWindowStart);
+    return std::clamp(int(std::floor((offset + 0.5) / width)), 0, kMaxWindowStart);
 }
 
 bool EditGeqLogic::listViewNotification(const ScrollNotification &notification)

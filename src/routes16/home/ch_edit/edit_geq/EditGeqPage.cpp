@@ -308,4 +308,10 @@ void EditGeqPage::_layout()
         const double y = travelTop + travel * i / (mScaleLabels.size() - 1);
         mScaleLabels[i]->setGeometry(QRectF(0, y - markH / 2, scaleW, markH).toRect());
     }
+    // A new column width (the window was resized) moves every band: the list goes back to the
+    // graph's window start, so the two agree.
+    if (colW != mLaidColumnWidth) {
+        mLaidColumnWidth = colW;
+        _scrollTo(mLogic->mSelIndex * colW, 0);
+    }
 }

@@ -15,6 +15,7 @@
 #include "widgets/NotSupportedBarVelkor.h"
 #include "widgets/OnOffSwitchVelkor.h"
 #include "widgets/oscilloscopeVelkor/OscilloscopeWidget16.h"
+#include "widgets/oscilloscopeVelkor/eqModels/EqBaseModel.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -178,6 +179,37 @@ TEST_F(EqPageTest, TheTypeListOpensUnderItsButtonAndPicks)
     page->logic()->update();
     spinEventLoop();
     EXPECT_FALSE(page->typeButton()->isEnable());
+}
+
+// A handle at the 20 Hz end of the plot stands clear of the dB captions at the left: with a
+// band at 20 Hz on the 0, +10 or -10 dB line the caption column looks as it does with every
+// handle far to the right.
+TEST_F(EqPageTest, AHandleAt20HzLeavesTheDbCaptionsWhole)
+{
+    open(0);
+    OscilloscopeWidget16 *g = page->graph();
+    ASSERT_EQ(g->eqList().size(), 5u);
+    // Every band and the high-pass filter at 1 kHz (grid index 68), on the 0 dB line.
+    for (EqBaseModel *band : g->eqList()) {
+        band->setFre(68);
+        if (band->type() != EqBaseModel::TypeHighPass)
+            band->setGain(200);
+    }
+    page->logic()->update();
+    spinEventLoop();
+    // The captions stand in a column 30 pixels wide at the left of the graph.
+    const QRect captions(at(g, g->canvasRect().topLeft()), QSize(30, int(g->canvasRect().height())));
+    const QImage clear = window->grab(captions).toImage();
+    for (const double gain : {200.0, 300.0, 100.0}) {
+        g->eqList().front()->setFre(0);
+        g->eqList().front()->setGain(gain);
+        page->logic()->update();
+        spinEventLoop();
+        EXPECT_TRUE(window->grab(captions).toImage() == clear) << "a band at 20 Hz, gain " << gain;
+    }
+    render(QStringLiteral("eq_ch1_band_at_20hz_en_US"));
+    setLocale(QStringLiteral("zh_CN"));
+    render(QStringLiteral("eq_ch1_band_at_20hz_zh_CN"));
 }
 
 TEST_F(EqPageTest, Renders)
