@@ -662,8 +662,12 @@ void DataMangerVelkor::refreshSceneEachData(const QByteArray &data)
         parse(span);
 
     // The current-preset table follows when the mixer sends it; list by list, so every
-    // complete list is kept even when the table is cut short.
-    if (r.remaining() > 0) {
+    // complete list is kept even when the table is cut short. A state without one says nothing
+    // of what was loaded: no channel shows a preset then, rather than the first of each list.
+    if (r.remaining() == 0) {
+        for (auto &list : mLibIndexList)
+            list.fill(NO_PRESET);
+    } else {
         for (auto &list : mLibIndexList) {
             ParseErrorVelkor::checkLength(r.remaining(), CH_COUNT, "current-preset table");
             r.list(list);
@@ -897,10 +901,6 @@ void DataMangerVelkor::updateSceneDataByModule(int module, int ch, int offset, c
     }
     case 33:
         blockEntry(mFbaList, FbaModelVelkor::DATA_LENGHT);
-        // Clear is a one-shot request: the echo of a clear carries 1, the state keeps 0, so
-        // the next switch or speed change does not clear the notches again.
-        for (auto &fba : mFbaList)
-            fba.mClear = 0;
         if (!all)
             updateFbaViewSpeed(offset);
         break;
