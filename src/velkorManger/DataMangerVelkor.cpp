@@ -8,6 +8,7 @@
 #include "utilsVelkor/ByteReaderVelkor.h"
 #include "utilsVelkor/ByteWriterVelkor.h"
 #include "utilsVelkor/EventBusUtilsVelkor.h"
+#include "utilsVelkor/FaderStepVelkor.h"
 #include "utilsVelkor/HexUtils16.h"
 #include "utilsVelkor/LogUtils16.h"
 #include "utilsVelkor/ParseErrorVelkor.h"
@@ -522,7 +523,7 @@ QString DataMangerVelkor::getChGainString(int ch) const
 {
     if (ch < 0 || ch >= CH_COUNT)
         return QString();
-    return QString::number(mFaderList[ch] - 80) + QStringLiteral(" dB");
+    return QString::number(FaderStepVelkor::dbOf(mFaderList[ch])) + QStringLiteral(" dB");
 }
 
 // ------------------------------------------------------------------------------------------
