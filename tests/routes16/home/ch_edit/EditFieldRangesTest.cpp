@@ -23,10 +23,6 @@ namespace {
 
 DataMangerVelkor &d() { return velkorDataManger(); }
 
-class EditFieldRanges : public EditModuleFixture
-{
-};
-
 struct Row
 {
     const char *name;
@@ -35,6 +31,22 @@ struct Row
     std::function<double()> thumb;        // the row's slider position
     const char *expectedText;             // worked out from the field's range
     double expectedThumb;
+};
+
+class EditFieldRanges : public EditModuleFixture
+{
+protected:
+    void expectNearerEnds(const std::vector<Row> &rows)
+    {
+        for (const Row &r : rows) {
+            SCOPED_TRACE(r.name);
+            r.mixerSays();
+            markQueue();
+            EXPECT_EQ(r.text(), QString::fromUtf8(r.expectedText));
+            EXPECT_DOUBLE_EQ(r.thumb(), r.expectedThumb);
+            EXPECT_TRUE(changedWrites().isEmpty()) << "nothing is sent for a value only read";
+        }
+    }
 };
 
 } // namespace
@@ -98,14 +110,7 @@ TEST_F(EditFieldRanges, ANumberOutsideItsRangeReadsAtTheNearerEnd)
         {"send level 255", [&] { d().mMixerList[0][22].mLevel = 255; }, [&] { return send->getBusGainStr(0); },
          [&] { return send->getBusGain(0); }, "10dB", 1},
     };
-    for (const Row &r : rows) {
-        SCOPED_TRACE(r.name);
-        r.mixerSays();
-        markQueue();
-        EXPECT_EQ(r.text(), QString::fromUtf8(r.expectedText));
-        EXPECT_DOUBLE_EQ(r.thumb(), r.expectedThumb);
-        EXPECT_TRUE(changedWrites().isEmpty()) << "nothing is sent for a value only read";
-    }
+    expectNearerEnds(rows);
 }
 
 // Conference model: the automatic gain's rows, the ratio of 0 among them.
@@ -124,14 +129,7 @@ TEST_F(EditFieldRanges, AutomaticGainRowsReadAtTheNearerEnd)
         {"target 255", [&] { a.mTarget = 255; }, [&] { return agc->getReleaseProStr(); },
          [&] { return agc->getReleasePro(); }, "0dBu", 1},
     };
-    for (const Row &r : rows) {
-        SCOPED_TRACE(r.name);
-        r.mixerSays();
-        markQueue();
-        EXPECT_EQ(r.text(), QString::fromUtf8(r.expectedText));
-        EXPECT_DOUBLE_EQ(r.thumb(), r.expectedThumb);
-        EXPECT_TRUE(changedWrites().isEmpty());
-    }
+    expectNearerEnds(rows);
     // The graph reads the rows' values: a ratio of 0 draws as 1.0:1, never a division by zero.
     EXPECT_DOUBLE_EQ(agc->getRatioValue(), 10);
     EXPECT_DOUBLE_EQ(agc->getThresholdValue(), -26);

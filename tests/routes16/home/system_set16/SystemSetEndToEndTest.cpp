@@ -33,6 +33,23 @@ bool sent(const MixerEmulator &mixer, int dataType, int module, const std::funct
             return true;
     return false;
 }
+
+std::unique_ptr<SystemSet16Page> openFrame()
+{
+    auto frame = std::make_unique<SystemSet16Page>();
+    frame->resize(1280, 720);
+    frame->show();
+    spinEventLoop();
+    return frame;
+}
+
+// Closes the frame, then the link, and lets the close land.
+void closeFrameAndLink(std::unique_ptr<SystemSet16Page> &frame)
+{
+    frame.reset();
+    LinkHarness::link().closeVlkSocket(QString(), false);
+    LinkHarness::drain();
+}
 } // namespace
 
 TEST(SystemSetEndToEnd, WritesReachTheMixerAndPushesShow)
@@ -48,10 +65,7 @@ TEST(SystemSetEndToEnd, WritesReachTheMixerAndPushesShow)
         for (auto &g : velkorDataManger().mDcaGroupList)
             g.refreshAllData(QByteArray(DcaGroupVelkor::DATA_LENGHT, '\0'));
 
-        auto frame = std::make_unique<SystemSet16Page>();
-        frame->resize(1280, 720);
-        frame->show();
-        spinEventLoop();
+        auto frame = openFrame();
         auto *grid = qobject_cast<Set16Page *>(frame->currentPage());
         ASSERT_NE(grid, nullptr);
         ASSERT_EQ(grid->tiles().size(), 7); // the mixer said: performance model
@@ -85,9 +99,7 @@ TEST(SystemSetEndToEnd, WritesReachTheMixerAndPushesShow)
         }));
         EXPECT_EQ(mixer.protocolErrors(), 0);
 
-        frame.reset();
-        LinkHarness::link().closeVlkSocket(QString(), false);
-        LinkHarness::drain();
+        closeFrameAndLink(frame);
     }
     SystemSetPagesVelkor::unregisterAll();
     velkorDataManger().mSystemModel.setSystemDataByModule(30, QByteArray(1, '\0'));
@@ -111,10 +123,7 @@ TEST(SystemSetEndToEnd, SixQuickDcaTapsAgainstALateMixerAllLand)
         ASSERT_EQ(mixer.wholeState.mid(kDcaAt, 32), QByteArray(32, '\0'));
         mixer.setAnswerDelayMs(300);
 
-        auto frame = std::make_unique<SystemSet16Page>();
-        frame->resize(1280, 720);
-        frame->show();
-        spinEventLoop();
+        auto frame = openFrame();
         clickThroughWindow(qobject_cast<Set16Page *>(frame->currentPage())->tiles().at(2));
         auto *dca = qobject_cast<DcaGroup16Page *>(frame->currentPage());
         ASSERT_NE(dca, nullptr);
@@ -136,9 +145,7 @@ TEST(SystemSetEndToEnd, SixQuickDcaTapsAgainstALateMixerAllLand)
         }
         EXPECT_EQ(mixer.protocolErrors(), 0);
 
-        frame.reset();
-        LinkHarness::link().closeVlkSocket(QString(), false);
-        LinkHarness::drain();
+        closeFrameAndLink(frame);
     }
     SystemSetPagesVelkor::unregisterAll();
     velkorDataManger().mDeviceId = DataMangerVelkor::kConferenceModel;
@@ -161,10 +168,7 @@ TEST(SystemSetEndToEnd, PatchIn5ToCh1ReachesTheMixerAndTheEchoRedraws)
         ASSERT_TRUE(harness.connectAndWait(mixer));
         ASSERT_EQ(velkorDataManger().mInputPatchList[0], 0); // CH1 on IN1, as the mixer said
 
-        auto frame = std::make_unique<SystemSet16Page>();
-        frame->resize(1280, 720);
-        frame->show();
-        spinEventLoop();
+        auto frame = openFrame();
         clickThroughWindow(qobject_cast<Set16Page *>(frame->currentPage())->tiles().at(0));
         auto *page = qobject_cast<InputConfig16Page *>(frame->currentPage());
         ASSERT_NE(page, nullptr);
@@ -189,9 +193,7 @@ TEST(SystemSetEndToEnd, PatchIn5ToCh1ReachesTheMixerAndTheEchoRedraws)
         EXPECT_EQ(board->cell(PatchBoardVelkor::Section::Top, 0, 0)->text, "CH1\nIN7");
         EXPECT_EQ(mixer.protocolErrors(), 0);
 
-        frame.reset();
-        LinkHarness::link().closeVlkSocket(QString(), false);
-        LinkHarness::drain();
+        closeFrameAndLink(frame);
         SystemSetPagesVelkor::unregisterAll();
     }
     velkorDataManger().mDeviceId = DataMangerVelkor::kConferenceModel;

@@ -229,13 +229,15 @@ TEST_F(EqLogicTest, FilterButtonsPerKind)
         logic->clickHighPass();
         QList<QByteArray> frames = sent();
         EXPECT_EQ(frames, r.hpf ? QList<QByteArray>{xoverFrame(r.ch)} : QList<QByteArray>{}) << r.ch;
-        if (r.hpf) // the high-pass state at byte 7, the low-pass one (still on) at 8 + 7
+        if (r.hpf) { // the high-pass state at byte 7, the low-pass one (still on) at 8 + 7
             EXPECT_EQ(std::pair(payloadByte(frames[0], 7), payloadByte(frames[0], 15)), std::pair(0, 1)) << r.ch;
+        }
         logic->clickLowPass();
         frames = sent();
         EXPECT_EQ(frames, r.lpf ? QList<QByteArray>{xoverFrame(r.ch)} : QList<QByteArray>{}) << r.ch;
-        if (r.lpf)
+        if (r.lpf) {
             EXPECT_EQ(payloadByte(frames[0], 15), 0) << r.ch;
+        }
         EXPECT_EQ(velkorDataManger().mXoverList[std::size_t(r.ch)][0].mState, r.hpf ? 0 : 1) << r.ch;
     }
 }

@@ -152,6 +152,10 @@ TEST_F(EqPageTest, ABandOfATypeOutsideTheTableIsNotDragged)
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(l.mFre, 19);
     EXPECT_EQ(l.mType, 8);
+    for (const char *locale : {"en_US", "zh_CN"}) {
+        setLocale(QString::fromLatin1(locale));
+        render(QStringLiteral("eq_band_type_outside_%1").arg(QString::fromLatin1(locale)));
+    }
 }
 
 TEST_F(EqPageTest, TheRightColumnAndTheSwitchAnswerTaps)
