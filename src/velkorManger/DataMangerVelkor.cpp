@@ -8,6 +8,7 @@
 #include "utilsVelkor/ByteReaderVelkor.h"
 #include "utilsVelkor/ByteWriterVelkor.h"
 #include "utilsVelkor/EventBusUtilsVelkor.h"
+#include "utilsVelkor/FaderStepVelkor.h"
 #include "utilsVelkor/HexUtils16.h"
 #include "utilsVelkor/LogUtils16.h"
 #include "utilsVelkor/ParseErrorVelkor.h"
@@ -522,7 +523,7 @@ QString DataMangerVelkor::getChGainString(int ch) const
 {
     if (ch < 0 || ch >= CH_COUNT)
         return QString();
-    return QString::number(mFaderList[ch] - 80) + QStringLiteral(" dB");
+    return QString::number(FaderStepVelkor::dbOf(mFaderList[ch])) + QStringLiteral(" dB");
 }
 
 // ------------------------------------------------------------------------------------------
@@ -662,8 +663,12 @@ void DataMangerVelkor::refreshSceneEachData(const QByteArray &data)
         parse(span);
 
     // The current-preset table follows when the mixer sends it; list by list, so every
-    // complete list is kept even when the table is cut short.
-    if (r.remaining() > 0) {
+    // complete list is kept even when the table is cut short. A state without one says nothing
+    // of what was loaded: no channel shows a preset then, rather than the first of each list.
+    if (r.remaining() == 0) {
+        for (auto &list : mLibIndexList)
+            list.fill(NO_PRESET);
+    } else {
         for (auto &list : mLibIndexList) {
             ParseErrorVelkor::checkLength(r.remaining(), CH_COUNT, "current-preset table");
             r.list(list);
@@ -897,10 +902,6 @@ void DataMangerVelkor::updateSceneDataByModule(int module, int ch, int offset, c
     }
     case 33:
         blockEntry(mFbaList, FbaModelVelkor::DATA_LENGHT);
-        // Clear is a one-shot request: the echo of a clear carries 1, the state keeps 0, so
-        // the next switch or speed change does not clear the notches again.
-        for (auto &fba : mFbaList)
-            fba.mClear = 0;
         if (!all)
             updateFbaViewSpeed(offset);
         break;

@@ -59,6 +59,7 @@ public:
     static constexpr int INPUT_CH_COUNT = 22;
     static constexpr int MONO_CH_COUNT = 16;
     static constexpr int EMPTY_SLOT = 255;
+    static constexpr int NO_PRESET = 255; // current-preset table: nothing loaded
     static constexpr int LABEL_LENGTH = 36;
     static constexpr int LAYER_PAGES = 6;
     static constexpr int LAYER_SLOTS = 9;

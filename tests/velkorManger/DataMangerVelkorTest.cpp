@@ -49,7 +49,7 @@ TEST(DataMangerVelkorDefaults, FieldsAfterCreation)
         EXPECT_EQ(pair[1].getAllData(), hex("0000 7800 00 01 01 01"));
     }
     EXPECT_EQ(dm->mAutoGainList[15].getAllData(), hex("00 00 00 00 0A 0500 0500"));
-    EXPECT_EQ(dm->mFbaList[1].getAllData(), hex("000001"));
+    EXPECT_EQ(dm->mFbaList[1].getAllData(), hex("000000")); // clear is a request: 0 between clears
 }
 
 TEST(DataMangerVelkorDefaults, PresetTablesAndPlaceholderLibraries)

@@ -23,10 +23,11 @@ DataMangerVelkor &dm() { return velkorDataManger(); }
 
 // A random state as a console would hold it: no mono pair linked, and every send row with its
 // MAIN L send equal to MAIN R (and columns 17, 19, 21 equal to 18, 20, 22), as the editors keep
-// them; the model's link synchronisation then leaves what the mixer sent unchanged.
+// them, and no feedback suppressor clear pending (a request, never state); the model's link
+// synchronisation then leaves what the mixer sent unchanged.
 QByteArray consoleState(int size, unsigned seed)
 {
-    QByteArray state = randomBytes(size, seed);
+    QByteArray state = asHeld(randomBytes(size, seed), size >= 9225);
     const auto at = [](int module) { return SceneLayoutVelkor::COMMON_LAYOUT[std::size_t(module)].offset; };
     state.replace(at(11), 8, QByteArray(8, '\0'));
     for (int row = 0; row < 34; ++row)

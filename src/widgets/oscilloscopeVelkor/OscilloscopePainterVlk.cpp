@@ -72,6 +72,9 @@ void OscilloscopePainterVlk::calculationByType(EqBaseModel &band)
             zero(band.mDbList, kPoints);
         break;
     default:
+        // No shape for a type outside the tables: the band adds nothing to the curve.
+        zero(band.mDbList, kPoints);
+        zero(band.mPhaseList, kPoints);
         break;
     }
 }
@@ -136,11 +139,13 @@ std::vector<int> OscilloscopePainterVlk::handleDrawOrder() const
         return order;
     const int count = int(std::min(mPointList.size(), mEqList.size()));
     const bool selectedShown = mSelectIndex >= 0 && mSelectIndex < count;
+    // A band of no known type has no handle.
+    const auto shown = [&](int i) { return mEqList[std::size_t(i)] && mEqList[std::size_t(i)]->type() != EqBaseModel::TypeNone; };
     for (int i = 0; i < count; ++i) {
-        if (!selectedShown || i != mSelectIndex)
+        if ((!selectedShown || i != mSelectIndex) && shown(i))
             order.push_back(i);
     }
-    if (selectedShown)
+    if (selectedShown && shown(mSelectIndex))
         order.push_back(mSelectIndex);
     return order;
 }

@@ -48,7 +48,8 @@ public:
     QPainterPath shadowPath() const { return areaFillPath(); }
     // Handle label by type: the band name (or its number) for 0..3, "HPF", "LPF", else empty.
     static QString handleLabel(const EqBaseModel *band, int index);
-    // List indexes in drawing order: every band but the selected one, then the selected one.
+    // List indexes in drawing order: every band but the selected one, then the selected one;
+    // a band of no known type has no handle.
     std::vector<int> handleDrawOrder() const;
 
     int mSelectIndex = 0;

@@ -203,3 +203,24 @@ TEST_F(PainterFixture, OutOfRangeFrequencyIndexKeepsTheHandleOnTheGrid)
     for (double y : painter.mYList)
         EXPECT_DOUBLE_EQ(y, 220);
 }
+
+// A band type the mixer reported outside the block's table (8, 9 and 11 would otherwise read as
+// a filter or a notch) adds nothing to the curve and has no handle to drag.
+TEST_F(PainterFixture, ABandOfATypeOutsideTheTableIsNeitherDrawnNorGivenAHandle)
+{
+    ChannelEq ch;
+    std::vector<EqBaseModel *> without = ch.list();
+    without.erase(without.begin() + 1);
+    OscilloscopePainterVlk reference(without, 0, true, 16);
+    reference.layout(kSize);
+    for (int type : {4, 8, 9, 11}) {
+        SCOPED_TRACE(type);
+        ch.band(1).mType = type;
+        OscilloscopePainterVlk painter(ch.list(), 2, true, 16);
+        painter.layout(kSize);
+        EXPECT_EQ(painter.handleDrawOrder(), (std::vector<int>{0, 3, 4, 5, 2}));
+        ASSERT_EQ(painter.mYList.size(), reference.mYList.size());
+        for (std::size_t i = 0; i < painter.mYList.size(); ++i)
+            ASSERT_NEAR(painter.mYList[i], reference.mYList[i], 1e-9) << i;
+    }
+}

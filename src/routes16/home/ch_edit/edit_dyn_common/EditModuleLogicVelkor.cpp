@@ -46,6 +46,9 @@ double EditModuleLogicVelkor::meterPro(int levelByte)
 
 void EditModuleLogicVelkor::linkAndSend(int module)
 {
+    // A module that does not apply to the bound channel sends nothing.
+    if (!mFunctionEnable)
+        return;
     DataMangerVelkor &dm = velkorDataManger();
     dm.checkChLink(mChId);
     dm.mMessagePack.sendSceneData(0, module, mChId);

@@ -101,7 +101,7 @@ double EditGeqLogic::getGeqGain(int band) const
     const GeqModelSingle *geq = _geq();
     if (!geq || band < 0 || band >= kBands)
         return 0.5;
-    return std::clamp(geq->mGainList[std::size_t(band)] / double(kGainSteps), 0.0, 1.0);
+    return SliderStepVelkor::positionOf(geq->mGainList[std::size_t(band)], kGainSteps);
 }
 
 QString EditGeqLogic::getGeqGainStr(int band) const
@@ -112,7 +112,10 @@ QString EditGeqLogic::getGeqGainStr(int band) const
     return gainText(geq->mGainList[std::size_t(band)]);
 }
 
-QString EditGeqLogic::gainText(int gain) { return QString::number((gain - 150) / 10.0, 'f', 1); }
+QString EditGeqLogic::gainText(int gain)
+{
+    return QString::number((SliderStepVelkor::shownValue(gain, kGainSteps) - 150) / 10.0, 'f', 1);
+}
 
 void EditGeqLogic::setGeqGanPro(int band, double p)
 {

@@ -34,8 +34,7 @@ bool isInputCh(int ch) { return ch >= 0 && ch < DataMangerVelkor::INPUT_CH_COUNT
 // nearer end, so a move never pushes a member further out.
 double analogPro(int source)
 {
-    const int gain = state().mAnalogGainList[std::size_t(source)];
-    return std::clamp(gain, 0, EditInPatchLogic::kAnalogSteps) / double(EditInPatchLogic::kAnalogSteps);
+    return SliderStepVelkor::positionOf(state().mAnalogGainList[std::size_t(source)], EditInPatchLogic::kAnalogSteps);
 }
 
 } // namespace
@@ -161,7 +160,7 @@ QString EditInPatchLogic::getAnalogGainStr(bool isL) const
 {
     const int s = source(isL);
     const int gain = _isAnalog(s) ? state().mAnalogGainList[std::size_t(s)] : 0;
-    return QStringLiteral("+") + QString::number(gain);
+    return QStringLiteral("+") + QString::number(SliderStepVelkor::shownValue(gain, kAnalogSteps));
 }
 
 void EditInPatchLogic::setLAGainPro(double position, bool isL)
@@ -261,7 +260,8 @@ QString EditInPatchLogic::getDigitalGainStr() const
 {
     if (!isInputCh(mChId))
         return QString::number(-kDigitalZero);
-    return QString::number(state().mDigitalGainList[std::size_t(mChId)] - kDigitalZero);
+    return QString::number(SliderStepVelkor::shownValue(state().mDigitalGainList[std::size_t(mChId)], kDigitalSteps)
+                           - kDigitalZero);
 }
 
 void EditInPatchLogic::_changed()
