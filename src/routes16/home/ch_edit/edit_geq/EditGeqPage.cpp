@@ -9,6 +9,7 @@
 #include "velkorManger/ImageMangerVelkor.h"
 #include "widgets/AdvancedVerticalVelkorSeekBar.h"
 #include "widgets/EditLibAreaVelkor.h"
+#include "widgets/ListScrollVelkor.h"
 #include "widgets/EditOnOffRowVelkor.h"
 #include "widgets/EditTitleBarVelkor.h"
 #include "widgets/GeqGraphWidgetVlk.h"
@@ -145,6 +146,7 @@ void EditGeqPage::_getBody()
     mList->setWidgetResizable(false);
     mList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ListScrollVelkor::wheelScrollsSideways(mList);
     mListContent = new QWidget;
     mListContent->setAutoFillBackground(false);
     for (int band = 0; band < Logic::kBands; ++band) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QAbstractScrollArea;
+
+// How the application's scrolling lists show and take their scrolling, in one place: the thin
+// scroll bar of its lists in its own colours, and the mouse wheel on a list that scrolls only
+// sideways.
+class ListScrollVelkor
+{
+public:
+    ListScrollVelkor() = delete;
+
+    // The width of the thin vertical scroll bar, in pixels.
+    static constexpr int kThinBarWidth = 6;
+    // Style of the thin vertical scroll bar: a grey-blue handle on no track.
+    static QString thinBarStyle();
+    // The wheel turned over a list that scrolls only sideways scrolls it sideways (a mouse turns
+    // up and down, and the toolkit would hand the turn to the vertical bar, which has nothing to
+    // scroll).
+    static void wheelScrollsSideways(QAbstractScrollArea *area);
+};
