@@ -11,7 +11,10 @@ namespace {
 class SidewaysWheelFilter : public QObject
 {
 public:
-    explicit SidewaysWheelFilter(QAbstractScrollArea *area) : QObject(area), mArea(area) {}
+    SidewaysWheelFilter(QAbstractScrollArea *area, std::function<void(int)> onNotches)
+        : QObject(area), mArea(area), mOnNotches(std::move(onNotches))
+    {
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -23,6 +26,15 @@ public:
         const bool turnedUpDown = qAbs(wheel->angleDelta().y()) > qAbs(wheel->angleDelta().x());
         if (!turnedUpDown || down->maximum() > down->minimum() || across->maximum() == across->minimum())
             return QObject::eventFilter(watched, event);
+        if (mOnNotches) {
+            // A fine wheel sends parts of a notch: they add up to whole ones.
+            mEighths -= wheel->angleDelta().y();
+            const int notches = mEighths / QWheelEvent::DefaultDeltasPerStep;
+            mEighths -= notches * QWheelEvent::DefaultDeltasPerStep;
+            if (notches != 0)
+                mOnNotches(notches);
+            return true;
+        }
         // A horizontal bar takes an up-and-down turn as a turn along itself.
         QCoreApplication::sendEvent(across, wheel);
         return wheel->isAccepted();
@@ -30,6 +42,8 @@ public:
 
 private:
     QAbstractScrollArea *mArea;
+    std::function<void(int)> mOnNotches;
+    int mEighths = 0; // eighths of a degree turned and not yet a whole notch
 };
 } // namespace
 
@@ -44,7 +58,7 @@ QString ListScrollVelkor::thinBarStyle()
         .arg(kThinBarWidth / 2);
 }
 
-void ListScrollVelkor::wheelScrollsSideways(QAbstractScrollArea *area)
+void ListScrollVelkor::wheelScrollsSideways(QAbstractScrollArea *area, std::function<void(int notches)> onNotches)
 {
-    area->viewport()->installEventFilter(new SidewaysWheelFilter(area));
+    area->viewport()->installEventFilter(new SidewaysWheelFilter(area, std::move(onNotches)));
 }

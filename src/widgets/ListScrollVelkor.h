@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAbstractScrollArea;
 
 // How the application's scrolling lists show and take their scrolling, in one place: the thin
@@ -18,6 +20,7 @@ public:
     static QString thinBarStyle();
     // The wheel turned over a list that scrolls only sideways scrolls it sideways (a mouse turns
     // up and down, and the toolkit would hand the turn to the vertical bar, which has nothing to
-    // scroll).
-    static void wheelScrollsSideways(QAbstractScrollArea *area);
+    // scroll). A list that comes to rest on whole items moves by itself: it is handed each whole
+    // notch turned (positive away from the list's start) instead.
+    static void wheelScrollsSideways(QAbstractScrollArea *area, std::function<void(int notches)> onNotches = {});
 };

@@ -56,4 +56,29 @@ TEST(ListScroll, AnUpAndDownTurnScrollsASidewaysListSideways)
     }
 }
 
+TEST(ListScroll, AListThatMovesByItselfIsHandedWholeNotches)
+{
+    QScrollArea list;
+    list.resize(300, 100);
+    auto *content = new QWidget;
+    content->resize(900, 80);
+    list.setWidget(content);
+    QList<int> notches;
+    ListScrollVelkor::wheelScrollsSideways(&list, [&](int n) { notches << n; });
+    list.show();
+    auto turn = [&](int eighths) {
+        QWidget *viewport = list.viewport();
+        const QPointF at = QRectF(viewport->rect()).center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    };
+    turn(-240); // two notches towards the person: on along the list
+    turn(-60);  // half a notch: nothing yet
+    turn(-60);
+    turn(120);
+    EXPECT_EQ(notches, (QList<int>{2, 1, -1}));
+    EXPECT_EQ(list.horizontalScrollBar()->value(), 0) << "the list moves itself";
+}
+
 } // namespace

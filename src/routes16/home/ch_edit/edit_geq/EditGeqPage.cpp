@@ -146,7 +146,12 @@ void EditGeqPage::_getBody()
     mList->setWidgetResizable(false);
     mList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ListScrollVelkor::wheelScrollsSideways(mList);
+    // A notch of the wheel moves the graph's window, and with it the list, by one band from the
+    // band nearest the list's left edge.
+    ListScrollVelkor::wheelScrollsSideways(mList, [this](int notches) {
+        const int band = qRound(mList->horizontalScrollBar()->value() / Logic::bandColumnWidth());
+        mLogic->changeSelIndex(band + notches, false);
+    });
     mListContent = new QWidget;
     mListContent->setAutoFillBackground(false);
     for (int band = 0; band < Logic::kBands; ++band) {
