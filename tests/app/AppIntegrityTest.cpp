@@ -32,9 +32,11 @@ TEST_P(AppIntegrity, EveryScreenReachableUnclippedAndLeavable)
     const Variant variant = GetParam();
     const std::string key = variant.key().toStdString();
     const QString folder = renderFolder();
-    // Pictures of screens that no longer exist would linger on the contact sheet.
+    // Pictures of screens that no longer exist would linger on the contact sheet, and so would
+    // those named by the model alone, as tours named them before they had languages and sizes.
     QDir dir(folder);
-    for (const QString &old : dir.entryList({QStringLiteral("*_%1.png").arg(variant.key())}, QDir::Files))
+    const QStringList stale{QStringLiteral("*_%1.png").arg(variant.key()), QStringLiteral("*_m%1.png").arg(variant.model)};
+    for (const QString &old : dir.entryList(stale, QDir::Files))
         dir.remove(old);
 
     ScreenTourVelkor::registerScreens();
