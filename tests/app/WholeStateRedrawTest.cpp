@@ -359,7 +359,7 @@ TEST_P(WholeStateRedraw, EveryScreenShowsAndActsOnAReplacedState)
     QMap<QString, QList<Round>> fresh;
     {
         StateSwap swap;
-        ScreenTourVelkor tour(model, renderFolder());
+        ScreenTourVelkor tour({model}, renderFolder());
         tour.mixer().wholeState = next[0];
         tour.setVisitor([&](const QString &name, QWidget *screen) {
             if (!connected())
@@ -391,7 +391,7 @@ TEST_P(WholeStateRedraw, EveryScreenShowsAndActsOnAReplacedState)
     choices.restore();
     QStringList stale;
     StateSwap swap;
-    ScreenTourVelkor tour(model, renderFolder());
+    ScreenTourVelkor tour({model}, renderFolder());
     tour.setVisitor([&](const QString &name, QWidget *screen) {
         if (!connected())
             return;

@@ -10,12 +10,12 @@
 #include "dialogsVelkor/CanCelOkVelkorDialogPage.h"
 #include "dialogsVelkor/FormattedLineEditVelkor.h"
 #include "dialogsVelkor/InputTextVelkorDialogPage.h"
-#include "dialogsVelkor/LibItemRowVelkor.h"
 #include "routes16/home/ch_edit/ChEdit16Page.h"
 #include "routes16/home/ch_edit/edit_fx_set/EffectsScreensVelkor.h"
 #include "routes16/home/ch_edit/edit_fx_set/FxRackViewVelkor.h"
 #include "widgets/ChooseTextButtonPage.h"
 #include "widgets/EditLibAreaVelkor.h"
+#include "widgets/ListRowVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
 #include <QApplication>
@@ -150,8 +150,8 @@ TEST_P(PresetNamesEndToEnd, RenameAndDeleteInTheLibraryRedrawTheNameShown)
         // Rename the first entry.
         BaseLibPageVelkor *dialog = openLibrary(page);
         ASSERT_NE(dialog, nullptr);
-        LibItemRowVelkor *row = dialog->rows().at(0);
-        const QPoint body = LibItemRowVelkor::columnRect(LibItemRowVelkor::Name, QSizeF(row->size())).center().toPoint();
+        ListRowVelkor *row = dialog->rows().at(0);
+        const QPoint body = row->columnRect(BaseLibPageVelkor::Name).center().toPoint();
         QTest::mouseClick(row->window()->windowHandle(), Qt::LeftButton, {}, row->mapTo(row->window(), body));
         spinEventLoop();
         clickThroughWindow(dialog->rightButton(BaseLibLogicVelkor::Rename));

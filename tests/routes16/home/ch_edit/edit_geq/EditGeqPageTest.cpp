@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 using namespace eq_test;
 
@@ -165,6 +166,32 @@ TEST_F(GeqPageTest, AWindowDroppedInTheGraphRestsThereAtEveryWidth)
         }
     }
     resizeWindow(QSize(1280, 720));
+}
+
+TEST_F(GeqPageTest, TheWheelOverTheBandListMovesItByWholeBands)
+{
+    open(26);
+    const double w = EditGeqLogic::bandColumnWidth();
+    auto turn = [&](int eighths) {
+        QWidget *viewport = page->bandList()->viewport();
+        const QPointF at = QRectF(viewport->rect()).center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        spinEventLoop();
+    };
+    // Two notches towards the person: two bands on. Half a notch moves nothing until the next half.
+    turn(-240);
+    EXPECT_EQ(bar()->value(), qRound(2 * w));
+    turn(60);
+    EXPECT_EQ(bar()->value(), qRound(2 * w));
+    turn(60);
+    EXPECT_EQ(bar()->value(), qRound(w));
+    // Back past the first band the list stays at the first.
+    turn(360);
+    EXPECT_EQ(bar()->value(), 0);
+    EXPECT_EQ(page->logic()->mSelIndex, 0);
+    EXPECT_EQ(page->graph()->windowStart(), 0);
 }
 
 TEST_F(GeqPageTest, MainButtons)
