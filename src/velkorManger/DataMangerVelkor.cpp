@@ -179,7 +179,9 @@ DataMangerVelkor::DataMangerVelkor()
 
 void DataMangerVelkor::initData()
 {
-    mLibIndexList[0][9] = 2;
+    // No channel has had a preset loaded until the mixer says so.
+    for (auto &list : mLibIndexList)
+        list.fill(NO_PRESET);
     const auto layers = DataConstantVelkor::INIT_CH_LAYER;
     for (int p = 0; p < LAYER_PAGES; ++p)
         for (int s = 0; s < LAYER_SLOTS; ++s)

@@ -128,7 +128,7 @@ public:
     // Notches the feedback suppressors of AUX1 (0) and AUX2 (1) report in the meter frames.
     std::array<QList<EqModelSingle>, 2> mFbaNotchList;
     // Position of the preset last recalled per channel: [0] EQ, [1] compressor, [2] gate,
-    // [3] graphic EQ library; 255 none.
+    // [3] graphic EQ library; NO_PRESET none.
     std::array<std::array<int, CH_COUNT>, 4> mLibIndexList{};
 
     // ---- creation and defaults ----

@@ -132,7 +132,7 @@ TEST_P(WholeState, CutPresetTableKeepsEveryCompleteList)
     EXPECT_THROW(dm->refreshSceneEachData(data), ParseErrorVelkor);
     EXPECT_EQ(dm->getCurrentSceneData(), asHeld(data.left(total()), meet()));
     EXPECT_EQ(dm->mLibIndexList[0][5], quint8(data.at(total() + 5)));
-    EXPECT_EQ(dm->mLibIndexList[1][9], 0);
+    EXPECT_EQ(dm->mLibIndexList[1][9], 255);
 }
 
 TEST_P(WholeState, ShortStateStopsAtTheFirstBlockThatDoesNotFit)

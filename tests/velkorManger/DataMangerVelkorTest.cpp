@@ -57,7 +57,7 @@ TEST(DataMangerVelkorDefaults, PresetTablesAndPlaceholderLibraries)
     auto dm = DataMangerVelkorTestPeer::fresh();
     for (int list = 0; list < 4; ++list)
         for (int ch = 0; ch < 39; ++ch)
-            EXPECT_EQ(dm->mLibIndexList[list][ch], (list == 0 && ch == 9) ? 2 : 0);
+            EXPECT_EQ(dm->mLibIndexList[list][ch], 255) << list << " " << ch;
     EXPECT_TRUE(dm->mEffectLibList.isEmpty());
     ASSERT_EQ(dm->mEqLibList.size(), 4);
     ASSERT_EQ(dm->mNoiseGateLibList.size(), 4);
