@@ -12,6 +12,7 @@ public:
     static constexpr int DATA_LENGHT = 63;
     static constexpr int BAND_COUNT = 31;
     static constexpr int FLAT_GAIN = 150;
+    static constexpr int MAX_GAIN = 300;
     static constexpr const char *BLOCK_NAME = "GeqModelSingle";
 
     GeqModelSingle() { mGainList.fill(FLAT_GAIN); }

@@ -1,5 +1,6 @@
 #include "modelsVelkor/GeqModelVelkor.h"
 
+#include "utilsVelkor/SliderStepVelkor.h"
 #include "widgets/oscilloscopeVelkor/DefDataVelkor.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@ void GeqModelVelkor::synchronizationFilter() const
         const auto &gains = mGeqList[i].mGainList;
         const auto n = std::min(bands.size(), gains.size());
         for (std::size_t j = 0; j < n; ++j)
-            bands[j].mRawGain = gains[j];
+            // The graphs draw a gain the mixer sent outside 0..300 at the nearer end, as the
+            // editor's slider shows it; the block keeps what the mixer sent.
+            bands[j].mRawGain = SliderStepVelkor::shownValue(gains[j], GeqModelSingle::MAX_GAIN);
     }
 }

@@ -1,6 +1,8 @@
 #include "widgets/GeqThumbnailPainter.h"
 
+#include "modelsVelkor/GeqModelSingle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
+#include "utilsVelkor/SliderStepVelkor.h"
 
 #include <QPainter>
 
@@ -18,7 +20,8 @@ double GeqThumbnailPainter::lineX(int band, const QSizeF &size) const
 
 QRectF GeqThumbnailPainter::marker(int band, const QSizeF &size) const
 {
-    const int g = std::clamp(mGainList[std::size_t(std::clamp(band, 0, kBands - 1))], 0, 300);
+    const int g = SliderStepVelkor::shownValue(mGainList[std::size_t(std::clamp(band, 0, kBands - 1))],
+                                               GeqModelSingle::MAX_GAIN);
     const double cy = (1 - g / 400.0) * (size.height() - 6) + 3;
     const double w = DesignSizeVelkor::r(3);
     const double h = DesignSizeVelkor::r(2);

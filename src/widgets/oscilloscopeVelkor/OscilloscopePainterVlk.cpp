@@ -98,14 +98,14 @@ void OscilloscopePainterVlk::layout(const QSizeF &size)
             mPointList.emplace_back(calcPointXVlk(EqBaseModel::mFreValueListVlk.front()), calcPointYVlk(0, size));
             continue;
         }
-        // A frequency index from the mixer may lie outside the grid: the handle stays at its end.
-        const int k = std::clamp(band->fre(), 0, kPoints - 1);
-        const double x = calcPointXVlk(EqBaseModel::mFreValueListVlk[std::size_t(k)]);
+        // A frequency or gain from the mixer outside its range puts the handle at the nearer end,
+        // where the curve and the editor's texts read it too.
+        const double x = calcPointXVlk(EqBaseModel::mFreValueListVlk[std::size_t(band->shownFre())]);
         const int type = band->type();
         const double db = (type == EqBaseModel::TypeHighPass || type == EqBaseModel::TypeLowPass)
                               ? 0.0
-                              : band->gain() * 0.1 - 20;
-        mPointList.emplace_back(x, calcPointYVlk(std::isfinite(db) ? db : 0.0, size));
+                              : band->shownGain() * 0.1 - 20;
+        mPointList.emplace_back(x, calcPointYVlk(db, size));
     }
     if (mPointCall)
         mPointCall(mPointList);

@@ -216,9 +216,9 @@ void OscilloscopeWidget16::curEqQChange(double scale)
     EqBaseModel *band = _band(mSelectIndex);
     if (!band)
         return;
-    // The upper end of the index goes toward the lower Q values of the table; a stored index
-    // outside the table is brought back into it.
-    const int q = band->q() + (scale >= mState.mLastScale ? 1 : -1);
+    // The upper end of the index goes toward the lower Q values of the table. A stored index
+    // outside the table steps from the end it is shown at.
+    const int q = band->shownQ() + (scale >= mState.mLastScale ? 1 : -1);
     band->setQ(std::clamp(q, 0, EqGridVelkor::kQCount - 1));
     mState.mLastScale = scale;
     _queueSelectCall(0, false);

@@ -1,4 +1,6 @@
+#include "utilsVelkor/HexUtils16.h"
 #include "widgets/oscilloscopeVelkor/EqGraphFrameVelkor.h"
+#include "widgets/oscilloscopeVelkor/OscilloscopeCharPainter16.h"
 #include "widgets/oscilloscopeVelkor/OscilloscopePainterVlk.h"
 
 #include "widgets/GraphTestSupport.h"
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace graph_test;
 
@@ -190,18 +193,96 @@ TEST_F(PainterFixture, CurveColourFollowsTheSwitchAndSelectedHandleIsDrawnLast)
     EXPECT_TRUE(controls_test::near(pixel(img, normal + QPointF(-11, 0)), QColor::fromRgba(0xFF175CE5), 12));
 }
 
-TEST_F(PainterFixture, OutOfRangeFrequencyIndexKeepsTheHandleOnTheGrid)
+// A value the mixer sent outside its field's range (a band's gain, frequency or Q index, a
+// type-3 band's frequency, a filter's two-byte frequency) is drawn at the range's nearer end: the
+// handle, the curve and the thumbnail read it there, as the editor's texts do. The band keeps what
+// the mixer sent.
+TEST_F(PainterFixture, AValueOutsideItsRangeIsDrawnAtTheNearerEnd)
 {
-    EqModelSingle band;
-    band.mType = 0;
-    band.mFre = 250; // not a grid index
-    band.mQ = 99;    // not a Q index
-    OscilloscopePainterVlk painter({&band, nullptr}, 0, true, 16);
-    painter.layout(kSize);
-    ASSERT_EQ(painter.mPointList.size(), 2u);
-    EXPECT_NEAR(painter.mPointList[0].x(), 649, 1e-9);
-    for (double y : painter.mYList)
-        EXPECT_DOUBLE_EQ(y, 220);
+    struct Bands
+    {
+        EqModelSingle band; // a peak of +12 dB at 1 kHz (index 68), Q index 12
+        XoverModelVelkor hpf;
+        XoverModelVelkor lpf;
+        Bands()
+        {
+            band.mFre = 68;
+            band.mQ = 12;
+            band.setGain(320);
+            hpf.mType = 0;
+            hpf.mFre = 0;
+            hpf.mState = 0;
+            lpf.mType = 1;
+            lpf.mFre = 120;
+            lpf.mState = 0;
+        }
+        std::vector<EqBaseModel *> list() { return {&band, &hpf, &lpf}; }
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void(Bands &)> mixerSays;
+        std::function<void(Bands &)> nearerEnd; // the same band at the end of the range
+        int handle;                             // the handle that moves to the end
+        QPointF at;                             // where it stands, from the Parts' mapping
+        int gridIndex;                          // a curve point worked out by hand
+        double db;
+    };
+    const auto gainBytes = [](int stored) {
+        return [stored](Bands &b) { b.band.mGainBytes = HexUtils16::numTo2ListInt(qint64(stored)); };
+    };
+    // Two 2nd-order sections of Q 1 / (2 x 0.704225) each lie 20 log10(Q) dB down at their corner.
+    const double corner = 40 * std::log10(1 / (2 * 0.704225));
+    const std::vector<Case> cases = {
+        {"gain bytes 361", gainBytes(361), [](Bands &b) { b.band.setGain(380); }, 0, {xOf(1000), yOfDb(18)}, 68, 18},
+        {"gain bytes 65535", gainBytes(65535), [](Bands &b) { b.band.setGain(380); }, 0, {xOf(1000), yOfDb(18)}, 68, 18},
+        {"frequency index 121", [](Bands &b) { b.band.mFre = 121; }, [](Bands &b) { b.band.mFre = 120; }, 0,
+         {649, yOfDb(12)}, 120, 12},
+        {"frequency index 255", [](Bands &b) { b.band.mFre = 255; }, [](Bands &b) { b.band.mFre = 120; }, 0,
+         {649, yOfDb(12)}, 120, 12},
+        // The centre of a peak reads its gain whatever its Q; the curve around it is the widest Q's.
+        {"Q index 32", [](Bands &b) { b.band.mQ = 32; }, [](Bands &b) { b.band.mQ = 31; }, 0, {xOf(1000), yOfDb(12)}, 68, 12},
+        {"Q index 255", [](Bands &b) { b.band.mQ = 255; }, [](Bands &b) { b.band.mQ = 31; }, 0, {xOf(1000), yOfDb(12)}, 68, 12},
+        {"type-3 frequency 121",
+         [](Bands &b) { b.band.mType = 3, b.band.mType3On = 1, b.band.mType3Fre = 121; },
+         [](Bands &b) { b.band.mType = 3, b.band.mType3On = 1, b.band.mType3Fre = 120; }, 0, {649, yOfDb(0)}, 120, corner},
+        {"type-3 frequency 255",
+         [](Bands &b) { b.band.mType = 3, b.band.mType3On = 1, b.band.mType3Fre = 255; },
+         [](Bands &b) { b.band.mType = 3, b.band.mType3On = 1, b.band.mType3Fre = 120; }, 0, {649, yOfDb(0)}, 120, corner},
+        {"high-pass frequency 121", [](Bands &b) { b.hpf.mState = 1, b.hpf.mFre = 121, b.band.setGain(200); },
+         [](Bands &b) { b.hpf.mState = 1, b.hpf.mFre = 120, b.band.setGain(200); }, 1, {649, yOfDb(0)}, 120, corner},
+        {"high-pass frequency 65535", [](Bands &b) { b.hpf.mState = 1, b.hpf.mFre = 65535, b.band.setGain(200); },
+         [](Bands &b) { b.hpf.mState = 1, b.hpf.mFre = 120, b.band.setGain(200); }, 1, {649, yOfDb(0)}, 120, corner},
+        {"low-pass frequency 121", [](Bands &b) { b.lpf.mState = 1, b.lpf.mFre = 121, b.band.setGain(200); },
+         [](Bands &b) { b.lpf.mState = 1, b.lpf.mFre = 120, b.band.setGain(200); }, 2, {649, yOfDb(0)}, 120, corner},
+        {"low-pass frequency 65535", [](Bands &b) { b.lpf.mState = 1, b.lpf.mFre = 65535, b.band.setGain(200); },
+         [](Bands &b) { b.lpf.mState = 1, b.lpf.mFre = 120, b.band.setGain(200); }, 2, {649, yOfDb(0)}, 120, corner},
+    };
+    const QSizeF tile(101, 80);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Bands out, end;
+        c.mixerSays(out);
+        c.nearerEnd(end);
+        const QByteArray said = out.band.getAllData() + out.hpf.getAllData() + out.lpf.getAllData();
+        OscilloscopePainterVlk graph(out.list(), 0, true, 16), reference(end.list(), 0, true, 16);
+        graph.layout(kSize);
+        reference.layout(kSize);
+        ASSERT_EQ(graph.mPointList.size(), 3u);
+        EXPECT_NEAR(graph.mPointList[std::size_t(c.handle)].x(), c.at.x(), 1e-9);
+        EXPECT_NEAR(graph.mPointList[std::size_t(c.handle)].y(), c.at.y(), 1e-9);
+        EXPECT_NEAR(graph.mYList[std::size_t(c.gridIndex)], yOfDb(c.db), 0.05);
+        for (std::size_t i = 0; i < graph.mYList.size(); ++i)
+            ASSERT_NEAR(graph.mYList[i], reference.mYList[i], 1e-9) << i;
+
+        OscilloscopeCharPainter16 thumb(out.list(), true), thumbReference(end.list(), true);
+        thumb.layout(tile);
+        thumbReference.layout(tile);
+        EXPECT_NEAR(thumb.mYList[std::size_t(c.gridIndex)], 75 - (c.db + 20) * 70 / 40, 0.05);
+        for (std::size_t i = 0; i < thumb.mYList.size(); ++i)
+            ASSERT_NEAR(thumb.mYList[i], thumbReference.mYList[i], 1e-9) << i;
+        EXPECT_EQ(out.band.getAllData() + out.hpf.getAllData() + out.lpf.getAllData(), said);
+    }
 }
 
 // A band type the mixer reported outside the block's table (8, 9 and 11 would otherwise read as

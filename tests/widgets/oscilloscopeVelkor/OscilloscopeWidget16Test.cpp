@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cmath>
 
 using namespace graph_test;
@@ -232,6 +234,14 @@ TEST_F(GraphFixture, PinchStepsQOnlyOnAPeakingBand)
     w->onScaleUpdate({}, 0.8, 2);
     EXPECT_EQ(ch.band(1).q(), 0);
     w->onScaleEnd();
+    // A Q index the mixer sent outside the table steps from the end it is shown at (31).
+    for (const auto &[stored, scale, q] : {std::tuple{255, 0.8, 30}, std::tuple{32, 0.8, 30}, std::tuple{255, 1.2, 31}}) {
+        ch.band(1).mQ = stored;
+        w->onScaleStart(QPointF(300, 300), 2);
+        w->onScaleUpdate({}, scale, 2);
+        EXPECT_EQ(ch.band(1).q(), q) << stored << " " << scale;
+        w->onScaleEnd();
+    }
 
     // Shelves, filters and a selection outside the list are not pinched.
     for (int sel : {0, 4, 3, 9}) {

@@ -1,8 +1,10 @@
 #include "widgets/oscilloscopeVelkor/eqModels/EqBaseModel.h"
 
+#include "utilsVelkor/SliderStepVelkor.h"
 #include "widgets/oscilloscopeVelkor/eqModels/BiquadVelkor.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -155,28 +157,41 @@ void EqBaseModel::_displayLists()
     mPhaseList.resize(kDisplay);
 }
 
+int EqBaseModel::shownFre() const { return SliderStepVelkor::shownValue(fre(), kDisplay - 1); }
+
+int EqBaseModel::shownQ() const { return SliderStepVelkor::shownValue(q(), EqGridVelkor::kQCount - 1); }
+
+double EqBaseModel::shownGain() const
+{
+    const double g = gain();
+    // Not a number has no nearer end: it reads as 0 dB.
+    if (std::isnan(g))
+        return 200.0;
+    return SliderStepVelkor::shownValue(int(std::clamp(g, double(INT_MIN), double(INT_MAX))), kGainSpan, kGainMin);
+}
+
 void EqBaseModel::upDateRefreshPEQVlk()
 {
     _displayLists();
-    _peak(fre(), q(), gain(), mDbList, mPhaseList);
+    _peak(shownFre(), shownQ(), shownGain(), mDbList, mPhaseList);
 }
 
 void EqBaseModel::upDateRefreshHLFramePEQ()
 {
     _displayLists();
-    _shelf(type(), fre(), gain(), slopeSetting(), mDbList, mPhaseList);
+    _shelf(type(), shownFre(), shownGain(), slopeSetting(), mDbList, mPhaseList);
 }
 
 void EqBaseModel::upDateRefreshHPF()
 {
     _displayLists();
-    _highPass(fre(), slopeSetting(), mDbList, mPhaseList);
+    _highPass(shownFre(), slopeSetting(), mDbList, mPhaseList);
 }
 
 void EqBaseModel::upDateRefreshLPF()
 {
     _displayLists();
-    _lowPass(fre(), mDbList, mPhaseList);
+    _lowPass(shownFre(), mDbList, mPhaseList);
 }
 
 void EqBaseModel::upDateRefreshCustomSEQ()

@@ -12,8 +12,10 @@
 // computes them from the values its subclass's accessors give. The graph views pick the
 // routine by type (or call upDateRefreshByType), then sum and draw the curves.
 //
-// Indexes are checked: a frequency, Q or speed index outside its table gives a flat curve
-// (0 dB, 0 degrees), never a read outside a table.
+// A band's routines read its frequency index, Q index and gain as the editor shows them: a value
+// the mixer sent outside its range reads at the nearer end (shownFre, shownQ, shownGain). The
+// plain curve functions check their indexes: one outside its table gives a flat curve (0 dB,
+// 0 degrees), never a read outside a table.
 class EqBaseModel
 {
 public:
@@ -74,6 +76,16 @@ public:
     // Shelf shape of types 1 and 2, or the high-pass slope.
     virtual int slopeSetting() const = 0;
     virtual int fbaSpeed() const { return 0; }
+
+    // The gain a band can be given, in tenths of a dB plus 200: -18..+18 dB.
+    static constexpr int kGainMin = 20;
+    static constexpr int kGainSpan = 360;
+    // fre, q and gain as the graph, its thumbnail and the editor show them: a value outside the
+    // display grid, the Q table or the gain range reads at the range's nearer end. The band keeps
+    // what the mixer sent. (A notch's frequency is in hertz and is read as it is.)
+    int shownFre() const;
+    int shownQ() const;
+    double shownGain() const;
 
     // The routines: each overwrites the band's curves.
     void upDateRefreshPEQVlk();

@@ -11,6 +11,7 @@
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "modelsVelkor/even/LeftBarChangeEven.h"
 #include "platformVelkor/ManualTimeSourceVelkor.h"
+#include "utilsVelkor/HexUtils16.h"
 #include "routes16/home/ch_edit/ChEditLeftTabBarVelkor.h"
 #include "routes16/home/ch_edit/ChEditPlaceholderVelkor.h"
 #include "routes16/home/ch_edit/ChEditRightBarVelkor.h"
@@ -187,6 +188,49 @@ TEST_F(ChEditPageTest, EffectViewAndChannelSwitchLeaveNoRackWithoutItsPage)
     spinEventLoop();
     EXPECT_FALSE(LogicRegistryVelkor::instance().isRegistered<ChEdit16Logic>());
     EXPECT_FALSE(LogicRegistryVelkor::instance().isRegistered<ProbeLogic<3>>());
+}
+
+// The EQ tile's thumbnail draws band values the mixer sent outside their ranges (gain, frequency
+// and Q of a band, the high-pass filter's frequency) at the nearer end: it shows the picture of
+// the same bands set to those ends.
+TEST_F(ChEditPageTest, TheEqTileDrawsAValueOutsideItsRangeAtTheNearerEnd)
+{
+    auto &d = velkorDataManger();
+    const EqModelVelkor savedEq = d.mEqList[0];
+    const auto savedXover = d.mXoverList[0];
+    auto &band = d.mEqList[0].mBandList[1];
+    auto &hpf = d.mXoverList[0][0];
+    d.mEqList[0].mOn = 1;
+    hpf.mState = 1;
+    open(0);
+    ChEditTileVelkor *tile = page->leftTabBar()->tile(3);
+    ASSERT_NE(tile, nullptr);
+    const auto tileImage = [&] {
+        page->logic()->update({ChEdit16Logic::updateLeftTabBar});
+        spinEventLoop();
+        return tile->grab().toImage();
+    };
+    band.setGain(380);
+    band.mFre = 120;
+    band.mQ = 31;
+    hpf.mFre = 120;
+    const QImage atTheEnds = tileImage();
+    band.mGainBytes = HexUtils16::numTo2ListInt(qint64(65535));
+    band.mFre = 255;
+    band.mQ = 255;
+    hpf.mFre = 65535;
+    EXPECT_TRUE(tileImage() == atTheEnds);
+    for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+        TextLookupVelkor::instance().setCurrentLocale(locale);
+        LogicRegistryVelkor::instance().updateAll();
+        spinEventLoop();
+        renderTo(page.get(), QStringLiteral("chedit_eq_values_outside_%1").arg(locale));
+    }
+    TextLookupVelkor::instance().setCurrentLocale(QStringLiteral("en_US"));
+    band.setGain(200);
+    EXPECT_FALSE(tileImage() == atTheEnds) << "the tile shows the band's gain";
+    d.mEqList[0] = savedEq;
+    d.mXoverList[0] = savedXover;
 }
 
 TEST_F(ChEditPageTest, TitleTapOnTheLabelTileSwitchesTheStereoHalf)

@@ -177,7 +177,7 @@ bool EditEqOscilloscopeLogic::getGainVisibility() const
 QString EditEqOscilloscopeLogic::getParameGainStr() const
 {
     const EqModelSingle *band = _selectedBand();
-    return band ? gainText(SliderStepVelkor::shownValue(int(band->gain()), kGainSpan, kGainMin)) : QString();
+    return band ? gainText(band->shownGain()) : QString();
 }
 
 QString EditEqOscilloscopeLogic::getEqFreStr() const
@@ -185,9 +185,7 @@ QString EditEqOscilloscopeLogic::getEqFreStr() const
     const std::vector<EqBaseModel *> list = getAllEqBaseList();
     if (mSelectIndex < 0 || mSelectIndex >= int(list.size()))
         return freText(-1);
-    const int last = int(EqBaseModel::mFreValueListVlk.size()) - 1;
-    const int index = SliderStepVelkor::shownValue(list[std::size_t(mSelectIndex)]->fre(), last);
-    return freText(EqBaseModel::mFreValueListVlk[std::size_t(index)]);
+    return freText(EqBaseModel::mFreValueListVlk[std::size_t(list[std::size_t(mSelectIndex)]->shownFre())]);
 }
 
 bool EditEqOscilloscopeLogic::getQVisibility() const
@@ -199,7 +197,7 @@ bool EditEqOscilloscopeLogic::getQVisibility() const
 QString EditEqOscilloscopeLogic::getEqQStr() const
 {
     const EqModelSingle *band = _selectedBand();
-    return qText(band ? SliderStepVelkor::shownValue(band->mQ, kQSteps) : -1);
+    return qText(band ? band->shownQ() : -1);
 }
 
 double EditEqOscilloscopeLogic::getEqQPro() const

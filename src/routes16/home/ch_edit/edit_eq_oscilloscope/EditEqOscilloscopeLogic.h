@@ -39,9 +39,6 @@ public:
     static constexpr int kHighPassIndex = 4;
     static constexpr int kLowPassIndex = 5;
     static constexpr int kQSteps = 31;
-    // The gain a band can be given, in tenths of a dB + 200: -18..+18 dB.
-    static constexpr int kGainMin = 20;
-    static constexpr int kGainSpan = 360;
     static constexpr int kLowPassType = 3;
 
     // Opens the EQ preset library for a channel; set where the screens register.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modelsVelkor/GeqModelSingle.h"
 #include "routes16/home/ch_edit/EditBase16Logic.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ public:
     static constexpr int kBands = 31;
     static constexpr int kWindowBands = 8;
     static constexpr int kMaxWindowStart = kBands - kWindowBands; // 23
-    static constexpr int kGainSteps = 300;
+    static constexpr int kGainSteps = GeqModelSingle::MAX_GAIN;
     static constexpr double kBandColumnDesignWidth = 118;
     static constexpr int kSnapDelayMs = 50;
     static constexpr int kSnapAnimationMs = 300;

@@ -14,6 +14,8 @@
 #include "widgets/ExtendItemPage16.h"
 #include "widgets/NotSupportedBarVelkor.h"
 #include "widgets/OnOffSwitchVelkor.h"
+#include "utilsVelkor/HexUtils16.h"
+#include "widgets/oscilloscopeVelkor/OscilloscopePainterVlk.h"
 #include "widgets/oscilloscopeVelkor/OscilloscopeWidget16.h"
 #include "widgets/oscilloscopeVelkor/eqModels/EqBaseModel.h"
 
@@ -157,6 +159,59 @@ TEST_F(EqPageTest, ABandOfATypeOutsideTheTableIsNotDragged)
         setLocale(QString::fromLatin1(locale));
         render(QStringLiteral("eq_band_type_outside_%1").arg(QString::fromLatin1(locale)));
     }
+}
+
+// Band L and the high-pass filter hold values the mixer sent outside their ranges: the fields,
+// the handles and the curve read them at the nearer end, nothing is sent for them, and a drag
+// moves the band from where its handle stands.
+TEST_F(EqPageTest, AValueOutsideItsRangeIsShownAtTheNearerEndUntilDragged)
+{
+    open(0);
+    holdGraphReports();
+    auto &l = velkorDataManger().mEqList[0].mBandList[0];
+    auto &hpf = velkorDataManger().mXoverList[0][0];
+    l.mGainBytes = HexUtils16::numTo2ListInt(qint64(65535));
+    l.mFre = 255;
+    l.mQ = 255;
+    hpf.mFre = 65535;
+    hpf.mState = 1;
+    const QByteArray said = velkorDataManger().mEqList[0].getAllData();
+    page->logic()->update();
+    spinEventLoop();
+    for (const char *locale : {"en_US", "zh_CN"}) {
+        setLocale(QString::fromLatin1(locale));
+        render(QStringLiteral("eq_values_outside_%1").arg(QString::fromLatin1(locale)));
+    }
+    EXPECT_EQ(text(page->gainBox()), QStringLiteral("18.0"));
+    EXPECT_EQ(text(page->freBox()), QStringLiteral("20.0K"));
+    EXPECT_EQ(text(page->qBox()), QStringLiteral("0.404"));
+    OscilloscopeWidget16 *g = page->graph();
+    const double w = g->state().mDrawWidth, h = g->state().mDrawHeight;
+    ASSERT_GT(w, 0);
+    // 20 kHz is the plot's right edge; +18 dB lies 2 dB below its top line.
+    const double right = OscilloscopePainterVlk::kPlotLeft + w;
+    EXPECT_NEAR(g->pointList().at(0).x(), right, 1e-9);
+    EXPECT_NEAR(g->pointList().at(0).y(), 20 + h * 2 / 40, 1e-9);
+    EXPECT_NEAR(g->pointList().at(4).x(), right, 1e-9);
+    EXPECT_NEAR(g->pointList().at(4).y(), 20 + h / 2, 1e-9);
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(velkorDataManger().mEqList[0].getAllData(), said);
+    EXPECT_EQ(hpf.mFre, 65535);
+
+    // Dragged down and to the left, the band leaves the end it was shown at: frequency and gain
+    // come from the handle's new place, inside their ranges.
+    const QPoint start = handle(0);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(window->windowHandle(), start + QPoint(-60, 40));
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, start + QPoint(-60, 40));
+    runGraphReports();
+    runGraphReports();
+    const QList<QByteArray> frames = sent();
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_EQ(frames.last(), eqFrame(0));
+    EXPECT_LT(l.mFre, 120);
+    EXPECT_LT(l.gain(), 380);
+    EXPECT_GE(l.gain(), 20);
 }
 
 TEST_F(EqPageTest, TheRightColumnAndTheSwitchAnswerTaps)

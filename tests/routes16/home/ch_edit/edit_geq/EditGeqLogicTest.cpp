@@ -92,6 +92,22 @@ TEST_F(GeqLogicTest, GainTable)
     }
 }
 
+// A gain the mixer pushes outside 0..300 reads at the nearer end on the graph too: its band
+// stands at +15 dB, as the slider and the text do. Nothing is sent for it; the block keeps it.
+TEST_F(GeqLogicTest, AGainOutsideItsRangeIsDrawnAtTheNearerEnd)
+{
+    open(28);
+    for (const int pushed : {301, 400, 65535}) {
+        GeqModelSingle block = geq(2);
+        block.mGainList[30] = pushed;
+        velkorDataManger().updateSceneDataByModule(19, 0, 2, block.getAllData());
+        EXPECT_EQ(geq(2).mGainList[30], pushed);
+        EXPECT_EQ(DefDataVelkor::instance().geqFilter(2)->mParamList[30].mRawGain, 300) << pushed;
+        EXPECT_EQ(logic->getGeqGainStr(30), QStringLiteral("15.0"));
+        EXPECT_TRUE(sent().isEmpty());
+    }
+}
+
 TEST_F(GeqLogicTest, SwitchAndResetKeepWhatTheyShould)
 {
     open(29);

@@ -224,6 +224,26 @@ TEST_F(GeqPageTest, MainButtons)
     EXPECT_EQ(sent(), QList<QByteArray>{sceneFrame(19, 24, 8, bytes({1}))});
 }
 
+// Gains the mixer pushes above the range (300 = +15 dB) stand at the top on the graph, as the
+// band's text reads; nothing is sent for them.
+TEST_F(GeqPageTest, RendersGainsOutsideTheRangeAtTheTop)
+{
+    open(26, DataMangerVelkor::kConferenceModel);
+    GeqModelSingle block = geq(0);
+    block.mOn = 1;
+    block.mGainList[1] = 301;
+    block.mGainList[2] = 400;
+    block.mGainList[3] = 65535;
+    velkorDataManger().updateSceneDataByModule(19, 0, 0, block.getAllData());
+    for (const char *locale : {"en_US", "zh_CN"}) {
+        setLocale(QString::fromLatin1(locale));
+        render(QStringLiteral("geq_aux1_gains_outside_%1").arg(QString::fromLatin1(locale)));
+        for (int band : {1, 2, 3})
+            EXPECT_EQ(page->gainLabel(band)->text(), QStringLiteral("15.0")) << band;
+    }
+    EXPECT_TRUE(sent().isEmpty());
+}
+
 TEST_F(GeqPageTest, Renders)
 {
     setAppVersion("V1.2.0");
