@@ -29,3 +29,8 @@ int SliderStepVelkor::shownValue(int value, int span, int min)
 {
     return std::clamp(value, min, min + std::max(span, 0));
 }
+
+int SliderStepVelkor::releasedValue(double p, int stored, int span, int min)
+{
+    return p == positionOf(stored, span, min) ? stored : valueOf(p, span, min);
+}

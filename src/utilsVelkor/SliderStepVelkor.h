@@ -19,4 +19,9 @@ public:
     // reported outside min..min + span reads at the nearer end. The model keeps what the mixer
     // said; nothing is sent until the user moves the control.
     static int shownValue(int value, int span, int min = 0);
+    // The value a control's release (or lost grab) stores. Released where the stored value is
+    // shown, the control was not moved (a move would already have stored a value inside the
+    // range): the stored value stays, also one the mixer sent outside the range, so a touch alone
+    // never changes what the mixer holds. Any other position converts as valueOf does.
+    static int releasedValue(double p, int stored, int span, int min = 0);
 };

@@ -34,3 +34,21 @@ TEST(SliderStepVelkor, NonFinitePositionGivesNothing)
     EXPECT_EQ(SliderStepVelkor::finiteValueOf(1.5, 90), 90);
     EXPECT_EQ(SliderStepVelkor::finiteValueOf(0.58, 100), 58);
 }
+
+// A release where the stored value is shown keeps it, also one outside the range (a touch without
+// movement changes nothing on the mixer); a release anywhere else converts.
+TEST(SliderStepVelkor, AReleaseWhereTheValueIsShownKeepsIt)
+{
+    struct Row
+    {
+        double p;
+        int stored, span, min, value;
+    };
+    const Row rows[] = {
+        {1.0, 255, 72, 0, 255},   {1.0, 73, 72, 0, 73},     {0.0, 0, 990, 10, 0},   {0.0, 9, 990, 10, 9},
+        {0.5, 255, 72, 0, 36},    {0.0, 255, 72, 0, 0},     {1.0, 0, 990, 10, 1000}, {0.5, 36, 72, 0, 36},
+        {0.3, 30, 100, 0, 30},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(SliderStepVelkor::releasedValue(r.p, r.stored, r.span, r.min), r.value) << r.p << " " << r.stored;
+}

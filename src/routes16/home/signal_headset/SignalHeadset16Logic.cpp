@@ -92,21 +92,32 @@ void SignalHeadset16Logic::clickNoise(int type)
 
 double SignalHeadset16Logic::getSignalVolumePro() const
 {
-    return signalByte(SignalGeneratorModelVelkor::Level) / double(kLevelSteps);
+    return SliderStepVelkor::positionOf(signalByte(SignalGeneratorModelVelkor::Level), kLevelSteps);
 }
 
 void SignalHeadset16Logic::changeSignalVolumePro(double x)
 {
-    const auto level = SliderStepVelkor::finiteValueOf(x, kLevelSteps);
-    if (!level)
-        return;
-    signalModel().setSystemDataByModule(SignalGeneratorModelVelkor::Level, oneByte(*level), true);
+    if (std::isfinite(x))
+        _setLevel(SliderStepVelkor::valueOf(x, kLevelSteps));
+}
+
+void SignalHeadset16Logic::finishSignalVolumePro(double x)
+{
+    if (std::isfinite(x))
+        _setLevel(SliderStepVelkor::releasedValue(x, signalByte(SignalGeneratorModelVelkor::Level), kLevelSteps));
+}
+
+void SignalHeadset16Logic::_setLevel(int level)
+{
+    signalModel().setSystemDataByModule(SignalGeneratorModelVelkor::Level, oneByte(level), true);
     update({updateSignal});
 }
 
 QString SignalHeadset16Logic::getSignalVolumeStr() const
 {
-    return QString::number(signalByte(SignalGeneratorModelVelkor::Level) - kLevelSteps) + QStringLiteral("dB");
+    return QString::number(SliderStepVelkor::shownValue(signalByte(SignalGeneratorModelVelkor::Level), kLevelSteps)
+                           - kLevelSteps)
+           + QStringLiteral("dB");
 }
 
 int SignalHeadset16Logic::_frequency() const
@@ -114,14 +125,25 @@ int SignalHeadset16Logic::_frequency() const
     return int(HexUtils16::listInt2Num(signalModel().getSystemDataByModule(SignalGeneratorModelVelkor::Frequency)));
 }
 
-double SignalHeadset16Logic::getFrePro() const { return (_frequency() - kFrequencyMin) / double(kFrequencySpan); }
+double SignalHeadset16Logic::getFrePro() const
+{
+    return SliderStepVelkor::positionOf(_frequency(), kFrequencySpan, kFrequencyMin);
+}
 
 void SignalHeadset16Logic::changeSBFrePro(double x)
 {
-    const auto steps = SliderStepVelkor::finiteValueOf(x, kFrequencySpan);
-    if (!steps)
-        return;
-    const int f = *steps + kFrequencyMin;
+    if (std::isfinite(x))
+        _setFrequency(SliderStepVelkor::valueOf(x, kFrequencySpan, kFrequencyMin));
+}
+
+void SignalHeadset16Logic::finishSBFrePro(double x)
+{
+    if (std::isfinite(x))
+        _setFrequency(SliderStepVelkor::releasedValue(x, _frequency(), kFrequencySpan, kFrequencyMin));
+}
+
+void SignalHeadset16Logic::_setFrequency(int f)
+{
     QByteArray bytes;
     bytes.append(char(f & 0xFF));
     bytes.append(char((f >> 8) & 0xFF));
@@ -129,7 +151,11 @@ void SignalHeadset16Logic::changeSBFrePro(double x)
     update({updateSignal});
 }
 
-QString SignalHeadset16Logic::getFreProStr() const { return QString::number(_frequency()) + QStringLiteral("Hz"); }
+QString SignalHeadset16Logic::getFreProStr() const
+{
+    return QString::number(SliderStepVelkor::shownValue(_frequency(), kFrequencySpan, kFrequencyMin))
+           + QStringLiteral("Hz");
+}
 
 bool SignalHeadset16Logic::getDistributionState(int index) const { return signalModel().isDistributionOn(index); }
 

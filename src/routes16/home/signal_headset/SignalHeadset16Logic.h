@@ -47,11 +47,16 @@ public:
     void clickNoise(int type);
     // The frequency fader is shown only for the sine wave.
     bool isFrequencyShown() const { return getNoiseStateByType(kSineWave); }
+    // A level or frequency the mixer sent outside its range reads at the nearer end, on the box as
+    // on the fader. The faders' moves convert their position; their release (or lost grab) where
+    // the stored value is shown keeps it, so a touch without movement sends the mixer's own value.
     double getSignalVolumePro() const;
     void changeSignalVolumePro(double x);
+    void finishSignalVolumePro(double x);
     QString getSignalVolumeStr() const;
     double getFrePro() const;
     void changeSBFrePro(double x);
+    void finishSBFrePro(double x);
     QString getFreProStr() const;
     bool getDistributionState(int index) const;
     void clickDistribution(int index);
@@ -70,6 +75,8 @@ public:
 
 private:
     int _frequency() const;
+    void _setLevel(int level);
+    void _setFrequency(int hz);
     static int _systemByte(int module);
     // 1 becomes 0, anything else 1; stored and sent.
     void _toggleSystem(int module);

@@ -196,10 +196,10 @@ void SignalHeadset16Page::_rebuildSignal()
     // Hidden, the frequency column keeps its place so the level column does not move.
     mFreColumn->setVisible(logic->isFrequencyShown());
     mFreLabel->setText(trVelkor(QStringLiteral("frequencyStr")));
-    mFreFader->setValue(std::clamp(logic->getFrePro(), 0.0, 1.0));
+    mFreFader->setValue(logic->getFrePro());
     mFreBox->setText(logic->getFreProStr());
     mLevelLabel->setText(trVelkor(QStringLiteral("levelStr")));
-    mLevelFader->setValue(std::clamp(logic->getSignalVolumePro(), 0.0, 1.0));
+    mLevelFader->setValue(logic->getSignalVolumePro());
     mLevelBox->setText(logic->getSignalVolumeStr());
 
     mDistributionTitle->setText(trVelkor(QStringLiteral("destinationStr")));
@@ -328,11 +328,11 @@ void SignalHeadset16Page::_layoutSignal(double top, double bottom)
     // so the value box at its foot is not rounded a pixel past it.
     _placeFaderColumn(mFreLabel, mFreFader, mFreBox, QRectF(mFreColumn->rect()));
     _placeFaderColumn(mLevelLabel, mLevelFader, mLevelBox, QRectF(lefts[1] + fc, top, fc, bottom - top));
-    _applyFader(mFreFader, std::clamp(mLogic->getFrePro(), 0.0, 1.0), [this](double x) { mLogic->changeSBFrePro(x); },
-                [this](double x) { mLogic->changeSBFrePro(x); });
-    _applyFader(mLevelFader, std::clamp(mLogic->getSignalVolumePro(), 0.0, 1.0),
+    _applyFader(mFreFader, mLogic->getFrePro(), [this](double x) { mLogic->changeSBFrePro(x); },
+                [this](double x) { mLogic->finishSBFrePro(x); });
+    _applyFader(mLevelFader, mLogic->getSignalVolumePro(),
                 [this](double x) { mLogic->changeSignalVolumePro(x); },
-                [this](double x) { mLogic->changeSignalVolumePro(x); });
+                [this](double x) { mLogic->finishSignalVolumePro(x); });
 
     // Destination column: its heading and the tiles.
     const double dw = DS::w(kDestinationWidth);

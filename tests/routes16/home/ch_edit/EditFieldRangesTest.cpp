@@ -13,9 +13,9 @@
 
 #include "routes16/home/ch_edit/edit_dyn_common/EditModuleTestSupport.h"
 
-#include "utilsVelkor/HexUtils16.h"
+#include "NearerEndRowsVelkor.h"
 
-#include <functional>
+#include "utilsVelkor/HexUtils16.h"
 
 using namespace editmod_test;
 
@@ -23,29 +23,15 @@ namespace {
 
 DataMangerVelkor &d() { return velkorDataManger(); }
 
-struct Row
-{
-    const char *name;
-    std::function<void()> mixerSays;      // the out-of-range value, as a whole state would leave it
-    std::function<QString()> text;        // the row's value text
-    std::function<double()> thumb;        // the row's slider position
-    const char *expectedText;             // worked out from the field's range
-    double expectedThumb;
-};
+using nearer_end::Row;
 
 class EditFieldRanges : public EditModuleFixture
 {
 protected:
+    // The editors' getters read the mixer state directly: nothing to redraw.
     void expectNearerEnds(const std::vector<Row> &rows)
     {
-        for (const Row &r : rows) {
-            SCOPED_TRACE(r.name);
-            r.mixerSays();
-            markQueue();
-            EXPECT_EQ(r.text(), QString::fromUtf8(r.expectedText));
-            EXPECT_DOUBLE_EQ(r.thumb(), r.expectedThumb);
-            EXPECT_TRUE(changedWrites().isEmpty()) << "nothing is sent for a value only read";
-        }
+        nearer_end::expectNearerEnds(rows, {[this] { markQueue(); }, [] {}, [this] { return changedWrites().isEmpty(); }});
     }
 };
 

@@ -3,8 +3,10 @@
 
 #include "LinkHarness.h"
 #include "MixerEmulator.h"
+#include "NearerEndRowsVelkor.h"
 #include "routes16/home/multimedia/MultimediaTestSupport.h"
 
+#include "constansVelkore/TextLookupVelkor.h"
 #include "dialogsVelkor/MultimediaMenuVelkorDialog.h"
 #include "modelsVelkor/even/BackMainEven.h"
 #include "routes16/console/ConsoleScreensVelkor.h"
@@ -17,6 +19,7 @@
 #include "routes16/home/multimedia/usb_multimedia/UsbFileListVelkor.h"
 #include "routes16/home/multimedia/usb_multimedia/UsbMultimediaPage.h"
 #include "utilsVelkor/EventBusUtilsVelkor.h"
+#include "velkorManger/SocketVelkorManger.h"
 #include "widgets/AdvancedVerticalVelkorSeekBar.h"
 #include "widgets/BordWhitBoxBarVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
@@ -182,6 +185,49 @@ TEST_F(MultimediaFrameTest, UsbTabShowsThePlayerBlock)
     EXPECT_EQ(page->titleLabel()->textFormat(), Qt::PlainText);
 
     render(frame.get(), QStringLiteral("usb_tab"));
+}
+
+// A volume above 99 and a position past the track's length read at the nearer end on the USB tab:
+// 99 in the box and the fader at its top, the length as the position and the bar at its end.
+// Nothing is sent for them, and a touch on the fader without movement keeps the volume.
+TEST_F(MultimediaFrameTest, UsbTabShowsANumberOutsideItsRangeAtTheNearerEnd)
+{
+    fillUsbShow();
+    auto &m = velkorDataManger().mMusicPlayerModel;
+    open();
+    UsbMultimediaPage *page = usb();
+    ASSERT_NE(page, nullptr);
+    const QList<QByteArray> queued = SocketVelkorManger::instance().sendQueue();
+    const auto redraw = [&] {
+        eventBusVelkor().emitNew<MusicPlayerModelVelkor>();
+        spinEventLoop();
+    };
+    const auto volume = [&m](int v) { return [&m, v] { m.setSystemDataByModule(Player::Volume, QByteArray(1, char(v))); }; };
+    const auto volumeText = [page] { return page->volumeBox()->params().text; };
+    const auto volumeThumb = [page] { return page->volumeFader()->value(); };
+    const auto pressFader = [this, page] {
+        AdvancedVerticalVelkorSeekBar *f = page->volumeFader();
+        const QPoint at = f->mapTo(frame.get(), f->renderBox().thumbRect().center().toPoint());
+        QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {}, at);
+        spinEventLoop();
+    };
+    const auto storedVolume = [&m] { return m.getValue(Player::Volume); };
+    const auto position = [&m](quint32 ms) { return [&m, ms] { m.setSystemDataByModule(Player::PositionMs, le32(ms)); }; };
+    const auto timeText = [page] { return page->timeLabel()->text(); };
+    const auto bar = [page] { return page->progressBar()->value(); };
+    const std::vector<nearer_end::Row> rows = {
+        {"volume 100", volume(100), volumeText, volumeThumb, "99", 1, pressFader, storedVolume, 100},
+        {"volume 255", volume(255), volumeText, volumeThumb, "99", 1, pressFader, storedVolume, 255},
+        {"position 245001 of 245000", position(245001), timeText, bar, "00:04:05/00:04:05", 1},
+        {"position 0xFFFFFFFF of 245000", position(0xFFFFFFFF), timeText, bar, "00:04:05/00:04:05", 1},
+    };
+    nearer_end::expectNearerEnds(rows, {[] {}, redraw, [&queued] { return SocketVelkorManger::instance().sendQueue() == queued; }});
+    for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+        TextLookupVelkor::instance().setCurrentLocale(locale);
+        redraw();
+        render(frame.get(), QStringLiteral("usb_tab_outside_%1").arg(locale));
+    }
+    TextLookupVelkor::instance().setCurrentLocale(QStringLiteral("en_US"));
 }
 
 TEST_F(MultimediaFrameTest, UsbTabControlsSendAndRedraw)

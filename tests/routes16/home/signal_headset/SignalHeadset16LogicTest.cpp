@@ -31,7 +31,8 @@ TEST_F(SignalHeadsetLogicTest, BeforeAnyReadTheScreenShowsOffWhiteNoiseAndSilenc
     EXPECT_FALSE(logic.isFrequencyShown());
     EXPECT_EQ(logic.getSignalVolumeStr(), QStringLiteral("-72dB"));
     EXPECT_DOUBLE_EQ(logic.getSignalVolumePro(), 0.0);
-    EXPECT_EQ(logic.getFreProStr(), QStringLiteral("0Hz"));
+    // The frequency is 0 before the first read: it reads as 20 Hz, the nearer end of its range.
+    EXPECT_EQ(logic.getFreProStr(), QStringLiteral("20Hz"));
     for (int i = 0; i < 9; ++i)
         EXPECT_FALSE(logic.getDistributionState(i)) << i;
     EXPECT_FALSE(logic.getHeadsetPusherState());
@@ -98,7 +99,9 @@ TEST_F(SignalHeadsetLogicTest, APositionThatIsNoNumberChangesAndSendsNothing)
     velkorDataManger().mSignalGeneratorModel.setSystemDataByModule(2, bytes({40}));
     for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
         logic.changeSignalVolumePro(bad);
+        logic.finishSignalVolumePro(bad);
         logic.changeSBFrePro(bad);
+        logic.finishSBFrePro(bad);
         logic.changeHeadsetSeekBarPro(bad);
     }
     EXPECT_EQ(signalByte(2), 40);

@@ -3,10 +3,12 @@
 #include "routes16/home/signal_headset/SignalHeadset16Page.h"
 
 #include "routes16/home/signal_headset/SignalHeadsetTestSupport.h"
+#include "NearerEndRowsVelkor.h"
 #include "RenderPathVelkor.h"
 #include "SpinEventLoop.h"
 #include "widgets/ControlTestSupport.h"
 
+#include "constansVelkore/TextLookupVelkor.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
 #include "widgets/OnOffSwitchVelkor.h"
@@ -155,6 +157,67 @@ TEST_F(SignalHeadsetPageTest, OscillatorFadersSendWhileDraggedAndOnceOnACancel)
     drag(fre, -2 * fre->height());
     EXPECT_EQ(sent(), QList<QByteArray>{signalFrame(3, bytes({0x20, 0x4E}))});
     EXPECT_EQ(page->frequencyBox()->params().text, QStringLiteral("20000Hz"));
+}
+
+// Levels and frequencies the mixer sent outside their ranges (level 0..72, 20..20000 Hz,
+// headphone level 0..90) read at the nearer end in their boxes and on their faders; nothing is
+// sent for them, and a touch on the fader without movement keeps what the mixer said.
+TEST_F(SignalHeadsetPageTest, ANumberOutsideItsRangeReadsAtTheNearerEnd)
+{
+    auto &d = velkorDataManger();
+    d.mSignalGeneratorModel.setSystemDataByModule(1, bytes({1})); // sine wave: the frequency shows
+    const auto pressInPlace = [this](AdvancedVerticalVelkorSeekBar *f) {
+        return [this, f] {
+            const QPoint at = f->mapTo(page.get(), f->renderBox().thumbRect().center().toPoint());
+            QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, at);
+            spinEventLoop();
+        };
+    };
+    const auto level = [&d](int v) { return [&d, v] { d.mSignalGeneratorModel.setSystemDataByModule(2, bytes({v})); }; };
+    const auto frequency = [&d](int hz) {
+        return [&d, hz] { d.mSignalGeneratorModel.setSystemDataByModule(3, bytes({hz & 0xFF, hz >> 8})); };
+    };
+    const auto headphone = [&d](int v) { return [&d, v] { d.mSystemModel.setSystemDataByModule(33, bytes({v})); }; };
+    const auto levelText = [this] { return page->levelBox()->params().text; };
+    const auto levelThumb = [this] { return page->levelFader()->value(); };
+    const auto freText = [this] { return page->frequencyBox()->params().text; };
+    const auto freThumb = [this] { return page->frequencyFader()->value(); };
+    const auto headText = [this] { return page->headsetBox()->params().text; };
+    const auto headThumb = [this] { return page->headsetFader()->value(); };
+    const auto storedLevel = [&d] { return int(quint8(d.mSignalGeneratorModel.getSystemDataByModule(2).at(0))); };
+    const auto storedFre = [&d] {
+        const QByteArray b = d.mSignalGeneratorModel.getSystemDataByModule(3);
+        return int(quint8(b.at(0))) | (int(quint8(b.at(1))) << 8);
+    };
+    const auto storedHead = [&d] { return int(quint8(d.mSystemModel.getSystemDataByModule(33).at(0))); };
+    const auto pressLevel = pressInPlace(page->levelFader());
+    const auto pressFre = pressInPlace(page->frequencyFader());
+    const auto pressHead = pressInPlace(page->headsetFader());
+    const std::vector<nearer_end::Row> rows = {
+        {"level 73", level(73), levelText, levelThumb, "0dB", 1, pressLevel, storedLevel, 73},
+        {"level 255", level(255), levelText, levelThumb, "0dB", 1, pressLevel, storedLevel, 255},
+        {"frequency 0", frequency(0), freText, freThumb, "20Hz", 0, pressFre, storedFre, 0},
+        {"frequency 19", frequency(19), freText, freThumb, "20Hz", 0, pressFre, storedFre, 19},
+        {"frequency 20001", frequency(20001), freText, freThumb, "20000Hz", 1, pressFre, storedFre, 20001},
+        {"frequency 65535", frequency(65535), freText, freThumb, "20000Hz", 1, pressFre, storedFre, 65535},
+        {"headphone 91", headphone(91), headText, headThumb, "10dB", 1, pressHead, storedHead, 91},
+        {"headphone 255", headphone(255), headText, headThumb, "10dB", 1, pressHead, storedHead, 255},
+    };
+    nearer_end::expectNearerEnds(rows, {[this] { sent(); },
+                                        [this] {
+                                            page->logic()->update();
+                                            spinEventLoop();
+                                        },
+                                        [this] { return sent().isEmpty(); }});
+    d.mSignalGeneratorModel.setSystemDataByModule(2, bytes({200}));
+    const QString savedLocale = TextLookupVelkor::instance().currentLocale();
+    for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+        TextLookupVelkor::instance().setCurrentLocale(locale);
+        page->logic()->update();
+        spinEventLoop();
+        render(QStringLiteral("signal_headset_outside_%1").arg(locale));
+    }
+    TextLookupVelkor::instance().setCurrentLocale(savedLocale);
 }
 
 TEST_F(SignalHeadsetPageTest, HeadphoneFaderSendsOnlyOnMovementAndOnlyTheSystemModule)

@@ -74,7 +74,10 @@ BaseChItem16Widget::BaseChItem16Widget(BaseChList16Logic *logic, int slot, QWidg
         if (mLogic)
             mLogic->setSoundValue(mSlot, value);
     };
-    titleOptions.seekBarFinished = titleOptions.seekBarProgress;
+    titleOptions.seekBarFinished = [this](double value) {
+        if (mLogic)
+            mLogic->finishSoundValue(mSlot, value);
+    };
     mTitle = new ChTitleSound16Page(Qt::gray, QString(), false, QString(),
                                     [this] {
                                         if (mLogic)

@@ -132,7 +132,7 @@ bool BaseChList16Logic::getSoundVisible(int slot) const
 double BaseChList16Logic::getSoundValueByPosition(int slot) const
 {
     const int pan = velkorDataManger().mBalanceModel.getBalanceState(chId(slot));
-    return SliderStepVelkor::positionOf(pan, 100);
+    return SliderStepVelkor::positionOf(pan, kPanSpan);
 }
 
 QString BaseChList16Logic::getIconPath(int slot) const
@@ -246,13 +246,29 @@ void BaseChList16Logic::setGainValue(int slot, double value)
 
 void BaseChList16Logic::setSoundValue(int slot, double value)
 {
+    if (std::isfinite(value))
+        _setPan(slot, SliderStepVelkor::valueOf(value, kPanSpan));
+    else
+        LogUtils16::w(QStringLiteral("pan of slot %1 ignored").arg(slot));
+}
+
+void BaseChList16Logic::finishSoundValue(int slot, double value)
+{
+    if (std::isfinite(value))
+        _setPan(slot, SliderStepVelkor::releasedValue(value, velkorDataManger().mBalanceModel.getBalanceState(chId(slot)),
+                                                      kPanSpan));
+    else
+        LogUtils16::w(QStringLiteral("pan of slot %1 ignored").arg(slot));
+}
+
+void BaseChList16Logic::_setPan(int slot, int pan)
+{
     const int ch = chId(slot);
-    const auto pan = SliderStepVelkor::finiteValueOf(value, 100);
-    if (ch == kEmpty || !pan) {
+    if (ch == kEmpty) {
         LogUtils16::w(QStringLiteral("pan of slot %1 ignored").arg(slot));
         return;
     }
-    velkorDataManger().mBalanceModel.setValueByChId(ch, *pan, true);
+    velkorDataManger().mBalanceModel.setValueByChId(ch, pan, true);
     updateByPosition({slot});
 }
 

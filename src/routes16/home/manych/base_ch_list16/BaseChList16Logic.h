@@ -18,6 +18,7 @@ class BaseChList16Logic : public BaseLogicVelkor
     Q_OBJECT
 public:
     static constexpr int kSlots = 9;
+    static constexpr int kPanSpan = 100; // pan 0..100
     // Two taps on one strip closer than this open the channel editor.
     static constexpr qint64 kDoubleTapMicros = 300'000;
     static inline const QString levelId = QStringLiteral("level");
@@ -60,6 +61,9 @@ public:
     void clickMonitor(int slot);
     void setGainValue(int slot, double value);
     void setSoundValue(int slot, double value);
+    // The pan slider's release: where the stored pan is shown it stays (a touch without movement
+    // sends the mixer's own value back, also one past 100); any other position converts.
+    void finishSoundValue(int slot, double value);
 
     // ---- redraws ----
     void updateByPosition(const QList<int> &positions);
@@ -73,6 +77,8 @@ protected:
     void _refreshLevelWidget();
 
 private:
+    void _setPan(int slot, int pan);
+
     const int mPageIndex;
     std::optional<EventBusUtilsVelkor::Subscription> mAllSub;
     std::optional<EventBusUtilsVelkor::Subscription> mLevelSub;

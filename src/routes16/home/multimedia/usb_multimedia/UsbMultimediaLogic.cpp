@@ -11,6 +11,7 @@
 #include "utilsVelkor/SliderStepVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
+#include <algorithm>
 #include <cmath>
 
 using DS = DesignSizeVelkor;
@@ -126,18 +127,23 @@ void UsbMultimediaLogic::clickTape()
     update({kBottom});
 }
 
+quint32 UsbMultimediaLogic::_shownPositionMs() const
+{
+    const quint32 position = block().getNumber(Player::PositionMs);
+    const quint32 length = block().getNumber(Player::LengthMs);
+    // A position past a known length reads at the track's end, on the text as on the bar.
+    return length < kKnownLengthMs ? position : std::min(position, length);
+}
+
 double UsbMultimediaLogic::getMusicPro() const
 {
     const quint32 length = block().getNumber(Player::LengthMs);
-    if (length < 1000)
+    if (length < kKnownLengthMs)
         return 0;
-    return double(block().getNumber(Player::PositionMs)) / double(length);
+    return double(_shownPositionMs()) / double(length);
 }
 
-QString UsbMultimediaLogic::getCurrentPro() const
-{
-    return HexUtils16::intToTimeString(qint64(block().getNumber(Player::PositionMs)));
-}
+QString UsbMultimediaLogic::getCurrentPro() const { return HexUtils16::intToTimeString(qint64(_shownPositionMs())); }
 
 QString UsbMultimediaLogic::getTotalPro() const
 {
@@ -151,22 +157,23 @@ QString UsbMultimediaLogic::getTapeDurationStr() const
     return HexUtils16::intToTimeString(qint64(block().getNumber(Player::RecordSeconds)) * 1000, false);
 }
 
+// A volume the mixer sent above 99 reads 99, in the box as on the fader. Only the fader's moves
+// send, so a touch alone changes nothing.
 double UsbMultimediaLogic::getPlayVolumePro() const
 {
-    // A value above 99 from the mixer stands at the top of the fader.
-    return std::min(1.0, block().getValue(Player::Volume) / 99.0);
+    return SliderStepVelkor::positionOf(block().getValue(Player::Volume), kVolumeSpan);
 }
 
 QString UsbMultimediaLogic::getPlayVolumeSeekBarStr() const
 {
-    return QString::number(block().getValue(Player::Volume));
+    return QString::number(SliderStepVelkor::shownValue(block().getValue(Player::Volume), kVolumeSpan));
 }
 
 void UsbMultimediaLogic::changePlayVolumeSeekBarPro(double fraction)
 {
     if (!std::isfinite(fraction))
         return;
-    _send(Player::Volume, SliderStepVelkor::valueOf(fraction, 99));
+    _send(Player::Volume, SliderStepVelkor::valueOf(fraction, kVolumeSpan));
     update({kSeekBar});
 }
 

@@ -25,6 +25,8 @@ public:
     static constexpr int kRecOutputLeft = 16; // output patch entries feeding the recorder
     static constexpr int kRecOutputRight = 17;
     static constexpr int kModeCount = 4;
+    static constexpr int kVolumeSpan = 99;         // volume 0..99
+    static constexpr quint32 kKnownLengthMs = 1000; // a shorter length means none is known yet
     static constexpr double kMenuWidth = 230;    // design width units
     static constexpr double kMenuRowHeight = 70; // design height units per mode
 
@@ -85,6 +87,7 @@ public:
 
 private:
     void _send(int module, int value);
+    quint32 _shownPositionMs() const;
 
     QPointer<QWidget> mMenuGK;
     std::optional<EventBusUtilsVelkor::Subscription> mAllSub;

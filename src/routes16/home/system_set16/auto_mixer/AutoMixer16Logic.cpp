@@ -67,8 +67,14 @@ double AutoMixer16Logic::attenuationPro(int levelByte)
 
 double AutoMixer16Logic::getStartPro() const { return proFromTime(block().mAttack); }
 double AutoMixer16Logic::getReleasePro() const { return proFromTime(block().mRelease); }
-QString AutoMixer16Logic::getStartStr() const { return QString::number(block().mAttack) + QStringLiteral("ms"); }
-QString AutoMixer16Logic::getReleaseString() const { return QString::number(block().mRelease) + QStringLiteral("ms"); }
+// A time the mixer sent outside 10..1000 ms reads at the nearer end, as its slider stands.
+QString AutoMixer16Logic::timeText(int ms)
+{
+    return QString::number(SliderStepVelkor::shownValue(ms, kTimeSpan, kMinTime)) + QStringLiteral("ms");
+}
+
+QString AutoMixer16Logic::getStartStr() const { return timeText(block().mAttack); }
+QString AutoMixer16Logic::getReleaseString() const { return timeText(block().mRelease); }
 
 void AutoMixer16Logic::setStartPro(double p)
 {
@@ -79,6 +85,18 @@ void AutoMixer16Logic::setStartPro(double p)
 void AutoMixer16Logic::setReleasePro(double p)
 {
     block().mRelease = timeFromPro(p);
+    _send();
+}
+
+void AutoMixer16Logic::finishStartPro(double p)
+{
+    block().mAttack = SliderStepVelkor::releasedValue(p, block().mAttack, kTimeSpan, kMinTime);
+    _send();
+}
+
+void AutoMixer16Logic::finishReleasePro(double p)
+{
+    block().mRelease = SliderStepVelkor::releasedValue(p, block().mRelease, kTimeSpan, kMinTime);
     _send();
 }
 
@@ -100,13 +118,10 @@ void AutoMixer16Logic::clickChSwitchBt(int i)
 
 int AutoMixer16Logic::getChGain(int i) const
 {
-    return _validCh(i) ? block().mWeightList[std::size_t(i)] : 0;
+    return _validCh(i) ? SliderStepVelkor::shownValue(block().mWeightList[std::size_t(i)], kMaxWeight) : 0;
 }
 
-double AutoMixer16Logic::getChGainPro(int i) const
-{
-    return std::clamp(getChGain(i) / double(kMaxWeight), 0.0, 1.0);
-}
+double AutoMixer16Logic::getChGainPro(int i) const { return getChGain(i) / double(kMaxWeight); }
 
 void AutoMixer16Logic::setChGainValue(int i, double x)
 {
@@ -115,6 +130,17 @@ void AutoMixer16Logic::setChGainValue(int i, double x)
         return;
     }
     block().mWeightList[std::size_t(i)] = weightFromPro(x);
+    _send();
+}
+
+void AutoMixer16Logic::finishChGainValue(int i, double x)
+{
+    if (!_validCh(i)) {
+        LogUtils16::e(QStringLiteral("automatic mixer: no channel %1").arg(i));
+        return;
+    }
+    int &weight = block().mWeightList[std::size_t(i)];
+    weight = SliderStepVelkor::releasedValue(x, weight, kMaxWeight);
     _send();
 }
 

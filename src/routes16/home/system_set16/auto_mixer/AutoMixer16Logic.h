@@ -41,13 +41,20 @@ public:
     QString getReleaseString() const;
     void setStartPro(double p);
     void setReleasePro(double p);
+    // The sliders' release: a release where the stored time is shown keeps it (a touch without
+    // movement sends the mixer's own value back), any other position converts.
+    void finishStartPro(double p);
+    void finishReleasePro(double p);
 
     bool getChSwitchByIndex(int i) const;
     void clickChSwitchBt(int i);
-    // The weight 0..10 of channel i (0 for an index outside 0..15).
+    // The weight 0..10 of channel i as its box and fader show it: one the mixer sent above 10
+    // reads 10 (0 for an index outside 0..15).
     int getChGain(int i) const;
     double getChGainPro(int i) const;
     void setChGainValue(int i, double x);
+    // The fader's release, as finishStartPro.
+    void finishChGainValue(int i, double x);
 
     double getTopLevelProgress(int i) const;
     double getBottomLevelProgress(int i) const;
@@ -61,6 +68,8 @@ public:
 
     // Slider fraction to milliseconds (10..1000) and back (clamped to 0..1).
     static int timeFromPro(double p);
+    // A stored time as its box shows it.
+    static QString timeText(int ms);
     static double proFromTime(int ms);
     // Fader fraction to weight (0..10).
     static int weightFromPro(double x);

@@ -119,16 +119,17 @@ QWidget *AutoMixer16Page::_getTopBar()
     row->addSpacing(int(DS::w(24)));
 
     const QImage thumb = ImageMangerVelkor::imageMangerVelkor().mMultimediaThumb();
-    auto slider = [&](std::function<void(double)> set) {
-        auto *s = new SeekBarVlk(thumb, DS::r(4), DS::h(8), DS::r(16), 0.0, set,
+    auto slider = [&](std::function<void(double)> set, std::function<void(double)> finish) {
+        auto *s = new SeekBarVlk(thumb, DS::r(4), DS::h(8), DS::r(16), 0.0, finish,
                                  {.onProgressChangedCall = set}, bar);
         s->setFixedWidth(int(DS::w(kSliderWidth)));
         return s;
     };
     mAttackBox = valueBox(bar);
-    mAttackSlider = slider([this](double p) { mLogic->setStartPro(p); });
+    mAttackSlider = slider([this](double p) { mLogic->setStartPro(p); }, [this](double p) { mLogic->finishStartPro(p); });
     mReleaseBox = valueBox(bar);
-    mReleaseSlider = slider([this](double p) { mLogic->setReleasePro(p); });
+    mReleaseSlider =
+        slider([this](double p) { mLogic->setReleasePro(p); }, [this](double p) { mLogic->finishReleasePro(p); });
     row->addWidget(plainLabel(trVelkor(QStringLiteral("attackStr")) + QLatin1Char(':'), label, bar));
     row->addWidget(mAttackBox);
     row->addWidget(mAttackSlider);
@@ -170,8 +171,9 @@ QWidget *AutoMixer16Page::_getInfoBar()
         auto *faderRow = new QHBoxLayout;
         faderRow->setSpacing(int(DS::w(4)));
         const auto setWeight = [this, c](double x) { mLogic->setChGainValue(mLogic->chIndexOfColumn(c), x); };
+        const auto finishWeight = [this, c](double x) { mLogic->finishChGainValue(mLogic->chIndexOfColumn(c), x); };
         col.fader = new AdvancedVerticalVelkorSeekBar(
-            0.0, thumb, kFaderLine, DS::w(10), setWeight, setWeight, [] {}, QSizeF(DS::r(44), DS::r(64)),
+            0.0, thumb, kFaderLine, DS::w(10), finishWeight, setWeight, [] {}, QSizeF(DS::r(44), DS::r(64)),
             {.mBgColorValue = QColor(Qt::transparent), .mPaddingTopBottomValue = DS::h(5)}, col.host);
         col.fader->setFixedWidth(int(DS::w(kFaderWidth)));
         col.meters = new AutoMixerMeterPairVelkor(

@@ -49,18 +49,36 @@ void PreferenceLogic::clickBaudType(int i)
     update({updateEnergy});
 }
 
-double PreferenceLogic::getLampPro() const { return systemBlock().getValue(kBrightnessModule) / 100.0; }
+// A brightness the mixer sent above 100 reads 100, on the text as on the slider.
+double PreferenceLogic::getLampPro() const
+{
+    return SliderStepVelkor::positionOf(systemBlock().getValue(kBrightnessModule), kBrightnessSpan);
+}
 
-QString PreferenceLogic::getLampProStr() const { return QString::number(systemBlock().getValue(kBrightnessModule)); }
+QString PreferenceLogic::getLampProStr() const
+{
+    return QString::number(SliderStepVelkor::shownValue(systemBlock().getValue(kBrightnessModule), kBrightnessSpan));
+}
 
 void PreferenceLogic::setLampProgress(double value)
 {
-    if (!std::isfinite(value)) {
+    if (std::isfinite(value))
+        _setLamp(SliderStepVelkor::valueOf(value, kBrightnessSpan));
+    else
         LogUtils16::w(QStringLiteral("preference: brightness %1 ignored").arg(value));
-        return;
-    }
-    const int stored = SliderStepVelkor::valueOf(value, 100);
-    sendByte(kBrightnessModule, stored);
+}
+
+void PreferenceLogic::finishLampProgress(double value)
+{
+    if (std::isfinite(value))
+        _setLamp(SliderStepVelkor::releasedValue(value, systemBlock().getValue(kBrightnessModule), kBrightnessSpan));
+    else
+        LogUtils16::w(QStringLiteral("preference: brightness %1 ignored").arg(value));
+}
+
+void PreferenceLogic::_setLamp(int brightness)
+{
+    sendByte(kBrightnessModule, brightness);
     update({updateBrightnessText});
 }
 

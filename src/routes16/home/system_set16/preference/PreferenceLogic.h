@@ -14,6 +14,7 @@ class PreferenceLogic : public SetPageLogicVelkor
 public:
     static constexpr int kBaudModule = 42;
     static constexpr int kBrightnessModule = 27;
+    static constexpr int kBrightnessSpan = 100;
     static constexpr int kPowerSaveModule = 28;
     static constexpr int kSceneSetModule = 23; // .. 26
     static constexpr int kPanelLockModule = 30;
@@ -42,6 +43,8 @@ public:
     // A slider value 0..1 to a brightness 0..100 (a value pressed and released without moving
     // keeps its number); anything outside 0..1 is clamped, a value that is no number ignored.
     void setLampProgress(double value);
+    // The slider's release: where the stored brightness is shown it stays, also one above 100.
+    void finishLampProgress(double value);
 
     bool getEnergyTypeState(int i) const;
     void clickEnergyType(int i);
@@ -60,4 +63,7 @@ public:
 
 protected:
     void onBusEvent(const BusEvent &event) override;
+
+private:
+    void _setLamp(int brightness);
 };

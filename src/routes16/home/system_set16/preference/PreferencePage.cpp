@@ -75,7 +75,7 @@ PreferencePage::PreferencePage(PageSwitch onPageSwitchCall, QWidget *parent)
     SeekBarVlk::Options seekOptions;
     seekOptions.onProgressChangedCall = [this](double v) { mLogic->setLampProgress(v); };
     mBrightness = new SeekBarVlk(ImageMangerVelkor::imageMangerVelkor().mMultimediaThumb(), DS::r(6), DS::h(10),
-                                 DS::r(20), mLogic->getLampPro(), [this](double v) { mLogic->setLampProgress(v); },
+                                 DS::r(20), mLogic->getLampPro(), [this](double v) { mLogic->finishLampProgress(v); },
                                  std::move(seekOptions), brightnessRow);
     mBrightnessText = plainLabel(QString(), brightnessRow, Qt::AlignRight | Qt::AlignVCenter);
 

@@ -1,6 +1,10 @@
 #include "routes16/home/manych/base_ch_list16/BaseChList16Page.h"
 
 #include "routes16/home/manych/StripTestSupport.h"
+#include "NearerEndRowsVelkor.h"
+#include "RenderPathVelkor.h"
+#include "constansVelkore/TextLookupVelkor.h"
+#include "platformVelkor/LogicRegistryVelkor.h"
 #include "widgets/ControlTestSupport.h"
 
 #include "modelsVelkor/LevelModelVelkor.h"
@@ -227,6 +231,61 @@ TEST_F(StripPageTest, PanDragSendsThePan)
     EXPECT_EQ(d.mBalanceModel.getBalanceState(0), 100);
     EXPECT_EQ(sent().last(), writeFrame(22, 4, 3, 0, 0, QByteArray(1, char(100))));
     EXPECT_DOUBLE_EQ(page->strip(0)->titleRow()->state().soundValue, 1.0);
+}
+
+// A fader step or pan the mixer sent outside 0..90 and 0..100 reads at the nearer end on the
+// strip, in its texts and on its controls; nothing is sent for it, and a touch on the fader or
+// the pan without movement keeps what the mixer said.
+TEST_F(StripPageTest, ANumberOutsideItsRangeReadsAtTheNearerEnd)
+{
+    auto &d = velkorDataManger();
+    auto page = show<InOne16Page>();
+    BaseChItem16Widget *strip = page->strip(0);
+    const auto pressInPlace = [&page](QWidget *w, QPointF local) {
+        QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, w->mapTo(page.get(), local.toPoint()));
+        spinEventLoop();
+    };
+    const auto fader = [&d](int step) { return [&d, step] { d.mFaderList[0] = step; }; };
+    const auto pan = [&d](int v) { return [&d, v] { d.mBalanceModel.setValueByChId(0, v); }; };
+    const auto gainText = [strip] { return strip->gainText(); };
+    const auto faderThumb = [strip] { return strip->fader()->value(); };
+    // The amount the pan row prints at its right, as it is drawn.
+    const auto panText = [strip] {
+        return QString::number(ChTitleSound16Painter::rightReadout(strip->titleRow()->state().soundValue));
+    };
+    const auto panThumb = [strip] { return strip->titleRow()->soundSlider()->value(); };
+    const auto pressFader = [&, strip] {
+        now += 1'000'000; // a tap of its own, not the second of a double tap
+        pressInPlace(strip->fader(), strip->fader()->renderBox().thumbRect().center());
+    };
+    const auto pressPan = [&, strip] {
+        QWidget *slider = strip->titleRow()->soundSlider();
+        pressInPlace(slider, QRectF(slider->rect()).center());
+    };
+    const auto storedFader = [&d] { return d.mFaderList[0]; };
+    const auto storedPan = [&d] { return d.mBalanceModel.getBalanceState(0); };
+    const std::vector<nearer_end::Row> rows = {
+        {"fader 91", fader(91), gainText, faderThumb, "10 dB", 1, pressFader, storedFader, 91},
+        {"fader 255", fader(255), gainText, faderThumb, "10 dB", 1, pressFader, storedFader, 255},
+        {"pan 101", pan(101), panText, panThumb, "100", 1, pressPan, storedPan, 101},
+        {"pan 255", pan(255), panText, panThumb, "100", 1, pressPan, storedPan, 255},
+    };
+    nearer_end::expectNearerEnds(rows, {[this] { sent(); },
+                                        [&page] {
+                                            page->logic()->refreshAllWidget();
+                                            spinEventLoop();
+                                        },
+                                        [this] { return sent().isEmpty(); }});
+    const QString savedLocale = TextLookupVelkor::instance().currentLocale();
+    for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+        TextLookupVelkor::instance().setCurrentLocale(locale);
+        LogicRegistryVelkor::instance().updateAll();
+        spinEventLoop();
+        QImage img(page->size(), QImage::Format_ARGB32);
+        page->render(&img);
+        img.save(render_files::renderPath(QStringLiteral("manych"), QStringLiteral("strips_outside_%1").arg(locale)));
+    }
+    TextLookupVelkor::instance().setCurrentLocale(savedLocale);
 }
 
 TEST_F(StripPageTest, MeterFramesRepaintTheMetersOnly)

@@ -1,6 +1,7 @@
 #include "routes16/home/multimedia/usb_multimedia/UsbMultimediaLogic.h"
 
 #include "routes16/home/multimedia/MultimediaTestSupport.h"
+#include "NearerEndRowsVelkor.h"
 
 #include <gtest/gtest.h>
 
@@ -77,10 +78,32 @@ TEST_F(UsbMultimediaLogicTest, VolumeTruncatesTowardZeroAndRejectsNonsense)
     EXPECT_EQ(take(), QList<QByteArray>{w(Player::Volume, 49)});
     logic.changePlayVolumeSeekBarPro(std::nan(""));
     EXPECT_TRUE(take().isEmpty());
-    // A volume above the scale from the mixer stands at the top of the fader.
-    set(Player::Volume, 200);
-    EXPECT_DOUBLE_EQ(logic.getPlayVolumePro(), 1.0);
-    EXPECT_EQ(logic.getPlayVolumeSeekBarStr(), QStringLiteral("200"));
+}
+
+// A volume above 99 and a position past a known length (1000 ms or more) read at the nearer end:
+// the volume's box and fader at 99, the position's text and bar at the track's end. Nothing is
+// sent for them.
+TEST_F(UsbMultimediaLogicTest, ANumberOutsideItsRangeReadsAtTheNearerEnd)
+{
+    const auto volume = [](int v) { return [v] { set(Player::Volume, v); }; };
+    const auto position = [](quint32 ms, quint32 length) {
+        return [ms, length] {
+            set(Player::PositionMs, le32(ms));
+            set(Player::LengthMs, le32(length));
+        };
+    };
+    const auto volumeText = [this] { return logic.getPlayVolumeSeekBarStr(); };
+    const auto volumeThumb = [this] { return logic.getPlayVolumePro(); };
+    const auto positionText = [this] { return logic.getCurrentPro() + logic.getTotalPro(); };
+    const auto positionBar = [this] { return logic.getMusicPro(); };
+    const std::vector<nearer_end::Row> rows = {
+        {"volume 100", volume(100), volumeText, volumeThumb, "99", 1},
+        {"volume 255", volume(255), volumeText, volumeThumb, "99", 1},
+        {"position 3000 of 2000", position(3000, 2000), positionText, positionBar, "00:00:02/00:00:02", 1},
+        {"position 0xFFFFFFFF of 3725000", position(0xFFFFFFFF, 3725000), positionText, positionBar,
+         "01:02:05/01:02:05", 1},
+    };
+    nearer_end::expectNearerEnds(rows, {[this] { take(); }, [] {}, [this] { return take().isEmpty(); }});
 }
 
 TEST_F(UsbMultimediaLogicTest, ProgressAndTimeTexts)
@@ -95,9 +118,8 @@ TEST_F(UsbMultimediaLogicTest, ProgressAndTimeTexts)
     };
     for (const Case &c : {Case{500, 999, 0, QStringLiteral("00:00:00"), QStringLiteral("/00:00:00")},
                           Case{100000, 200000, 0.5, QStringLiteral("00:01:40"), QStringLiteral("/00:03:20")},
-                          Case{3000, 2000, 1.5, QStringLiteral("00:00:03"), QStringLiteral("/00:00:02")},
-                          Case{0xFFFFFFFF, 3725000, 0xFFFFFFFF / 3725000.0, QStringLiteral("1193:02:47"),
-                               QStringLiteral("/01:02:05")}}) {
+                          // With no length known yet, a position is shown as it is.
+                          Case{0xFFFFFFFF, 0, 0, QStringLiteral("1193:02:47"), QStringLiteral("/00:00:00")}}) {
         SCOPED_TRACE(c.position);
         set(Player::PositionMs, le32(c.position));
         set(Player::LengthMs, le32(c.length));

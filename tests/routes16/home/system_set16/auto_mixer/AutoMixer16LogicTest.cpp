@@ -70,8 +70,9 @@ TEST_F(AutoMixerLogic, AttackReleaseAndWeightsWriteTheWholeBlock)
         QString attack, release;
     };
     const QList<Row> rows = {
-        {[&] { logic->setStartPro(0); }, 1, bytesOf({0x0A, 0x00}), "10ms", "0ms"},
-        {[&] { logic->setStartPro(1); }, 1, bytesOf({0xE8, 0x03}), "1000ms", "0ms"},
+        // Before the first read the release is 0: it reads as 10 ms, the nearer end of its range.
+        {[&] { logic->setStartPro(0); }, 1, bytesOf({0x0A, 0x00}), "10ms", "10ms"},
+        {[&] { logic->setStartPro(1); }, 1, bytesOf({0xE8, 0x03}), "1000ms", "10ms"},
         {[&] { logic->setReleasePro(0.5); }, 3, bytesOf({0xF9, 0x01}), "1000ms", "505ms"},
         {[&] { logic->setChGainValue(3, 0.99); }, 24, bytesOf({9}), "1000ms", "505ms"},
         {[&] { logic->setChGainValue(15, 1.0); }, 36, bytesOf({10}), "1000ms", "505ms"},

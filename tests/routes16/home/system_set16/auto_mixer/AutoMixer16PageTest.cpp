@@ -7,6 +7,7 @@
 #include "BytesVelkor.h"
 #include "LinkHarness.h"
 #include "MixerEmulator.h"
+#include "NearerEndRowsVelkor.h"
 #include "RenderPathVelkor.h"
 
 #include "modelsVelkor/LevelModelVelkor.h"
@@ -188,6 +189,64 @@ TEST_F(AutoMixerPage, TapsAndDragsWriteTheBlock)
     EXPECT_EQ(block().mAttack, 1000);
     EXPECT_EQ(page->attackBox()->params().text, QStringLiteral("1000ms"));
     EXPECT_EQ(lastFrame(), writeFrame(23, 4, 25, 0, 0, block().getAllData()));
+}
+
+// Times and weights the mixer sent outside 10..1000 ms and 0..10 read at the nearer end in their
+// boxes and on their controls; nothing is sent for them, and a touch without movement keeps them.
+TEST_F(AutoMixerPage, ANumberOutsideItsRangeReadsAtTheNearerEnd)
+{
+    open();
+    QWidget *window = page->window();
+    const auto pressInPlace = [window](QWidget *w, QPointF local) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, local.toPoint()));
+        spinEventLoop();
+    };
+    const auto pressSlider = [&](SeekBarVlk *s) { return [&, s] { pressInPlace(s, QRectF(s->rect()).center()); }; };
+    const auto pressFader = [&] {
+        AdvancedVerticalVelkorSeekBar *f = page->column(0).fader;
+        pressInPlace(f, f->renderBox().thumbRect().center());
+    };
+    const auto attack = [&](int ms) { return [ms] { block().mAttack = ms; }; };
+    const auto release = [&](int ms) { return [ms] { block().mRelease = ms; }; };
+    const auto weight = [&](int w) { return [w] { block().mWeightList[0] = w; }; };
+    const auto attackText = [&] { return page->attackBox()->params().text; };
+    const auto attackThumb = [&] { return page->attackSlider()->value(); };
+    const auto releaseText = [&] { return page->releaseBox()->params().text; };
+    const auto releaseThumb = [&] { return page->releaseSlider()->value(); };
+    const auto weightText = [&] { return page->column(0).weight->params().text; };
+    const auto weightThumb = [&] { return page->column(0).fader->value(); };
+    const auto storedAttack = [] { return block().mAttack; };
+    const auto storedRelease = [] { return block().mRelease; };
+    const auto storedWeight = [] { return block().mWeightList[0]; };
+    const std::vector<nearer_end::Row> rows = {
+        {"attack 0", attack(0), attackText, attackThumb, "10ms", 0, pressSlider(page->attackSlider()), storedAttack, 0},
+        {"attack 9", attack(9), attackText, attackThumb, "10ms", 0, pressSlider(page->attackSlider()), storedAttack, 9},
+        {"attack 1001", attack(1001), attackText, attackThumb, "1000ms", 1, pressSlider(page->attackSlider()),
+         storedAttack, 1001},
+        {"attack 65535", attack(65535), attackText, attackThumb, "1000ms", 1, pressSlider(page->attackSlider()),
+         storedAttack, 65535},
+        {"release 0", release(0), releaseText, releaseThumb, "10ms", 0, pressSlider(page->releaseSlider()),
+         storedRelease, 0},
+        {"release 65535", release(65535), releaseText, releaseThumb, "1000ms", 1, pressSlider(page->releaseSlider()),
+         storedRelease, 65535},
+        {"IN1 weight 11", weight(11), weightText, weightThumb, "10", 1, pressFader, storedWeight, 11},
+        {"IN1 weight 255", weight(255), weightText, weightThumb, "10", 1, pressFader, storedWeight, 255},
+    };
+    nearer_end::expectNearerEnds(rows, {[this] { nothingSent(); },
+                                        [this] {
+                                            page->logic()->update({AutoMixer16Logic::updateTopBar});
+                                            spinEventLoop();
+                                        },
+                                        [this] { return nothingSent(); }});
+    for (const char *locale : {"en_US", "zh_CN"}) {
+        TextLookupVelkor::instance().setCurrentLocale(QString::fromLatin1(locale));
+        page->logic()->update();
+        spinEventLoop();
+        QImage shot(page->size(), QImage::Format_ARGB32);
+        page->render(&shot);
+        ASSERT_TRUE(shot.save(render_files::renderPath(QStringLiteral("system_set16"),
+                                                       QStringLiteral("auto_mixer_outside_%1").arg(QString::fromLatin1(locale)))));
+    }
 }
 
 TEST_F(AutoMixerPage, WritePushAndMetersAgainstTheMixer)

@@ -3,6 +3,7 @@
 #include "routes16/home/system_set16/preference/PreferencePage.h"
 
 #include "LinkCaptureVelkor.h"
+#include "NearerEndRowsVelkor.h"
 #include "routes16/home/system_set16/SetTestSupport.h"
 
 #include "dialogsVelkor/FormattedLineEditVelkor.h"
@@ -120,12 +121,36 @@ TEST_F(PreferencePageTest, BrightnessFromTheSlider)
     }
     watch->changed();
 
-    // A stored number above 100 puts the slider at its end and shows the number.
-    setByte(PreferenceLogic::kBrightnessModule, 150);
-    logic()->update();
-    spinEventLoop();
-    EXPECT_DOUBLE_EQ(page->brightnessSlider()->value(), 1.0);
-    EXPECT_EQ(page->brightnessText()->text(), QStringLiteral("150"));
+}
+
+// A brightness the mixer sent above 100 reads 100, on the text as on the slider; nothing is sent
+// for it, and a touch on the slider without movement keeps it.
+TEST_F(PreferencePageTest, ABrightnessAbove100ReadsAtTheTop)
+{
+    const auto brightness = [](int v) { return [v] { setByte(PreferenceLogic::kBrightnessModule, v); }; };
+    const auto text = [this] { return page->brightnessText()->text(); };
+    const auto thumb = [this] { return page->brightnessSlider()->value(); };
+    const auto press = [this] { clickThroughWindow(page->brightnessSlider()); };
+    const auto stored = [] { return system().getValue(PreferenceLogic::kBrightnessModule); };
+    const std::vector<nearer_end::Row> rows = {
+        {"brightness 101", brightness(101), text, thumb, "100", 1, press, stored, 101},
+        {"brightness 150", brightness(150), text, thumb, "100", 1, press, stored, 150},
+        {"brightness 255", brightness(255), text, thumb, "100", 1, press, stored, 255},
+    };
+    nearer_end::expectNearerEnds(rows, {[this] { watch->changed(); },
+                                        [this] {
+                                            logic()->update();
+                                            spinEventLoop();
+                                        },
+                                        [this] { return watch->changed().isEmpty(); }});
+    const QString savedLocale = TextLookupVelkor::instance().currentLocale();
+    for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+        TextLookupVelkor::instance().setCurrentLocale(locale);
+        logic()->update();
+        spinEventLoop();
+        render(page.get(), QStringLiteral("preference_brightness_outside_%1").arg(locale.left(2)));
+    }
+    TextLookupVelkor::instance().setCurrentLocale(savedLocale);
 }
 
 TEST_F(PreferencePageTest, PowerSaveAndSceneSwitches)
