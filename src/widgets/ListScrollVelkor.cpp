@@ -3,7 +3,9 @@
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace {
@@ -61,4 +63,24 @@ QString ListScrollVelkor::thinBarStyle()
 void ListScrollVelkor::wheelScrollsSideways(QAbstractScrollArea *area, std::function<void(int notches)> onNotches)
 {
     area->viewport()->installEventFilter(new SidewaysWheelFilter(area, std::move(onNotches)));
+}
+
+ListScrollVelkor::RowsArea ListScrollVelkor::rowsArea(QWidget *parent, const QColor &panel)
+{
+    RowsArea rows;
+    rows.area = new QScrollArea(parent);
+    rows.area->setFrameShape(QFrame::NoFrame);
+    rows.area->setWidgetResizable(true);
+    rows.area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rows.host = new QWidget;
+    rows.layout = new QVBoxLayout(rows.host);
+    rows.layout->setContentsMargins(0, 0, 0, 0);
+    rows.layout->setSpacing(0);
+    rows.layout->addStretch(1);
+    rows.area->setWidget(rows.host);
+    QPalette pal = rows.area->palette();
+    pal.setColor(QPalette::Window, panel);
+    rows.area->setPalette(pal);
+    rows.host->setPalette(pal);
+    return rows;
 }

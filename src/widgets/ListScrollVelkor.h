@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <functional>
 
 class QAbstractScrollArea;
+class QScrollArea;
+class QVBoxLayout;
+class QWidget;
 
 // How the application's scrolling lists show and take their scrolling, in one place: the thin
 // scroll bar of its lists in its own colours, and the mouse wheel on a list that scrolls only
@@ -23,4 +27,14 @@ public:
     // scroll). A list that comes to rest on whole items moves by itself: it is handed each whole
     // notch turned (positive away from the list's start) instead.
     static void wheelScrollsSideways(QAbstractScrollArea *area, std::function<void(int notches)> onNotches = {});
+
+    // A column of rows that scrolls up and down on a panel of one colour: the area, and the host
+    // whose layout takes the rows, in order, above a stretch.
+    struct RowsArea
+    {
+        QScrollArea *area = nullptr;
+        QWidget *host = nullptr;
+        QVBoxLayout *layout = nullptr;
+    };
+    static RowsArea rowsArea(QWidget *parent, const QColor &panel);
 };

@@ -1,6 +1,7 @@
 #include "widgets/RowListVelkor.h"
 
 #include "platformVelkor/DesignSizeVelkor.h"
+#include "widgets/ListScrollVelkor.h"
 
 #include <QPainter>
 #include <QScrollArea>
@@ -15,20 +16,10 @@ RowListVelkor::RowListVelkor(ListRowVelkor::Look look, QColor panel, double line
 {
     mHeader = new ListRowVelkor(mLook, {}, std::move(headerCalls), true, this);
 
-    mScroll = new QScrollArea(this);
-    mScroll->setFrameShape(QFrame::NoFrame);
-    mScroll->setWidgetResizable(true);
-    mScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mRowsHost = new QWidget;
-    mRowsLayout = new QVBoxLayout(mRowsHost);
-    mRowsLayout->setContentsMargins(0, 0, 0, 0);
-    mRowsLayout->setSpacing(0);
-    mRowsLayout->addStretch(1);
-    mScroll->setWidget(mRowsHost);
-    QPalette pal = mScroll->palette();
-    pal.setColor(QPalette::Window, mPanel);
-    mScroll->setPalette(pal);
-    mRowsHost->setPalette(pal);
+    const ListScrollVelkor::RowsArea rows = ListScrollVelkor::rowsArea(this, mPanel);
+    mScroll = rows.area;
+    mRowsHost = rows.host;
+    mRowsLayout = rows.layout;
 }
 
 void RowListVelkor::setHeader(const ListRowVelkor::View &view) { mHeader->setView(view); }

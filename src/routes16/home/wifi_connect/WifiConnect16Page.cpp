@@ -7,6 +7,7 @@
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
+#include "widgets/ListScrollVelkor.h"
 #include "widgets/WifiDeviceItemPage.h"
 
 #include <QLabel>
@@ -39,20 +40,10 @@ WifiConnect16Page::WifiConnect16Page(QWidget *parent) : QWidget(parent)
                                      VelkorKTextStyle::greyVelkorTS23(), trVelkor(QStringLiteral("stateStr")),
                                      {.stateTextStyle = VelkorKTextStyle::greyVelkorTS23()}, this);
 
-    mScroll = new QScrollArea(this);
-    mScroll->setFrameShape(QFrame::NoFrame);
-    mScroll->setWidgetResizable(true);
-    mScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mRowsHost = new QWidget;
-    mRowsLayout = new QVBoxLayout(mRowsHost);
-    mRowsLayout->setContentsMargins(0, 0, 0, 0);
-    mRowsLayout->setSpacing(0);
-    mRowsLayout->addStretch(1);
-    mScroll->setWidget(mRowsHost);
-    QPalette pal = mScroll->palette();
-    pal.setColor(QPalette::Window, VelkorKColor::funBgColor());
-    mScroll->setPalette(pal);
-    mRowsHost->setPalette(pal);
+    const ListScrollVelkor::RowsArea rows = ListScrollVelkor::rowsArea(this, VelkorKColor::funBgColor());
+    mScroll = rows.area;
+    mRowsHost = rows.host;
+    mRowsLayout = rows.layout;
 
     mIpLabel = new QLabel(QStringLiteral("IP:"), this);
     mIpLabel->setTextFormat(Qt::PlainText);

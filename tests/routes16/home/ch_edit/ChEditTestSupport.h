@@ -16,6 +16,7 @@
 #include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace chedit_test {
@@ -94,6 +95,16 @@ template <class T>
 T *registered()
 {
     return LogicRegistryVelkor::instance().find<T>();
+}
+
+// The window of class T shown now (a dialog), if any.
+template <class T>
+T *shownWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+            return t;
+    return nullptr;
 }
 
 // The channel editor's frame, while the home frame shows it.

@@ -36,15 +36,6 @@ namespace {
 
 constexpr int kCompressorModule = 13;
 
-template <class T>
-T *shownDialog()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<T *>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
-
 class LibraryButtonsEndToEnd : public ::testing::TestWithParam<int>
 {
 protected:
@@ -115,7 +106,7 @@ TEST_P(LibraryButtonsEndToEnd, CompressorPresetSavedFromCh1LoadsBack)
 
     // Save CH1's compressor into the first preset.
     EditModuleTap::tap(page->libraryButton());
-    auto *dialog = shownDialog<CompressorLibPage>();
+    auto *dialog = shownWindow<CompressorLibPage>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->logic()->mOffset, 0);
     ASSERT_EQ(dialog->rows().size(), 2);  // the mixer's list, read at connect
@@ -136,7 +127,7 @@ TEST_P(LibraryButtonsEndToEnd, CompressorPresetSavedFromCh1LoadsBack)
     ASSERT_TRUE(LinkHarness::waitFor([&] { return !mixer->libraries().presetOf(18, id).isEmpty(); }));
     EXPECT_EQ(mixer->libraries().presetOf(18, id), saved);
     press(dialog->bottomButton(BaseLibPageVelkor::Exit));
-    EXPECT_EQ(shownDialog<CompressorLibPage>(), nullptr);
+    EXPECT_EQ(shownWindow<CompressorLibPage>(), nullptr);
 
     // Change the compressor: CH1's block on the mixer is no longer the preset.
     page = open<EditCompressorPage>(0, 5);
@@ -146,7 +137,7 @@ TEST_P(LibraryButtonsEndToEnd, CompressorPresetSavedFromCh1LoadsBack)
 
     // Load the preset: the mixer puts it back and pushes the block to the editor.
     EditModuleTap::tap(page->libraryButton());
-    dialog = shownDialog<CompressorLibPage>();
+    dialog = shownWindow<CompressorLibPage>();
     ASSERT_NE(dialog, nullptr);
     pressRow(dialog, 0);
     press(dialog->bottomButton(BaseLibPageVelkor::Load));
@@ -161,7 +152,7 @@ TEST_P(LibraryButtonsEndToEnd, GraphicEqualiserButtonOpensItsLibraryForTheBus)
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->libArea()->isVisible());
     EditModuleTap::tap(page->libArea()->button());
-    auto *dialog = shownDialog<GeqLibPage>();
+    auto *dialog = shownWindow<GeqLibPage>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->logic()->mOffset, 26);
 }
@@ -191,7 +182,7 @@ TEST_P(LibraryButtonsEndToEnd, FirmwareWithoutChannelLibrariesOffersNone)
     EditEqOscilloscopeLogic::sOpenLibDialog(home.get(), 0);
     EditGeqLogic::sOpenLibDialog(home.get(), 26);
     spinEventLoop();
-    EXPECT_EQ(shownDialog<BaseLibPageVelkor>(), nullptr);
+    EXPECT_EQ(shownWindow<BaseLibPageVelkor>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, LibraryButtonsEndToEnd,

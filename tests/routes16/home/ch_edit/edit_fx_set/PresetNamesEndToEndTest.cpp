@@ -32,15 +32,6 @@ constexpr int kPerformanceNameAt = 64;
 constexpr int kConferenceNameAt = 24;
 constexpr int kNameSize = 36;
 
-template <class T>
-T *shown()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
-            return t;
-    return nullptr;
-}
-
 struct Editor
 {
     const char *what;
@@ -117,7 +108,7 @@ protected:
     {
         clickThroughWindow(libraryButton(page));
         spinEventLoop();
-        BaseLibPageVelkor *dialog = shown<BaseLibPageVelkor>();
+        BaseLibPageVelkor *dialog = chedit_test::shownWindow<BaseLibPageVelkor>();
         if (dialog)
             waitFor([&] { return dialog->rows().size() == 2; });
         return dialog;
@@ -156,7 +147,7 @@ TEST_P(PresetNamesEndToEnd, RenameAndDeleteInTheLibraryRedrawTheNameShown)
         spinEventLoop();
         clickThroughWindow(dialog->rightButton(BaseLibLogicVelkor::Rename));
         spinEventLoop();
-        auto *input = shown<InputTextVelkorDialogPage>();
+        auto *input = chedit_test::shownWindow<InputTextVelkorDialogPage>();
         ASSERT_NE(input, nullptr);
         input->field()->selectAll();
         QTest::keyClicks(input->field(), QStringLiteral("Lead"));
@@ -172,7 +163,7 @@ TEST_P(PresetNamesEndToEnd, RenameAndDeleteInTheLibraryRedrawTheNameShown)
             spinEventLoop();
             clickThroughWindow(dialog->rightButton(BaseLibLogicVelkor::Delete));
             spinEventLoop();
-            auto *confirm = shown<CanCelOkVelkorDialogPage>();
+            auto *confirm = chedit_test::shownWindow<CanCelOkVelkorDialogPage>();
             ASSERT_NE(confirm, nullptr);
             clickThroughWindow(confirm->okButton());
             EXPECT_TRUE(waitFor([&] { return nameShown(page) == QString::fromLatin1(second); }))
