@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 namespace {
@@ -45,6 +46,7 @@ struct BarSprites
     QImage empty;
     QImage full;
     QImage cap;
+    bool opaque = false; // no pixel of the bar shows what lies under it
 };
 
 // Bars come in a handful of sizes; a window resize makes new ones, so the cache starts over
@@ -63,6 +65,46 @@ QImage blankImage(int w, int h, qreal dpr)
     img.setDevicePixelRatio(dpr);
     img.fill(Qt::transparent);
     return img;
+}
+
+// The cached pictures of a bar, made on first use.
+const BarSprites &barSprites(const SpriteKey &key)
+{
+    auto &cache = spriteCache();
+    auto it = cache.find(key);
+    if (it != cache.end())
+        return *it;
+    if (cache.size() >= kMaxSprites)
+        cache.clear();
+    const int w = key.width, h = key.height;
+    const qreal dpr = key.dpr;
+    const QSizeF logical(w / dpr, h / dpr);
+    const QColor background = QColor::fromRgba(key.background);
+    BarSprites s{blankImage(w, h, dpr), blankImage(w, h, dpr), QImage()};
+    for (auto [img, value] : {std::pair{&s.empty, 0.0}, std::pair{&s.full, 1.0}}) {
+        QPainter ip(img);
+        SplitLevelSeekBarVelkor(value, QColor::fromRgba(key.color), background, QColor::fromRgba(key.line),
+                                key.lineWidth, key.lineY, key.radius)
+            .paintShapes(ip, logical);
+    }
+    const int capRows = int(std::ceil(key.radius * dpr));
+    if (capRows > 0 && capRows * 2 <= h) {
+        s.cap = blankImage(w, capRows, dpr);
+        s.cap.fill(background);
+        QPainter ip(&s.cap);
+        ip.setRenderHint(QPainter::Antialiasing);
+        ip.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        ip.setPen(Qt::NoPen);
+        ip.setBrush(Qt::black);
+        ip.drawRoundedRect(QRectF(QPointF(0, 0), logical), key.radius, key.radius);
+    }
+    s.opaque = s.cap.isNull();
+    for (const QImage *img : {&s.empty, &s.full})
+        for (int y = 0; s.opaque && y < img->height(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(img->constScanLine(y));
+            s.opaque = std::all_of(row, row + img->width(), [](QRgb px) { return qAlpha(px) == 255; });
+        }
+    return *cache.insert(key, s);
 }
 
 } // namespace
@@ -119,32 +161,8 @@ void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size, const QRect
         return;
     }
     const QSizeF logical(w / dpr, h / dpr);
-    const SpriteKey key{w, h, dpr, mColor.rgba(), mBgColor.rgba(), mLineColor.rgba(), mLineWidth, mLineY, mRadius};
-    auto &cache = spriteCache();
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-        if (cache.size() >= kMaxSprites)
-            cache.clear();
-        BarSprites s{blankImage(w, h, dpr), blankImage(w, h, dpr), QImage()};
-        for (auto [img, value] : {std::pair{&s.empty, 0.0}, std::pair{&s.full, 1.0}}) {
-            QPainter ip(img);
-            SplitLevelSeekBarVelkor(value, mColor, mBgColor, mLineColor, mLineWidth, mLineY, mRadius)
-                .paintShapes(ip, logical);
-        }
-        const int capRows = int(std::ceil(mRadius * dpr));
-        if (capRows > 0 && capRows * 2 <= h) {
-            s.cap = blankImage(w, capRows, dpr);
-            s.cap.fill(mBgColor);
-            QPainter ip(&s.cap);
-            ip.setRenderHint(QPainter::Antialiasing);
-            ip.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-            ip.setPen(Qt::NoPen);
-            ip.setBrush(Qt::black);
-            ip.drawRoundedRect(QRectF(QPointF(0, 0), logical), mRadius, mRadius);
-        }
-        it = cache.insert(key, s);
-    }
-    const BarSprites &s = *it;
+    const BarSprites &s =
+        barSprites({w, h, dpr, mColor.rgba(), mBgColor.rgba(), mLineColor.rgba(), mLineWidth, mLineY, mRadius});
     const int fill = int(std::lround(std::clamp(mValue, 0.0, 1.0) * h));
     const int top = h - fill;
     // On whole device pixels: Qt rounds a blit at a fractional place one way when it fills the
@@ -183,6 +201,41 @@ void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size, const QRect
     if (!s.cap.isNull() && fill > 0 && top > 0)
         blit(s.cap, top, 0, capRows);
     p.restore();
+}
+
+bool SplitLevelSeekBarVelkor::copyRows(QImage &image, const QPoint &at, const QSizeF &size, int firstRow,
+                                       int endRow) const
+{
+    const qreal dpr = image.devicePixelRatio();
+    const int w = int(std::lround(size.width() * dpr));
+    const int h = int(std::lround(size.height() * dpr));
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096 || image.depth() != 32)
+        return false;
+    const BarSprites &s =
+        barSprites({w, h, dpr, mColor.rgba(), mBgColor.rgba(), mLineColor.rgba(), mLineWidth, mLineY, mRadius});
+    if (!s.opaque)
+        return false;
+    // The rows paint() draws: the empty bar above the fill's top, the full bar from it down.
+    const int top = h - int(std::lround(std::clamp(mValue, 0.0, 1.0) * h));
+    const int left = std::max(0, -at.x());
+    const int right = std::min(w, image.width() - at.x());
+    const int first = std::max({0, firstRow, -at.y()});
+    const int end = std::min({h, endRow, image.height() - at.y()});
+    if (right <= left || end <= first)
+        return true;
+    const qsizetype toStride = image.bytesPerLine();
+    const qsizetype fromStride = s.empty.bytesPerLine(); // both pictures have one size and format
+    uchar *to = image.bits() + (at.y() + first) * toStride + (at.x() + left) * 4;
+    const uchar *empty = s.empty.constBits() + first * fromStride + left * 4;
+    const uchar *full = s.full.constBits() + first * fromStride + left * 4;
+    const size_t bytes = size_t(right - left) * 4;
+    for (int row = first; row < end; ++row) {
+        std::memcpy(to, row < top ? empty : full, bytes);
+        to += toStride;
+        empty += fromStride;
+        full += fromStride;
+    }
+    return true;
 }
 
 int SplitLevelSeekBarVelkor::cachedSprites() { return int(spriteCache().size()); }
