@@ -1,9 +1,10 @@
 // The channel editor on the UI thread. A meter frame with the editor open: the link parses it
 // and fires the meter event, the frame's controller marks its summary column and right strip,
 // and both repaint; the mixer sends about 50 a second, so one must stay well under 1 ms. Opening
-// the editor from the console's request to its first paint, and stepping to the next channel,
-// must each feel immediate (under 30 ms). The editor opens on CH1's compressor page, the busiest
-// with meters: its own six bars, the summary column's dynamics tiles and the right strip.
+// the editor from the console's request to its first paint, stepping to the next channel, and
+// redrawing it all when the mixer replaces its whole state must each feel immediate (under
+// 30 ms). The editor opens on CH1's compressor page, the busiest with meters: its own six bars,
+// the summary column's dynamics tiles and the right strip.
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
@@ -21,6 +22,7 @@
 #include "BenchPaintCounterVelkor.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -119,6 +121,64 @@ void BM_MeterFrameWithEditorOpen(benchmark::State &state)
     state.counters["strip_paints_per_frame"] = perIteration(s.counter.of(kStrip) - stripBefore, state);
 }
 BENCHMARK(BM_MeterFrameWithEditorOpen)->Unit(benchmark::kMicrosecond);
+
+// Paints of a widget and everything inside it.
+class SubtreePaints : public QObject
+{
+public:
+    explicit SubtreePaints(QWidget *root) : mRoot(root) {}
+    int paints = 0;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && mRoot && (o == mRoot || mRoot->isAncestorOf(qobject_cast<QWidget *>(o))))
+            ++paints;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> mRoot;
+};
+
+// The whole mixer state as a push of the whole-state module, with the current-preset table:
+// the console as it stands, with every value but the layer pages and the labels moved by `step`
+// (a scene recalled on the mixer).
+QByteArray wholeStatePush(int step)
+{
+    constexpr int kLabelsAt = 138;
+    constexpr int kLayersEnd = 1674;
+    QByteArray state = velkorDataManger().getCurrentSceneData();
+    for (int i = 0; i < state.size(); ++i)
+        if (i < kLabelsAt || i >= kLayersEnd)
+            state[i] = char((quint8(state[i]) + step) % 3);
+    state.append(QByteArray(4 * 39, char(step % 2)));
+    return bench_frames::frame(22, 0xA1, 4, 255, state);
+}
+
+// A whole state pushed with the editor open on CH1's compressor page (a scene recalled on the
+// mixer): parsed, its event delivered, every controller's redraw run, and the module page and
+// the summary column repainted.
+void BM_WholeStateWithEditorOpen(benchmark::State &state)
+{
+    EditorScene &s = scene();
+    if (!s.editor())
+        s.open(0);
+    SubtreePaints page(s.editor()->modulePage());
+    qApp->installEventFilter(&page);
+    const QByteArray pushes[2] = {wholeStatePush(1), wholeStatePush(2)};
+    int n = 0;
+    for (auto _ : state) {
+        const int pageBefore = page.paints;
+        const int columnBefore = s.counter.of(kColumn);
+        SocketVelkorManger::instance().onData16(pushes[n++ & 1]);
+        EditorScene::spinUntil([&] { return page.paints > pageBefore && s.counter.of(kColumn) > columnBefore; });
+        if (page.paints == pageBefore || s.counter.of(kColumn) == columnBefore) {
+            state.SkipWithError("the page or the summary column did not repaint");
+            break;
+        }
+    }
+    qApp->removeEventFilter(&page);
+}
+BENCHMARK(BM_WholeStateWithEditorOpen)->Unit(benchmark::kMillisecond);
 
 // From the console's request (ChChangeEven with its flag) to the frame's first paint.
 void BM_OpenEditorToFirstPaint(benchmark::State &state)

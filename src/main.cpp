@@ -10,29 +10,35 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include <cstdlib>
+#include <memory>
+
 int main(int argc, char **argv)
 {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLineVelkor::Result options = CommandLineVelkor::parse(args, PreferenceLogic::kAppVersion);
+    // The application object comes first, so the help names the program and the options are read
+    // without Qt's own; a run that shows no window makes one that needs no display.
+    std::unique_ptr<QCoreApplication> app;
+    if (CommandLineVelkor::needsGuiApplication(args))
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    const CommandLineVelkor::Result options =
+        CommandLineVelkor::parse(QCoreApplication::arguments(), PreferenceLogic::kAppVersion);
     switch (options.action) {
     case CommandLineVelkor::Action::Help:
-    case CommandLineVelkor::Action::Version: QTextStream(stdout) << options.text; return 0;
-    case CommandLineVelkor::Action::Error: QTextStream(stderr) << options.text; return 2;
-    case CommandLineVelkor::Action::SetPanelMasterCode: {
-        // Setting the panel master code needs no window.
-        QCoreApplication app(argc, argv);
-        return PanelMasterCodeVelkor::runCommandLine();
-    }
+    case CommandLineVelkor::Action::Version: QTextStream(stdout) << options.text; return EXIT_SUCCESS;
+    case CommandLineVelkor::Action::Error: QTextStream(stderr) << options.text; return EXIT_FAILURE;
+    case CommandLineVelkor::Action::SetPanelMasterCode: return PanelMasterCodeVelkor::runCommandLine();
     case CommandLineVelkor::Action::Run: break;
     }
-    QApplication app(argc, argv);
     ConsoleScreensVelkor::registerPages();
     ChEditScreensVelkor::registerPages();
     EffectsScreensVelkor::registerPages();
     SystemSetScreensVelkor::registerPages();
     AppStartVelkor start;
     start.run();
-    return app.exec();
+    return QCoreApplication::exec();
 }

@@ -312,6 +312,7 @@ const Row kRows[] = {
     {"gateLibraryStr", "Gate Library：", "噪声门预设库："},
     {"compLibraryStr", "COMP Library：", "压缩预设库："},
     {"geqLibraryStr", "GEQ Library：", "图示均衡预设库："},
+    {"appNameStr", "Velkor Mixer Remote", "Velkor 调音台遥控"},
     {"mixerHelpnfoStr", "1. Select the channel switch button (located at the bottom of this page) to participate in automatic mixing and assign channels to automatic mixing \n\n2. Use a pusher to modify the volume preference level assigned to the channel. The authority of which channel is more important will be given more weight. The default value is usually 0. \n\n3. Click the ‘Enable’ button for automatic mixing to enable or disable it \n\n4、The upper level represents the attenuation amount, and the lower level represents the attenuated level", "1、选择要参与自动混音的通道开关按钮（位于本页面底部），将通道分配给自动混音.\n\n2、使用推子修改分配给通道的音量优选级。哪个通道的权限更重要，其权重配配得就更多。通常默认值为0.\n\n3、点击自动混音“开启”按钮以启用或禁用自动混音.\n\n4、上方电平表示衰减量，下方电平表示衰减后的电平."},
 };
 } // namespace

@@ -9,8 +9,6 @@
 #include "widgets/ImageButtonVelkor.h"
 
 #include <QPainter>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 using DS = DesignSizeVelkor;
 
@@ -19,6 +17,7 @@ constexpr QRgb kBorderColor = 0xFFBDCEEE;
 constexpr QRgb kListColor = 0xFFD7DCE0;
 constexpr double kRadius = 20;
 constexpr double kInset = 12;  // keeps the list clear of the rounded corners
+constexpr quint32 kCaptionColor = 0xFF8D95A6;
 
 const std::array<const char *, 4> kBottomKeys = {"loadStr", "saveStr", "effResetPresetStr", "exitStr"};
 
@@ -43,25 +42,24 @@ ImageButtonVelkor::Params buttonParams(const QString &image, double w, double h,
 }
 } // namespace
 
+ListRowVelkor::Look BaseLibPageVelkor::listLook()
+{
+    using C = ListRowVelkor::Column;
+    return {.columns = {{.width = 70, .align = Qt::AlignHCenter, .rowText = ListRowVelkor::Text{kCaptionColor, 19}},
+                        {.kind = C::Tick, .width = 140},
+                        {.shares = 1, .align = Qt::AlignLeft},
+                        {.width = 250, .align = Qt::AlignLeft}},
+            .headerText = {kCaptionColor, 19},
+            .rowText = {0xFF000000, 23},
+            .tickImage = 40,
+            .rowTickSide = 50};
+}
+
 BaseLibPageVelkor::BaseLibPageVelkor(BaseLibLogicVelkor *logic, QWidget *parent)
     : VelkorBoxDialog(QSizeF(DS::sw(kPanelFraction), DS::sh(kPanelFraction)), parent), mLogic(logic)
 {
-    mHeader = new LibItemRowVelkor({}, {.onTap = {}, .onTick = [this] { mLogic->clickAllExportButton(); }}, true, this);
-
-    mScroll = new QScrollArea(this);
-    mScroll->setFrameShape(QFrame::NoFrame);
-    mScroll->setWidgetResizable(true);
-    mScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mRowsHost = new QWidget;
-    mRowsLayout = new QVBoxLayout(mRowsHost);
-    mRowsLayout->setContentsMargins(0, 0, 0, 0);
-    mRowsLayout->setSpacing(0);
-    mRowsLayout->addStretch(1);
-    mScroll->setWidget(mRowsHost);
-    QPalette pal = mScroll->palette();
-    pal.setColor(QPalette::Window, QColor::fromRgba(kListColor));
-    mScroll->setPalette(pal);
-    mRowsHost->setPalette(pal);
+    mList = new RowListVelkor(listLook(), QColor::fromRgba(kListColor), 0, {},
+                              {.onTick = [this] { mLogic->clickAllExportButton(); }}, this);
 
     const VelkorKTextStyle style = VelkorKTextStyle::blackVelkorTS23();
     for (ImageButtonVelkor *&b : mRight)
@@ -95,15 +93,13 @@ ImageButtonVelkor *BaseLibPageVelkor::bottomButton(int index) const
     return index >= 0 && index < int(mBottom.size()) ? mBottom[size_t(index)] : nullptr;
 }
 
-LibItemRowVelkor::View BaseLibPageVelkor::_rowView(int position) const
+ListRowVelkor::View BaseLibPageVelkor::_rowView(int position) const
 {
     const BaseLibModel &entry = mLogic->entryAt(position);
-    LibItemRowVelkor::View v;
-    v.number = QString::number(position + 1);
+    ListRowVelkor::View v;
+    v.texts = {QString::number(position + 1), QString(), entry.getNameStr(), entry.getDateStr().trimmed()};
     v.tickable = position <= BaseLibLogicVelkor::kMaxPosition;
     v.ticked = v.tickable && mLogic->mExportIdList.contains(position);
-    v.name = entry.getNameStr();
-    v.date = entry.getDateStr().trimmed();
     if (position == mLogic->mSelectIndex)
         v.background = VelkorKColor::itemSelColors();
     else
@@ -115,32 +111,17 @@ void BaseLibPageVelkor::_rebuild()
 {
     if (!mLogic)
         return;
-    LibItemRowVelkor::View head;
-    head.number = trVelkor(QStringLiteral("noStr"));
+    ListRowVelkor::View head;
+    head.texts = {trVelkor(QStringLiteral("noStr")), trVelkor(QStringLiteral("selectStr")),
+                  trVelkor(QStringLiteral("effLibNameStr")), trVelkor(QStringLiteral("dateStr"))};
     head.ticked = mLogic->mIsAllExport;
-    head.tickCaption = trVelkor(QStringLiteral("selectStr"));
-    head.name = trVelkor(QStringLiteral("effLibNameStr"));
-    head.date = trVelkor(QStringLiteral("dateStr"));
     head.background = QColor::fromRgba(kListColor);
-    mHeader->setView(head);
-
-    // Rows are kept and refreshed in place, so the list keeps its scroll position.
-    const int count = mLogic->listSize();
-    while (mRows.size() > count)
-        delete mRows.takeLast();
-    for (int i = 0; i < count; ++i) {
-        const LibItemRowVelkor::View view = _rowView(i);
-        if (i < mRows.size()) {
-            mRows[i]->setView(view);
-            continue;
-        }
-        LibItemRowVelkor::Calls calls;
-        calls.onTap = [this, i] { mLogic->clickLibItemSelect(i); };
-        calls.onTick = [this, i] { mLogic->clickExportButton(i); };
-        auto *row = new LibItemRowVelkor(view, std::move(calls), false, mRowsHost);
-        mRowsLayout->insertWidget(i, row);
-        mRows.append(row);
-    }
+    mList->setHeader(head);
+    mList->setRows(mLogic->listSize(), [this](int i) { return _rowView(i); },
+                   [this](int i) {
+                       return ListRowVelkor::Calls{.onTap = [this, i] { mLogic->clickLibItemSelect(i); },
+                                                   .onTick = [this, i] { mLogic->clickExportButton(i); }};
+                   });
 
     for (size_t i = 0; i < mRight.size(); ++i)
         mRight[i]->setText(trVelkor(BaseLibLogicVelkor::mRightTbName.at(qsizetype(i))));
@@ -166,9 +147,7 @@ void BaseLibPageVelkor::_layout()
     const double bodyBottom = H - bottomH;
     const double listW = std::max(0.0, W - 2 * inset - rightW);
 
-    const double headerH = DS::h(LibItemRowVelkor::kRowHeight);
-    mHeader->setGeometry(QRectF(inset, inset, listW, headerH).toRect());
-    mScroll->setGeometry(QRectF(inset, inset + headerH, listW, std::max(0.0, bodyBottom - inset - headerH)).toRect());
+    mList->place(inset, inset, listW, bodyBottom);
 
     const double rx = inset + listW;
     const double rh = std::min(DS::h(kRightButtonHeight), (bodyBottom - inset) / double(mRight.size()));
@@ -205,6 +184,4 @@ void BaseLibPageVelkor::paintEvent(QPaintEvent *)
     p.setBrush(Qt::white);
     const double radius = DS::r(kRadius);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-    if (mScroll)
-        p.fillRect(mHeader->geometry().united(mScroll->geometry()), QColor::fromRgba(kListColor));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "dialogsVelkor/BaseLibLogicVelkor.h"
-#include "dialogsVelkor/LibItemRowVelkor.h"
 #include "dialogsVelkor/VelkorBoxDialog.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
+#include "widgets/RowListVelkor.h"
 
 #include <QList>
 #include <QPointer>
@@ -11,7 +11,6 @@
 
 class ImageButtonVelkor;
 class QScrollArea;
-class QVBoxLayout;
 
 // A preset library dialog: a white panel of 90 % of the window with the list (header row with
 // the select-all tick, one row per preset), Delete, New and Rename on the right and Load, Save,
@@ -23,6 +22,8 @@ class BaseLibPageVelkor : public VelkorBoxDialog
     Q_OBJECT
 public:
     enum BottomButton { Load = 0, Save = 1, ResetPreset = 2, Exit = 3 };
+    // The list's columns: number, tick box, name and date.
+    enum Column { Number = 0, Tick, Name, Date };
     static constexpr double kPanelFraction = 0.9;
     static constexpr double kRightWidth = 130;
     static constexpr double kRightButtonHeight = 130;
@@ -32,10 +33,15 @@ public:
 
     ~BaseLibPageVelkor() override;
 
+    // 70, 140, the rest and 250 design units: the date takes what its 19 characters need, the
+    // name the rest, so a full 36-byte name shows whole wherever it can.
+    static ListRowVelkor::Look listLook();
+
     BaseLibLogicVelkor *logic() const { return mLogic; }
-    LibItemRowVelkor *header() const { return mHeader; }
-    QList<LibItemRowVelkor *> rows() const { return mRows; }
-    QScrollArea *scrollArea() const { return mScroll; }
+    RowListVelkor *list() const { return mList; }
+    ListRowVelkor *header() const { return mList->header(); }
+    const QList<ListRowVelkor *> &rows() const { return mList->rows(); }
+    QScrollArea *scrollArea() const { return mList->scrollArea(); }
     ImageButtonVelkor *rightButton(int index) const;
     ImageButtonVelkor *bottomButton(int index) const;
 
@@ -74,14 +80,10 @@ protected:
 private:
     void _rebuild();
     void _layout();
-    LibItemRowVelkor::View _rowView(int position) const;
+    ListRowVelkor::View _rowView(int position) const;
 
     QPointer<BaseLibLogicVelkor> mLogic;
-    LibItemRowVelkor *mHeader = nullptr;
-    QScrollArea *mScroll = nullptr;
-    QWidget *mRowsHost = nullptr;
-    QVBoxLayout *mRowsLayout = nullptr;
-    QList<LibItemRowVelkor *> mRows;
+    RowListVelkor *mList = nullptr;
     std::array<ImageButtonVelkor *, 3> mRight{};
     std::array<ImageButtonVelkor *, 4> mBottom{};
 };

@@ -127,7 +127,7 @@ ExtendItemVelkorDialog::ExtendItemVelkorDialog(Params params, QWidget *parent)
     RoundedWindowVelkor::shape(this, DS::r(8));
     auto *column = new QVBoxLayout(this);
     column->setSpacing(0);
-    column->setContentsMargins(0, int(std::round(DS::h(15))), 0, int(std::round(DS::h(10))));
+    column->setContentsMargins(0, _marginTop(), 0, _marginBottom());
 
     mArea = new QScrollArea(this);
     mArea->setFrameShape(QFrame::NoFrame);
@@ -163,8 +163,14 @@ ExtendItemVelkorDialog::RowLayout ExtendItemVelkorDialog::layoutRows(int count, 
 
 QSizeF ExtendItemVelkorDialog::boxSize() const
 {
-    return QSizeF(mParams.mWidth, 4 * mParams.mItemHeight + DS::h(30));
+    // Four rows show and more scroll; a shorter list gets a box that holds just its rows.
+    if (mParams.mCount >= kVisibleRows)
+        return QSizeF(mParams.mWidth, kVisibleRows * mParams.mItemHeight + DS::h(30));
+    return QSizeF(mParams.mWidth, std::ceil(mLayout.height) + _marginTop() + _marginBottom());
 }
+
+int ExtendItemVelkorDialog::_marginTop() { return int(std::round(DS::h(15))); }
+int ExtendItemVelkorDialog::_marginBottom() { return int(std::round(DS::h(10))); }
 
 QRect ExtendItemVelkorDialog::boxGeometry() const
 {

@@ -11,10 +11,10 @@
 class QScrollArea;
 
 // Drop-down list that opens directly below its trigger and reports the chosen row (equaliser
-// band type, gate mode). Four rows are visible, more scroll; the current row is framed by two
-// separator lines. A row tap calls mOnSelect first, then closes (once the tap's event has been
-// handled). A tap outside, Escape or back()
-// closes it and calls nothing. It deletes itself once closed.
+// band type, gate mode). Four rows are visible, more scroll, fewer get a box just as tall as
+// they are; the current row is framed by two separator lines. A row tap calls mOnSelect first,
+// then closes (once the tap's event has been handled). A tap outside, Escape or back() closes
+// it and calls nothing. It deletes itself once closed.
 //
 //   ExtendItemVelkorDialog::openBelow(trigger, {.mTextList = {trVelkor("noiseGateStr"),
 //       trVelkor("duckingStr")}, .mOnSelect = [this](int i) { setMode(i); }, .mSelectIndex = mode,
@@ -23,6 +23,8 @@ class ExtendItemVelkorDialog : public QDialog
 {
     Q_OBJECT
 public:
+    static constexpr int kVisibleRows = 4;
+
     struct Params
     {
         QPointF mPosition{}; // top-left corner in the parent window's coordinates
@@ -52,7 +54,8 @@ public:
     static QPointF positionBelow(const QWidget *trigger);
 
     static RowLayout layoutRows(int count, int selectIndex, double itemHeight, double width, double separatorHeight);
-    // Box size: mWidth by 4 rows plus 30 height units.
+    // Box size: mWidth by 4 rows plus 30 height units; with fewer rows, by the rows, their
+    // separators and the 15 and 10 height units of margin.
     QSizeF boxSize() const;
     // Where the box goes on screen.
     QRect boxGeometry() const;
@@ -73,6 +76,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    static int _marginTop();
+    static int _marginBottom();
+
     Params mParams;
     RowLayout mLayout;
     QScrollArea *mArea = nullptr;

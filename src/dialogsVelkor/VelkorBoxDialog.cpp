@@ -5,6 +5,7 @@
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "platformVelkor/RoundedWindowVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
+#include "widgets/ListScrollVelkor.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -61,12 +62,8 @@ QWidget *VelkorBoxDialog::evenButtonRow(double height, const QList<QWidget *> &b
 
 QString VelkorBoxDialog::scrollAreaStyle()
 {
-    return QStringLiteral(
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-        "QScrollBar:vertical { width: 6px; background: transparent; margin: 0; }"
-        "QScrollBar::handle:vertical { background: #9BB2C2; border-radius: 3px; min-height: 20px; }"
-        "QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page"
-        " { height: 0; background: transparent; }");
+    return QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }")
+           + ListScrollVelkor::thinBarStyle();
 }
 
 void VelkorBoxDialog::closeThenCall(const std::function<void()> &call)

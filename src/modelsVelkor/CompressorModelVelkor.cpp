@@ -1,5 +1,7 @@
 #include "modelsVelkor/CompressorModelVelkor.h"
 
+#include "utilsVelkor/SliderStepVelkor.h"
+
 QStringList CompressorModelVelkor::mReleaseTitleList()
 {
     return {QStringLiteral("2X"), QStringLiteral("4X"), QStringLiteral("6X"),
@@ -8,12 +10,16 @@ QStringList CompressorModelVelkor::mReleaseTitleList()
 
 double CompressorModelVelkor::getRatioIdValue() const
 {
-    if (mRatio < 0 || mRatio >= int(mRatioTitleList.size()))
-        return 1.0;
-    return mRatioTitleList[std::size_t(mRatio)];
+    return mRatioTitleList[std::size_t(SliderStepVelkor::shownValue(mRatio, int(mRatioTitleList.size()) - 1))];
+}
+
+QString CompressorModelVelkor::releaseTitle(int release)
+{
+    const QStringList titles = mReleaseTitleList();
+    return titles.at(SliderStepVelkor::shownValue(release, int(titles.size()) - 1));
 }
 
 QString CompressorModelVelkor::getReleaseTitleStr() const
 {
-    return mReleaseTitleList().value(mRelease);
+    return releaseTitle(mRelease);
 }

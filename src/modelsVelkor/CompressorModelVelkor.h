@@ -30,10 +30,11 @@ public:
     int mMakeUp = 0;    // 0..18 dB
     int mKnee = 0;      // 0..20 dB
 
-    // The ratio at mRatio; 1.0 (no compression) when the mixer sent an index outside the table.
+    // The ratio at mRatio. An index the mixer sent outside the table reads at the nearer end.
     double getRatioIdValue() const;
-    // The release text at mRelease; empty for an index outside the table.
+    // The release text at mRelease, read as the ratio is; the gate's release uses it too.
     QString getReleaseTitleStr() const;
+    static QString releaseTitle(int release);
 
     template <class Self, class V>
     static void _layout(Self &s, V &v)

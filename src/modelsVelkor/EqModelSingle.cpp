@@ -13,6 +13,13 @@ EqModelSingle::EqModelSingle(bool isFba)
 {
 }
 
+int EqModelSingle::type() const
+{
+    if (mIsFba || (mType >= TypePeak && mType <= TypeChannelLowPass))
+        return mType;
+    return TypeNone;
+}
+
 void EqModelSingle::setFre(int value)
 {
     if (mType == TypeChannelLowPass)

@@ -32,7 +32,8 @@ public:
     int mFbaSpeed = 0;   // speed 0..2 of the suppressor that owns a notch
     int mOnFlag = 1;     // on-state the EQ graph consults for high-/low-pass kinds
 
-    int type() const override { return mType; }
+    // A channel band's type outside 0..3 (the mixer's byte) is no type the graph knows.
+    int type() const override;
     // A type-3 band keeps its own frequency, so switching type keeps both.
     int fre() const override { return mType == TypeChannelLowPass ? mType3Fre : mFre; }
     void setFre(int value) override;

@@ -2,6 +2,8 @@
 
 #include "utilsVelkor/LayoutBlockVelkor.h"
 
+#include <type_traits>
+
 // Automatic feedback suppressor of AUX1 or AUX2 (module 33, conference model), 3 bytes.
 class FbaModelVelkor : public LayoutBlockVelkor<FbaModelVelkor>
 {
@@ -11,7 +13,7 @@ public:
 
     int mOn = 0;    // 1 on
     int mSpeed = 0; // 0 slow, 1 middle, 2 fast
-    int mClear = 1; // clear command: the editor sends 1, then keeps 0 without sending
+    int mClear = 0; // clear request: only the Clear button sends 1, the state keeps 0
 
     template <class Self, class V>
     static void _layout(Self &s, V &v)
@@ -19,5 +21,9 @@ public:
         v.u8(s.mOn);
         v.u8(s.mSpeed);
         v.u8(s.mClear);
+        // The byte is a request, never state: whatever a whole state, a push or an echo of a
+        // clear carries there is held as 0, so the next switch or speed change clears nothing.
+        if constexpr (!std::is_const_v<Self>)
+            s.mClear = 0;
     }
 };

@@ -16,12 +16,10 @@ void fill(std::array<int, N> &list, const char *&p)
 
 LevelModelVelkor::LevelModelVelkor()
 {
-    _resetPerformanceLayout();
-    mAutoMixerLevelList.fill(kNoLevel);
-    mAutoGainLevelList.fill(kNoLevel);
+    _resetMeters();
 }
 
-void LevelModelVelkor::_resetPerformanceLayout()
+void LevelModelVelkor::_resetMeters()
 {
     mChLevelList.fill(kNoLevel);
     for (auto &g : mGateLevelList)
@@ -31,6 +29,8 @@ void LevelModelVelkor::_resetPerformanceLayout()
     mDGainLevelList.fill(kNoLevel);
     mSourceLevelList.fill(kNoLevel);
     mReserveLevelList.fill(kNoLevel);
+    mAutoMixerLevelList.fill(kNoLevel);
+    mAutoGainLevelList.fill(kNoLevel);
 }
 
 void LevelModelVelkor::refreshAllData(const QByteArray &bytes)
@@ -58,6 +58,6 @@ void LevelModelVelkor::refreshAllData(const QByteArray &bytes)
 
 void LevelModelVelkor::resetAllLevel()
 {
-    _resetPerformanceLayout();
+    _resetMeters();
     eventBusVelkor().emitNew<LevelModelVelkor>();
 }

@@ -22,7 +22,8 @@ public:
     // Parses a meter payload; the conference tail is read while the mixer state holds model 23.
     // A payload too short for the layout throws std::out_of_range and changes nothing.
     void refreshAllData(const QByteArray &bytes);
-    // Empties the performance-layout meters and fires a LevelModelVelkor event.
+    // Empties every meter, the conference model's too (a closed link shows no level), and fires
+    // a LevelModelVelkor event. The notch frequencies are the suppressors' state and stay.
     void resetAllLevel();
 
     std::array<int, 39> mChLevelList;
@@ -35,5 +36,5 @@ public:
     std::array<int, 32> mAutoGainLevelList;
 
 private:
-    void _resetPerformanceLayout();
+    void _resetMeters();
 };

@@ -10,7 +10,7 @@ QStringList NoiseGateModelVelkor::mModeTitleList()
 
 QString NoiseGateModelVelkor::getReleaseTitleStr() const
 {
-    return CompressorModelVelkor::mReleaseTitleList().value(mRelease);
+    return CompressorModelVelkor::releaseTitle(mRelease);
 }
 
 QString NoiseGateModelVelkor::getModeNameStr() const

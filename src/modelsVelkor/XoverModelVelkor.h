@@ -21,8 +21,8 @@ public:
     double mGain = 0.0; // display value only, never sent
     int mQ = 0;         // display value only, never sent
 
-    // 8 high-pass, 9 low-pass: the engine's band types.
-    int type() const override { return mType + 8; }
+    // 8 high-pass, 9 low-pass: the engine's band types; any other byte is no type it knows.
+    int type() const override { return mType == 0 || mType == 1 ? mType + 8 : TypeNone; }
     int fre() const override { return mFre; }
     void setFre(int value) override { mFre = value; }
     int q() const override { return mQ; }

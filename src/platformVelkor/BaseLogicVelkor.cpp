@@ -1,5 +1,8 @@
 #include "platformVelkor/BaseLogicVelkor.h"
 
+#include "modelsVelkor/even/SceneDataEvent.h"
+#include "utilsVelkor/EventBusUtilsVelkor.h"
+
 #include <QMetaObject>
 #include <QWidget>
 #include <algorithm>
@@ -78,6 +81,8 @@ void BaseLogicVelkor::_markReady()
     if (mClosed || mReady)
         return;
     mReady = true;
+    mSceneDataSubscription =
+        eventBusVelkor().onEventBus<SceneDataEvent>(this, [this](const SceneDataEvent &) { onSceneData(); });
     onReady();
 }
 
@@ -86,6 +91,8 @@ void BaseLogicVelkor::_markClosed()
     if (mClosed)
         return;
     mClosed = true;
+    if (mSceneDataSubscription)
+        eventBusVelkor().remove(std::exchange(mSceneDataSubscription, 0));
     mPendingIds.clear();
     mPendingWhole = false;
     onClose();

@@ -27,6 +27,12 @@ public:
     virtual void onReady() {}
     virtual void onClose() {}
 
+    // Mixer-state data changed: a module was pushed or echoed, or a whole state was loaded
+    // (connected, scene recalled, state pushed). Every ready controller hears it, so no screen
+    // keeps showing values the next tap would not act on. The default redraws everything bound;
+    // a controller that keeps view state of its own (a drag in progress) refines it.
+    virtual void onSceneData() { update(); }
+
     bool isReady() const { return mReady; }
     bool isClosed() const { return mClosed; }
 
@@ -65,4 +71,5 @@ private:
     bool mFlushQueued = false;
     bool mReady = false;
     bool mClosed = false;
+    quint64 mSceneDataSubscription = 0;
 };

@@ -2,12 +2,19 @@
 
 #include "platformVelkor/BackGuardVelkor.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QVariantAnimation>
 #include <utility>
 
-NavigatorVelkor::NavigatorVelkor(QWidget *parent) : QWidget(parent) {}
+NavigatorVelkor::NavigatorVelkor(QWidget *parent) : QWidget(parent)
+{
+    // The mouse's back button is the back request wherever the pointer is in the pages, so its
+    // press is taken before the control under the pointer sees it: scroll bars, text fields and
+    // many controls keep every press they get.
+    qApp->installEventFilter(this);
+}
 
 NavigatorVelkor::~NavigatorVelkor()
 {
@@ -124,13 +131,28 @@ void NavigatorVelkor::resizeEvent(QResizeEvent *event)
 
 bool NavigatorVelkor::event(QEvent *event)
 {
-    // The mouse's back button is the desktop's back request; pages that use the button
-    // themselves accept the press before it gets here.
+    // The mouse's back button is the desktop's back request.
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::BackButton) {
         maybePop();
         return true;
     }
     return QWidget::event(event);
+}
+
+bool NavigatorVelkor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonPress || watched == this ||
+        static_cast<QMouseEvent *>(event)->button() != Qt::BackButton)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || !isAncestorOf(widget))
+        return false;
+    // Handed to the navigator in its own coordinates; the page under the pointer never sees it.
+    const auto *press = static_cast<QMouseEvent *>(event);
+    QMouseEvent back(QEvent::MouseButtonPress, mapFromGlobal(press->globalPosition()), press->globalPosition(),
+                     press->button(), press->buttons(), press->modifiers());
+    QCoreApplication::sendEvent(this, &back);
+    return true;
 }
 
 void NavigatorVelkor::_finishTransition()

@@ -12,6 +12,7 @@ class QVariantAnimation;
 // The stack of named routes. A route's page is built by its factory with the route's argument
 // and fills the navigator; a new page fades in over the one below (300 ms), which stays on the
 // stack, hidden, until the new page is popped. Going back fades the top page out and destroys it.
+// A press of the mouse's back button anywhere over the pages is a back request.
 class NavigatorVelkor : public QWidget
 {
     Q_OBJECT
@@ -50,6 +51,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Route

@@ -64,6 +64,7 @@ void AppStartVelkor::run()
     // 7. The system locale, followed while the application runs.
     auto &lifecycle = AppLifecycleVelkor::instance();
     TextLookupVelkor::instance().setCurrentLocale(lifecycle.localeName());
+    _retitle();
     lifecycle.watch(mWindow.get());
     connect(&lifecycle, &AppLifecycleVelkor::localeChanged, this, &AppStartVelkor::_onLocaleChanged);
     // 8. Theme, routes, first route (built now, even before the window shows).
@@ -77,8 +78,16 @@ void AppStartVelkor::run()
 void AppStartVelkor::_onLocaleChanged(const QString &locale)
 {
     TextLookupVelkor::instance().setCurrentLocale(locale);
+    _retitle();
     // Rebuild every view: pages re-read their texts on LanguageChange, controllers redraw.
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(qApp, &change);
     LogicRegistryVelkor::instance().updateAll();
+}
+
+void AppStartVelkor::_retitle()
+{
+    // The application's name, in the language of the texts.
+    if (mWindow)
+        mWindow->setWindowTitle(trVelkor(QStringLiteral("appNameStr")));
 }

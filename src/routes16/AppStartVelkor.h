@@ -22,6 +22,7 @@ public:
 
 private:
     void _onLocaleChanged(const QString &locale);
+    void _retitle();
     void _connectLinkMessages();
 
     std::unique_ptr<AppWindowVelkor> mWindow;

@@ -5,36 +5,57 @@
 
 #include <QCommandLineParser>
 
-CommandLineVelkor::Result CommandLineVelkor::parse(const QStringList &args, const QString &version)
+namespace {
+
+struct Options
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Remote control surface for the 16-channel digital mixer."));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print these options and exit."));
-    const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                           QStringLiteral("Print the program's version and exit."));
-    const QCommandLineOption target(
+    QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Print these options and exit.")};
+    QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Print the program's version and exit.")};
+    QCommandLineOption target{
         QStringLiteral("discovery-target"),
         QStringLiteral("Send the mixer search to this numeric address (and port, default 6001) instead of the "
                        "broadcast address, e.g. 127.0.0.1:6001 for the mixer emulator."),
-        QStringLiteral("address[:port]"));
-    const QCommandLineOption masterCode(
+        QStringLiteral("address[:port]")};
+    QCommandLineOption masterCode{
         PanelMasterCodeVelkor::kCommandLineOption.mid(2),
         QStringLiteral("Read a panel master code (four letters, digits or CJK characters) from standard input, "
-                       "store only its salted hash and exit."));
-    parser.addOptions({help, versionOption, target, masterCode});
+                       "store only its salted hash and exit.")};
 
-    // Options this parser does not know are Qt's own (-platform, -style ...): the application
-    // object takes them. Anything else wrong, such as an option of ours without its value, stops.
-    if (!parser.parse(args) && parser.unknownOptionNames().isEmpty())
+    void addTo(QCommandLineParser &parser) const
+    {
+        parser.setApplicationDescription(QStringLiteral("Remote control surface for the 16-channel digital mixer."));
+        parser.addOptions({help, version, target, masterCode});
+    }
+};
+
+} // namespace
+
+bool CommandLineVelkor::needsGuiApplication(const QStringList &args)
+{
+    const Options options;
+    QCommandLineParser parser;
+    options.addTo(parser);
+    if (!parser.parse(args))
+        return !parser.unknownOptionNames().isEmpty();
+    return !parser.isSet(options.help) && !parser.isSet(options.version) && !parser.isSet(options.masterCode);
+}
+
+CommandLineVelkor::Result CommandLineVelkor::parse(const QStringList &args, const QString &version)
+{
+    const Options options;
+    QCommandLineParser parser;
+    options.addTo(parser);
+    if (!parser.parse(args))
         return {Action::Error, parser.errorText() + QLatin1Char('\n') + parser.helpText()};
-    if (parser.isSet(help))
+    if (parser.isSet(options.help))
         return {Action::Help, parser.helpText()};
-    if (parser.isSet(versionOption))
+    if (parser.isSet(options.version))
         return {Action::Version, version + QLatin1Char('\n')};
-    if (parser.isSet(masterCode))
+    if (parser.isSet(options.masterCode))
         return {Action::SetPanelMasterCode, {}};
-    if (parser.isSet(target) && !WifiConnect16Logic::setDiscoveryTargetText(parser.value(target)))
+    if (parser.isSet(options.target) && !WifiConnect16Logic::setDiscoveryTargetText(parser.value(options.target)))
         return {Action::Error, QStringLiteral("--discovery-target needs a numeric address, optionally with :port\n")};
     return {};
 }

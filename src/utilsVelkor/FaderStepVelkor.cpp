@@ -4,4 +4,6 @@
 
 double FaderStepVelkor::positionOf(int step) { return SliderStepVelkor::positionOf(step, kSteps); }
 
+int FaderStepVelkor::dbOf(int step) { return SliderStepVelkor::shownValue(step, kSteps) - kZeroDbStep; }
+
 std::optional<int> FaderStepVelkor::stepOf(double position) { return SliderStepVelkor::finiteValueOf(position, kSteps); }

@@ -15,6 +15,7 @@ public:
     // The step of a slider position 0..1 (pinned to the ends); nothing for a position that is
     // not a finite number, so the caller sends nothing.
     static std::optional<int> stepOf(double position);
-    // The step as whole decibels.
-    static int dbOf(int step) { return step - kZeroDbStep; }
+    // The step as whole decibels; a step outside the scale reads at the nearer end, as its
+    // thumb does.
+    static int dbOf(int step);
 };

@@ -22,5 +22,10 @@ double SliderStepVelkor::positionOf(int value, int span, int min)
 {
     if (span <= 0)
         return 0;
-    return std::clamp(double(value - min) / span, 0.0, 1.0);
+    return double(shownValue(value, span, min) - min) / span;
+}
+
+int SliderStepVelkor::shownValue(int value, int span, int min)
+{
+    return std::clamp(value, min, min + std::max(span, 0));
 }

@@ -15,4 +15,8 @@ public:
     // ignores the move instead of storing an end of the range).
     static std::optional<int> finiteValueOf(double p, int span, int min = 0);
     static double positionOf(int value, int span, int min = 0);
+    // A stored value as its control shows it, on the text as on the thumb: a value the mixer
+    // reported outside min..min + span reads at the nearer end. The model keeps what the mixer
+    // said; nothing is sent until the user moves the control.
+    static int shownValue(int value, int span, int min = 0);
 };

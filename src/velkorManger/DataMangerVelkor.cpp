@@ -8,6 +8,7 @@
 #include "utilsVelkor/ByteReaderVelkor.h"
 #include "utilsVelkor/ByteWriterVelkor.h"
 #include "utilsVelkor/EventBusUtilsVelkor.h"
+#include "utilsVelkor/FaderStepVelkor.h"
 #include "utilsVelkor/HexUtils16.h"
 #include "utilsVelkor/LogUtils16.h"
 #include "utilsVelkor/ParseErrorVelkor.h"
@@ -178,7 +179,9 @@ DataMangerVelkor::DataMangerVelkor()
 
 void DataMangerVelkor::initData()
 {
-    mLibIndexList[0][9] = 2;
+    // No channel has had a preset loaded until the mixer says so.
+    for (auto &list : mLibIndexList)
+        list.fill(NO_PRESET);
     const auto layers = DataConstantVelkor::INIT_CH_LAYER;
     for (int p = 0; p < LAYER_PAGES; ++p)
         for (int s = 0; s < LAYER_SLOTS; ++s)
@@ -526,7 +529,7 @@ QString DataMangerVelkor::getChGainString(int ch) const
 {
     if (ch < 0 || ch >= CH_COUNT)
         return QString();
-    return QString::number(mFaderList[ch] - 80) + QStringLiteral(" dB");
+    return QString::number(FaderStepVelkor::dbOf(mFaderList[ch])) + QStringLiteral(" dB");
 }
 
 // ------------------------------------------------------------------------------------------
@@ -666,8 +669,12 @@ void DataMangerVelkor::refreshSceneEachData(const QByteArray &data)
         parse(span);
 
     // The current-preset table follows when the mixer sends it; list by list, so every
-    // complete list is kept even when the table is cut short.
-    if (r.remaining() > 0) {
+    // complete list is kept even when the table is cut short. A state without one says nothing
+    // of what was loaded: no channel shows a preset then, rather than the first of each list.
+    if (r.remaining() == 0) {
+        for (auto &list : mLibIndexList)
+            list.fill(NO_PRESET);
+    } else {
         for (auto &list : mLibIndexList) {
             ParseErrorVelkor::checkLength(r.remaining(), CH_COUNT, "current-preset table");
             r.list(list);
@@ -901,10 +908,6 @@ void DataMangerVelkor::updateSceneDataByModule(int module, int ch, int offset, c
     }
     case 33:
         blockEntry(mFbaList, FbaModelVelkor::DATA_LENGHT);
-        // Clear is a one-shot request: the echo of a clear carries 1, the state keeps 0, so
-        // the next switch or speed change does not clear the notches again.
-        for (auto &fba : mFbaList)
-            fba.mClear = 0;
         if (!all)
             updateFbaViewSpeed(offset);
         break;
@@ -980,6 +983,14 @@ void DataMangerVelkor::refreshGeqLib(int module, const QByteArray &data)
 // ------------------------------------------------------------------------------------------
 // Receive path dispatch
 
+void DataMangerVelkor::_loadWholeState(const QByteArray &buf)
+{
+    refreshSceneEachData(buf);
+    // Every open screen redraws from the new state: one that kept showing the old values would
+    // act on them at the next tap and undo what the mixer just loaded.
+    eventBusVelkor().emitNew<SceneDataEvent>();
+}
+
 void DataMangerVelkor::applyReadReply(int dataType, int module, const QByteArray &buf)
 {
     const bool whole = module == MessagePack::kWholeBlock && !buf.isEmpty();
@@ -998,7 +1009,7 @@ void DataMangerVelkor::applyReadReply(int dataType, int module, const QByteArray
         break;
     case MessagePack::kScene:
         if (whole)
-            refreshSceneEachData(buf);
+            _loadWholeState(buf);
         break;
     case MessagePack::kSystem:
         // Whole or not: the reply is the block.
@@ -1033,7 +1044,7 @@ void DataMangerVelkor::applyPush(int dataType, int module, int srcIndex, int off
         break;
     case MessagePack::kScene:
         if (module == WHOLE && !buf.isEmpty()) {
-            refreshSceneEachData(buf);
+            _loadWholeState(buf);
         } else {
             updateSceneDataByModule(module, srcIndex, offset, buf);
             bus.emitNew<SceneDataEvent>();
@@ -1056,7 +1067,7 @@ void DataMangerVelkor::applyPush(int dataType, int module, int srcIndex, int off
         break;
     case MessagePack::kScenePush:
         if (!buf.isEmpty())
-            refreshSceneEachData(buf);
+            _loadWholeState(buf);
         break;
     default: _refreshLibrary(dataType, module, buf); break;
     }

@@ -60,6 +60,7 @@ public:
     static constexpr int INPUT_CH_COUNT = 22;
     static constexpr int MONO_CH_COUNT = 16;
     static constexpr int EMPTY_SLOT = 255;
+    static constexpr int NO_PRESET = 255; // current-preset table: nothing loaded
     static constexpr int LABEL_LENGTH = 36;
     static constexpr int LAYER_PAGES = 6;
     static constexpr int LAYER_SLOTS = 9;
@@ -128,7 +129,7 @@ public:
     // Notches the feedback suppressors of AUX1 (0) and AUX2 (1) report in the meter frames.
     std::array<QList<EqModelSingle>, 2> mFbaNotchList;
     // Position of the preset last recalled per channel: [0] EQ, [1] compressor, [2] gate,
-    // [3] graphic EQ library; 255 none.
+    // [3] graphic EQ library; NO_PRESET none.
     std::array<std::array<int, CH_COUNT>, 4> mLibIndexList{};
 
     // ---- creation and defaults ----
@@ -224,6 +225,9 @@ private:
     // Whole form of a module: fill from exactly its whole size at `bytes`, and build it.
     void _fillWholeModule(int module, ByteReaderVelkor &r);
     void _appendWholeModule(int module, ByteWriterVelkor &w) const;
+    // A whole state from the mixer (start-up read, whole-state push, scene push): parsed into the
+    // models, then SceneDataEvent for every open screen.
+    void _loadWholeState(const QByteArray &buf);
     // Frames of data types 16..20; any other data type is ignored.
     void _refreshLibrary(int dataType, int module, const QByteArray &buf);
     // The channel a pushed module addressed, for the link synchronisation after it; -1 none.

@@ -65,6 +65,18 @@ public:
     static constexpr int LIB_INDEX_MODULE = 34;
     static constexpr int LIB_INDEX_SIZE = 156;
 
+    // What selects the one entry a write of a module carries: the source index (mute, solo,
+    // fader, balance, label, colour, icon), nothing (the automatic mixer is a single block), or
+    // the offset (every other module: a source index there only names the channel the user was
+    // editing, not the bytes the frame carries).
+    enum class EntrySelector { SrcIndex, Offset, None };
+    static constexpr EntrySelector entrySelector(int module)
+    {
+        if (module >= 0 && module <= 6)
+            return EntrySelector::SrcIndex;
+        return module == 25 ? EntrySelector::None : EntrySelector::Offset;
+    }
+
     // Size of the whole state without the current-preset table.
     static constexpr int wholeSize(bool isMeet) { return isMeet ? CONFERENCE_SIZE : PERFORMANCE_SIZE; }
     static std::span<const SceneModuleSpan> tail(bool isMeet);

@@ -8,6 +8,7 @@
 #include "utilsVelkor/LogUtils16.h"
 #include "utilsVelkor/ParseErrorVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
+#include "velkorManger/SceneLayoutVelkor.h"
 
 #include <QDateTime>
 #include <QHostAddress>
@@ -86,6 +87,29 @@ bool hasHeader(const QByteArray &frame, int frameType, int dataType, int module,
     return h[4] == frameType && h[5] == dataType && h[6] == module && h[7] == srcType && h[8] == srcIndex
            && h[9] == dstType && h[10] == dstIndex && h[11] == offset;
 }
+// Whether a queued write carries bytes of the model that a received write also carries. For the
+// mixer state the module decides what names its entry: two writes of a DCA group from two
+// channels carry the same group, while two fader writes of two channels do not meet. A
+// whole-form write (offset 255) of an offset-addressed module carries every entry.
+bool carriesSameBytes(const QByteArray &queued, const VlkFrameVelkor &f)
+{
+    const auto *h = reinterpret_cast<const quint8 *>(queued.constData());
+    if (h[4] != MessagePack::kFrameWrite || h[5] != f.dataType || h[6] != f.module || h[7] != f.srcType
+        || h[9] != f.dstType || h[10] != f.dstIndex)
+        return false;
+    if (f.dataType != MessagePack::kScene)
+        return h[8] == f.srcIndex && h[11] == f.offset;
+    switch (SceneLayoutVelkor::entrySelector(f.module)) {
+    case SceneLayoutVelkor::EntrySelector::SrcIndex:
+        return h[8] == f.srcIndex && h[11] == f.offset;
+    case SceneLayoutVelkor::EntrySelector::None:
+        return true;
+    case SceneLayoutVelkor::EntrySelector::Offset:
+        break;
+    }
+    return h[11] == f.offset || h[11] == MessagePack::kWholeBlock || f.offset == MessagePack::kWholeBlock;
+}
+
 // Only a full dotted quad or an IPv6 address counts: shorthand forms such as "1.2.3" or "10"
 // would silently reach some other host.
 bool parseNumericAddress(const QString &text, QHostAddress &address)
@@ -430,8 +454,7 @@ bool SocketVelkorManger::_hasWaitingWriteTo(const VlkFrameVelkor &f) const
 {
     const qsizetype first = mHeadInFlight ? 1 : 0;
     for (qsizetype i = first; i < mMessagePackList.size(); ++i) {
-        if (hasHeader(mMessagePackList.at(i), MessagePack::kFrameWrite, f.dataType, f.module, f.srcType, f.srcIndex,
-                      f.dstType, f.dstIndex, f.offset))
+        if (carriesSameBytes(mMessagePackList.at(i), f))
             return true;
     }
     return false;
@@ -520,9 +543,10 @@ void SocketVelkorManger::_pareSocketData(const VlkFrameVelkor &f)
     checkHeadListIsRemove(f.frameType, f.dataType, f.module, f.srcType, f.srcIndex, f.dstType, f.dstIndex, f.offset);
     switch (f.frameType) {
     case MessagePack::kFrameWrite:
-        // A newer write to the same address still waits: this echo (or push) carries an older
-        // value, and the model already holds the newer one, which reaches the mixer next. Taking
-        // the echo would show the older value and let another write of the block send it back.
+        // A newer write of the same bytes still waits (whatever channel it was sent for): this
+        // echo (or push) carries an older value, and the model already holds the newer one, which
+        // reaches the mixer next. Taking the echo would show the older value and let the next
+        // write of the block, built from the model, send it back.
         if (!_hasWaitingWriteTo(f))
             _updateVlkData(f);
         break;

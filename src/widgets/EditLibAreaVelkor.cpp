@@ -79,9 +79,14 @@ void EditLibAreaVelkor::retranslate()
     _layout();
 }
 
+double EditLibAreaVelkor::captionWidth() const
+{
+    return QFontMetricsF(mCaption->font()).horizontalAdvance(mCaption->text()) + 4;
+}
+
 double EditLibAreaVelkor::preferredWidth(double buttonDesignWidth) const
 {
-    return QFontMetricsF(mCaption->font()).horizontalAdvance(mCaption->text()) + DS::w(buttonDesignWidth) + 4;
+    return captionWidth() + DS::w(buttonDesignWidth);
 }
 
 void EditLibAreaVelkor::setButtonDesignWidth(double width)
@@ -94,7 +99,9 @@ void EditLibAreaVelkor::resizeEvent(QResizeEvent *) { _layout(); }
 
 void EditLibAreaVelkor::_layout()
 {
-    const double bw = std::min(DS::w(mButtonDesignWidth), double(width()));
+    // The caption is never cut: when the area is narrower than it would like, the name button
+    // gives way and its name is cut with an ellipsis.
+    const double bw = std::max(0.0, std::min(DS::w(mButtonDesignWidth), width() - captionWidth()));
     const double bh = std::min(DS::h(kButtonHeight), double(height()));
     mCaption->setGeometry(QRectF(0, 0, std::max(0.0, width() - bw), height()).toRect());
     mButton->setGeometry(QRectF(width() - bw, (height() - bh) / 2, bw, bh).toRect());

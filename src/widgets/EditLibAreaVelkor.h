@@ -9,7 +9,8 @@ class QLabel;
 
 // The preset-library area of an editor's title row: a caption ("EQ Library：") and a button
 // showing the channel's current preset name (one line, cut with an ellipsis) with a drop-down
-// arrow. A tap on the button calls onTap.
+// arrow. A tap on the button calls onTap. In an area narrower than it would like, the caption
+// stays whole and the button narrows.
 class EditLibAreaVelkor : public QWidget
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
     QString name() const { return mName; }
     ImageButtonVelkor *button() const { return mButton; }
     QLabel *caption() const { return mCaption; }
+    // The width the caption needs.
+    double captionWidth() const;
     // The width the area needs, with a name button of the given design width.
     double preferredWidth(double buttonDesignWidth) const;
     void setButtonDesignWidth(double width);

@@ -5,8 +5,15 @@
 
 void PointerWidgetVelkor::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || mDown)
+    // One press at a time: while it lasts, the control keeps every other button.
+    if (mDown)
         return;
+    // Other buttons are not the control's: they go on to its parents (the mouse's back button
+    // is the window's back request).
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
     mDown = true;
     mLast = event->position();
     QPointer<QWidget> self(this); // a host callback may close the page

@@ -4,7 +4,8 @@
 
 // Base of the controls that follow one press of the left button: it reports the press, each
 // move while pressed and the end of the press. A lost mouse grab (a window taking the pointer,
-// the page hiding) ends the press like a release, so a drag always finishes.
+// the page hiding) ends the press like a release, so a drag always finishes. Presses of other
+// buttons go on to the parents.
 class PointerWidgetVelkor : public QWidget
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
-// Every screen the application can show, on both models, in its real window against the mixer
-// emulator: reachable, unclipped, leavable, and rendered for the contact sheet.
+// Every screen the application can show, on both models, in both languages and at two window
+// sizes, in its real window against the mixer emulator: reachable, unclipped, leavable, captions
+// whole, lists in reach, and rendered for the contact sheet. Each variant is a test of its own,
+// so they run side by side.
 #include "ContactSheetVelkor.h"
 #include "RenderPathVelkor.h"
 #include "ScreenTourVelkor.h"
@@ -7,6 +9,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 #include <iostream>
+
+void PrintTo(const ScreenTourVelkor::Variant &variant, std::ostream *out) { *out << variant.key().toStdString(); }
 
 namespace {
 
@@ -17,29 +21,34 @@ QString renderFolder()
     return folder;
 }
 
-class AppIntegrity : public ::testing::TestWithParam<int>
+using Variant = ScreenTourVelkor::Variant;
+
+class AppIntegrity : public ::testing::TestWithParam<Variant>
 {
 };
 
 TEST_P(AppIntegrity, EveryScreenReachableUnclippedAndLeavable)
 {
-    const int model = GetParam();
+    const Variant variant = GetParam();
+    const std::string key = variant.key().toStdString();
     const QString folder = renderFolder();
-    // Pictures of screens that no longer exist would linger on the contact sheet.
+    // Pictures of screens that no longer exist would linger on the contact sheet, and so would
+    // those named by the model alone, as tours named them before they had languages and sizes.
     QDir dir(folder);
-    for (const QString &old : dir.entryList({QStringLiteral("*_m%1.png").arg(model)}, QDir::Files))
+    const QStringList stale{QStringLiteral("*_%1.png").arg(variant.key()), QStringLiteral("*_m%1.png").arg(variant.model)};
+    for (const QString &old : dir.entryList(stale, QDir::Files))
         dir.remove(old);
 
     ScreenTourVelkor::registerScreens();
     {
-        ScreenTourVelkor tour(model, folder);
+        ScreenTourVelkor tour(variant, folder);
         ASSERT_TRUE(tour.start());
         tour.visitHomePages();
         tour.visitRoutes();
 
-        std::cout << "Screens checked on model " << model << ": " << tour.visits().size() << "\n";
+        std::cout << "Screens checked on " << key << ": " << tour.visits().size() << "\n";
         const QStringList failed = tour.failedScreens();
-        EXPECT_TRUE(failed.isEmpty()) << "screens with faults on model " << model << ":\n  "
+        EXPECT_TRUE(failed.isEmpty()) << "screens with faults on " << key << ":\n  "
                                       << failed.join(QStringLiteral("\n  ")).toStdString();
         // The tables the screens register in were read: the settings frame's pages and the
         // channel-strip layers at least are there on every model.
@@ -48,9 +57,26 @@ TEST_P(AppIntegrity, EveryScreenReachableUnclippedAndLeavable)
     EXPECT_TRUE(ContactSheetVelkor::write(folder)) << "no contact sheet in " << folder.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, AppIntegrity, ::testing::Values(22, 23),
-                         [](const ::testing::TestParamInfo<int> &info) {
-                             return info.param == 22 ? std::string("Performance22") : std::string("Conference23");
+std::vector<Variant> variants()
+{
+    std::vector<Variant> out;
+    for (const int model : {22, 23})
+        for (const char *locale : {"en_US", "zh_CN"})
+            for (const QSize size : {QSize(1280, 720), QSize(1440, 900)})
+                out.push_back({model, QString::fromLatin1(locale), size});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AppIntegrity, ::testing::ValuesIn(variants()),
+                         [](const ::testing::TestParamInfo<Variant> &info) {
+                             const Variant &v = info.param;
+                             return QStringLiteral("%1%2_%3_%4x%5")
+                                 .arg(v.model == 22 ? QStringLiteral("Performance") : QStringLiteral("Conference"))
+                                 .arg(v.model)
+                                 .arg(v.locale.left(2))
+                                 .arg(v.windowSize.width())
+                                 .arg(v.windowSize.height())
+                                 .toStdString();
                          });
 
 } // namespace

@@ -3,7 +3,8 @@
 #include <QString>
 
 // The contact sheet of the screen renders: an HTML page beside the pictures that shows each of
-// them under its name, so a person can look over the whole application at once. Several test
+// them under its name, one section per tour (model, language, window size), so a person can look
+// over the whole application at once. Several test
 // processes may finish at once; the page is rewritten under a lock from the pictures present.
 class ContactSheetVelkor
 {

@@ -11,14 +11,23 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 // Controls that read the mouse themselves rather than through the shared pointer base.
 constexpr const char *kOwnMouseControls[] = {
-    "HomeTopTapAreaVelkor", "BaseChItem16Widget", "UsbFileListVelkor", "SceneItemRowVelkor",
+    "HomeTopTapAreaVelkor", "BaseChItem16Widget", "UsbFileListVelkor",
     "GeqGraphWidgetVlk",    "ChTitleSound16Page", "OscilloscopeWidget16", "OscilloscopeFbaWidget16",
 };
 
@@ -55,6 +64,84 @@ QString textOf(const QWidget *widget)
         return image->params().normalImage.section(QLatin1Char('/'), -1);
     return QString();
 }
+
+// Records every text drawn while widgets render into it: the text, the widget that drew it, its
+// box, and the room it had (the clip in force, which the toolkit sets to the box a text was given
+// when the text does not fit it, and the widget's own rectangle), all in the widget's coordinates.
+class TextRecorderVelkor : public QPaintDevice, private QPaintEngine
+{
+public:
+    struct Text
+    {
+        QPointer<QWidget> widget;
+        QString text;
+        QRectF box;
+        QRectF room;
+    };
+
+    explicit TextRecorderVelkor(const QWidget *like) : QPaintEngine(QPaintEngine::AllFeatures), mLike(like) {}
+    const QList<Text> &texts() const { return mTexts; }
+
+    QPaintEngine *paintEngine() const override { return const_cast<TextRecorderVelkor *>(this); }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        // The fonts measure as on the screen the widgets were laid out for.
+        switch (m) {
+        case PdmWidth: return mLike->width();
+        case PdmHeight: return mLike->height();
+        case PdmWidthMM: return mLike->widthMM();
+        case PdmHeightMM: return mLike->heightMM();
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX: return mLike->logicalDpiX();
+        case PdmDpiY: return mLike->logicalDpiY();
+        case PdmPhysicalDpiX: return mLike->physicalDpiX();
+        case PdmPhysicalDpiY: return mLike->physicalDpiY();
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+    void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
+    void drawLines(const QLineF *, int) override {}
+    void drawLines(const QLine *, int) override {}
+    void drawRects(const QRectF *, int) override {}
+    void drawRects(const QRect *, int) override {}
+    void drawEllipse(const QRectF &) override {}
+    void drawPoints(const QPointF *, int) override {}
+    void drawPoints(const QPoint *, int) override {}
+    Type type() const override { return QPaintEngine::User; }
+
+    void drawTextItem(const QPointF &at, const QTextItem &item) override
+    {
+        QPainter *p = painter();
+        auto *widget = p ? dynamic_cast<QWidget *>(p->device()) : nullptr;
+        if (!widget || item.text().trimmed().isEmpty())
+            return;
+        const QTransform toWidget = p->worldTransform();
+        const QRectF box =
+            toWidget.mapRect(QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
+        QRectF room = widget->rect();
+        if (p->hasClipping())
+            room &= toWidget.mapRect(p->clipBoundingRect());
+        mTexts.append({widget, item.text(), box, room});
+    }
+
+    const QWidget *mLike;
+    QList<Text> mTexts;
+};
 
 bool hasPicture(const QWidget *widget, const QString &fileName)
 {
@@ -150,6 +237,146 @@ QStringList ScreenCheckerVelkor::clipped(QWidget *root)
     return out;
 }
 
+QStringList ScreenCheckerVelkor::cutCaptions(QWidget *root)
+{
+    TextRecorderVelkor recorder(root);
+    root->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+    QStringList out;
+    for (const TextRecorderVelkor::Text &t : recorder.texts()) {
+        if (!t.widget || !t.widget->isVisible())
+            continue;
+        // A text wholly outside its room is not shown at all, which is no cut caption. Half a
+        // pixel of antialiased edge is no cut either.
+        const double left = t.room.left() - t.box.left();
+        const double right = t.box.right() - t.room.right();
+        if (t.box.right() <= t.room.left() || t.box.left() >= t.room.right() || std::max(left, right) <= 1.0)
+            continue;
+        const QString line = QStringLiteral("cut caption: \"%1\" in %2 is %3 px wide in a room of %4 px (%5 px cut)")
+                                 .arg(t.text, describe(t.widget))
+                                 .arg(qRound(t.box.width()))
+                                 .arg(qRound(t.room.width()))
+                                 .arg(qRound(std::max(0.0, left) + std::max(0.0, right)));
+        if (!out.contains(line))
+            out << line;
+    }
+    return out;
+}
+
+QStringList ScreenCheckerVelkor::outOfScrollReach(QWidget *root)
+{
+    QStringList out;
+    QList<QScrollArea *> areas = root->findChildren<QScrollArea *>();
+    if (auto *self = qobject_cast<QScrollArea *>(root))
+        areas.prepend(self);
+    for (QScrollArea *area : areas) {
+        QWidget *content = area->widget();
+        if (!content || area->window() != root->window() || !area->isVisible()
+            || area->viewport()->size().isEmpty())
+            continue;
+        const ScrollReach across = _scrollReach(area, Qt::Horizontal);
+        const ScrollReach down = _scrollReach(area, Qt::Vertical);
+        QList<QWidget *> missed;
+        QStringList items;
+        QStringList why;
+        for (QWidget *w : content->findChildren<QWidget *>()) {
+            if (w->isWindow() || !w->isVisible() || w->width() <= 0 || w->height() <= 0)
+                continue;
+            // An item out of reach is named once, not again with each control in it.
+            if (std::any_of(missed.cbegin(), missed.cend(), [w](const QWidget *m) { return m->isAncestorOf(w); }))
+                continue;
+            // The list's items and the controls in them; a widget of a list nested inside this
+            // one answers to its own list.
+            QWidget *p = w->parentWidget();
+            while (p && p != content && !qobject_cast<QAbstractScrollArea *>(p))
+                p = p->parentWidget();
+            if (p != content || !(isControl(w) || w->parentWidget() == content))
+                continue;
+            // One pixel of rounding at the content's edge is no cut.
+            const QRect r = QRect(w->mapTo(content, QPoint(0, 0)), w->size()).adjusted(1, 1, -1, -1);
+            const bool outside = !content->rect().contains(r);
+            const bool seenAcross = across.shows(r.x(), r.width());
+            const bool seenDown = down.shows(r.y(), r.height());
+            if (!outside && seenAcross && seenDown)
+                continue;
+            missed << w;
+            items << QStringLiteral("%1 (%2x%3 at %4,%5)")
+                         .arg(describe(w))
+                         .arg(w->width())
+                         .arg(w->height())
+                         .arg(r.x() - 1)
+                         .arg(r.y() - 1);
+            if (outside)
+                why << QStringLiteral("it reaches outside the list's %1x%2").arg(content->width()).arg(content->height());
+            if (!seenAcross && !across.why.isEmpty())
+                why << across.why;
+            else if (!seenAcross && r.width() > across.view)
+                why << QStringLiteral("it is wider than the view's %1 px").arg(across.view);
+            if (!seenDown && !down.why.isEmpty())
+                why << down.why;
+            else if (!seenDown && r.height() > down.view)
+                why << QStringLiteral("it is taller than the view's %1 px").arg(down.view);
+        }
+        why.removeDuplicates();
+        if (!items.isEmpty())
+            out << QStringLiteral("out of reach: in %1, no scroll position that the pointer reaches shows whole %2; %3")
+                       .arg(describe(area), items.join(QStringLiteral(", ")), why.join(QStringLiteral("; ")));
+    }
+    return out;
+}
+
+bool ScreenCheckerVelkor::ScrollReach::shows(int from, int length) const
+{
+    // At value s the view shows [s + offset, s + offset + view] of the content.
+    return std::max(from + length - view - offset, low) <= std::min(from - offset, high);
+}
+
+ScreenCheckerVelkor::ScrollReach ScreenCheckerVelkor::_scrollReach(QScrollArea *area, Qt::Orientation orientation)
+{
+    const bool horizontal = orientation == Qt::Horizontal;
+    QScrollBar *bar = horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
+    const QWidget *content = area->widget();
+    ScrollReach reach;
+    reach.view = horizontal ? area->viewport()->width() : area->viewport()->height();
+    reach.offset = -bar->value() - (horizontal ? content->x() : content->y());
+    reach.low = reach.high = bar->value();
+    if (bar->minimum() == bar->maximum())
+        return reach;
+    const QString way = horizontal ? QStringLiteral("sideways") : QStringLiteral("up and down");
+    // A person sees that a list scrolls by its scroll bar, and can take it by the pointer.
+    const bool barShown = bar->isVisible() && bar->isEnabled() && !_visibleInWindow(bar).isEmpty();
+    // A person at a mouse turns the wheel over the list: the turn goes to the widget under the
+    // pointer and up through its parents until one takes it, as the toolkit delivers it.
+    const int before = bar->value();
+    const QWidget *viewport = area->viewport();
+    const QPoint centre = viewport->rect().center();
+    QWidget *window = area->window();
+    const QPoint inWindow = viewport->mapTo(window, centre);
+    bool wheelMoves = false;
+    for (int step : {-120, 120}) {
+        for (QWidget *w = window->childAt(inWindow); w; w = w->parentWidget()) {
+            QWheelEvent wheel(QPointF(w->mapFrom(window, inWindow)), QPointF(window->mapToGlobal(inWindow)), QPoint(),
+                              QPoint(0, step), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(w, &wheel);
+            if (wheel.isAccepted() || w->isWindow() || w->testAttribute(Qt::WA_NoMousePropagation))
+                break;
+        }
+        wheelMoves = wheelMoves || bar->value() != before;
+        bar->setValue(before);
+    }
+    if (barShown && wheelMoves) {
+        reach.low = bar->minimum();
+        reach.high = bar->maximum();
+    } else {
+        if (!barShown && !wheelMoves)
+            reach.why = QStringLiteral("the list scrolls %1 by neither a scroll bar nor the wheel").arg(way);
+        else if (!barShown)
+            reach.why = QStringLiteral("the list scrolls %1 by the wheel alone, with no scroll bar shown").arg(way);
+        else
+            reach.why = QStringLiteral("the wheel over the list does not scroll it %1").arg(way);
+    }
+    return reach;
+}
+
 QWidget *ScreenCheckerVelkor::leaveControl(QWidget *root)
 {
     const QList<QWidget *> all = controls(root);
@@ -181,6 +408,14 @@ QWidget *ScreenCheckerVelkor::leaveControl(QWidget *root)
             confirm = w;
         }
     return confirm;
+}
+
+QWidget *ScreenCheckerVelkor::controlWithText(QWidget *root, const QString &text)
+{
+    for (QWidget *w : controls(root))
+        if (textOf(w).simplified() == text)
+            return w;
+    return nullptr;
 }
 
 void ScreenCheckerVelkor::clickThroughWindow(QWidget *widget)

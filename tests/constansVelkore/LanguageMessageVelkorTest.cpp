@@ -307,6 +307,7 @@ const char *const kExpectedKeys[] = {
     "gateLibraryStr",
     "compLibraryStr",
     "geqLibraryStr",
+    "appNameStr",
     "mixerHelpnfoStr",
 };
 
@@ -336,7 +337,7 @@ TEST(LanguageMessageVelkor, ExactlyTheExpectedKeysInOrder)
     QStringList expected;
     for (const char *k : kExpectedKeys)
         expected << QString::fromLatin1(k);
-    ASSERT_EQ(expected.size(), 300);
+    ASSERT_EQ(expected.size(), 301);
     EXPECT_EQ(LanguageMessageVelkor::keyOrder(), expected);
     EXPECT_EQ(QSet<QString>(expected.begin(), expected.end()).size(), expected.size()) << "duplicate key";
 

@@ -92,10 +92,10 @@ protected:
     }
     void tapRow(int i)
     {
-        LibItemRowVelkor *row = page->rows().at(i);
+        ListRowVelkor *row = page->rows().at(i);
         page->scrollArea()->ensureWidgetVisible(row);
         spinEventLoop();
-        tap(row, LibItemRowVelkor::columnRect(LibItemRowVelkor::Name, QSizeF(row->size())).center());
+        tap(row, row->columnRect(BaseLibPageVelkor::Name).center());
     }
     QImage shot()
     {
@@ -125,7 +125,7 @@ TEST_P(LibPage, FillsNinetyPercentOfTheWindowAndEveryControlTakesAPress)
     const QRect inWindow(window.mapFromGlobal(page->geometry().topLeft()), page->size());
     EXPECT_TRUE(window.rect().contains(inWindow));
     EXPECT_EQ(page->rows().size(), 20);
-    EXPECT_EQ(page->rows().at(3)->view().name, QStringLiteral("十二个汉字的预设名称很长"));
+    EXPECT_EQ(page->rows().at(3)->view().text(BaseLibPageVelkor::Name), QStringLiteral("十二个汉字的预设名称很长"));
 
     // A row's body selects it, its tick box ticks it; the header tick ticks every row.
     tapRow(2);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace {
 template <class T>
 class ConferenceBlocks : public ::testing::Test
@@ -24,7 +26,10 @@ TYPED_TEST(ConferenceBlocks, RoundTripKeepsBytesShortIsRejected)
         image.append(char(0x3C + 29 * i));
     TypeParam block;
     block.refreshAllData(image + bytesOf({7}));
-    EXPECT_EQ(block.getAllData(), image);
+    QByteArray held = image;
+    if constexpr (std::is_same_v<TypeParam, FbaModelVelkor>)
+        held[2] = 0; // the suppressor's clear byte is a request, never state
+    EXPECT_EQ(block.getAllData(), held);
 
     TypeParam fresh;
     const QByteArray before = fresh.getAllData();
@@ -38,7 +43,20 @@ TEST(ConferenceBlocks, FreshImages)
     EXPECT_EQ(MixerModelVelkor().getAllData(), bytesOf({0, 0, 0}));
     EXPECT_EQ(AutoGainModelVelkor().getAllData(), bytesOf({0, 0, 0, 0, 10, 5, 0, 5, 0}));
     EXPECT_EQ(AutoMixerModelVelkor().getAllData(), QByteArray(37, '\0'));
-    EXPECT_EQ(FbaModelVelkor().getAllData(), bytesOf({0, 0, 1}));
+    EXPECT_EQ(FbaModelVelkor().getAllData(), bytesOf({0, 0, 0}));
+}
+
+// Whatever the mixer sends in the clear byte is held as 0: only the Clear button sends 1.
+TEST(FbaModelVelkor, TheClearByteIsARequestNeverState)
+{
+    FbaModelVelkor fba;
+    fba.refreshAllData(bytesOf({1, 2, 1}));
+    EXPECT_EQ(fba.mOn, 1);
+    EXPECT_EQ(fba.mSpeed, 2);
+    EXPECT_EQ(fba.mClear, 0);
+    EXPECT_EQ(fba.getAllData(), bytesOf({1, 2, 0}));
+    fba.mClear = 1; // the Clear button's request builds as 1
+    EXPECT_EQ(fba.getAllData(), bytesOf({1, 2, 1}));
 }
 
 TEST(MixerModelVelkor, CellFields)

@@ -81,14 +81,14 @@ TEST(DelayModelVelkor, OneSecondIsSentAs80BB)
 
 TEST(CompressorModelVelkor, TitleTables)
 {
-    // Indexes outside a table come from the mixer: a neutral ratio and an empty text.
-    const std::pair<int, double> ratios[] = {{0, 1.0}, {9, 4.0}, {16, 128.0}, {17, 1.0}, {255, 1.0}, {-1, 1.0}};
+    // Indexes outside a table come from the mixer: they read at the table's nearer end.
+    const std::pair<int, double> ratios[] = {{0, 1.0}, {9, 4.0}, {16, 128.0}, {17, 128.0}, {255, 128.0}, {-1, 1.0}};
     for (auto [index, ratio] : ratios) {
         CompressorModelVelkor c;
         c.mRatio = index;
         EXPECT_DOUBLE_EQ(c.getRatioIdValue(), ratio) << index;
     }
-    const std::pair<int, const char *> releases[] = {{0, "2X"}, {4, "16X"}, {5, "32X"}, {6, ""}, {-1, ""}};
+    const std::pair<int, const char *> releases[] = {{0, "2X"}, {4, "16X"}, {5, "32X"}, {6, "32X"}, {255, "32X"}, {-1, "2X"}};
     for (auto [index, text] : releases) {
         CompressorModelVelkor c;
         c.mRelease = index;
@@ -102,7 +102,7 @@ TEST(NoiseGateModelVelkor, TitlesFollowTheTablesAndTheLanguage)
     g.mRelease = 5;
     EXPECT_EQ(g.getReleaseTitleStr(), QStringLiteral("32X"));
     g.mRelease = 6;
-    EXPECT_EQ(g.getReleaseTitleStr(), QString());
+    EXPECT_EQ(g.getReleaseTitleStr(), QStringLiteral("32X"));
 
     const QString before = TextLookupVelkor::instance().currentLocale();
     for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {

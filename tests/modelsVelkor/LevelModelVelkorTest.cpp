@@ -83,7 +83,10 @@ TEST_F(LevelModelVelkorTest, NonFiniteNotchFrequencyFailsTheFrame)
     EXPECT_THROW(m.refreshAllData(p), std::exception);
 }
 
-TEST_F(LevelModelVelkorTest, EmptyPayloadChangesNothingAndResetKeepsConferenceMeters)
+// A closed link shows no level anywhere: the automatic mixer and automatic gain meters of the
+// conference model empty as the others do. The notch frequencies are the suppressors' state,
+// not meters, and stay.
+TEST_F(LevelModelVelkorTest, EmptyPayloadChangesNothingAndResetEmptiesEveryMeter)
 {
     velkorDataManger().mDeviceId = 23;
     MixerEmulator mixer(23);
@@ -91,9 +94,15 @@ TEST_F(LevelModelVelkorTest, EmptyPayloadChangesNothingAndResetKeepsConferenceMe
     m.refreshAllData(QByteArray());
     EXPECT_EQ(m.mChLevelList[0], -127);
     m.refreshAllData(mixer.meterPayload());
+    ASSERT_NE(m.mAutoGainLevelList[0], -127);
+    ASSERT_NE(m.mAutoMixerLevelList[31], -127);
+    const double notch = velkorDataManger().mFbaNotchList[0][0].mFre;
     m.resetAllLevel();
     EXPECT_EQ(m.mChLevelList[5], -127);
     EXPECT_EQ(m.mCompressorLevelList[3][2], -127);
-    EXPECT_NE(m.mAutoGainLevelList[0], -127);
-    EXPECT_NE(m.mAutoMixerLevelList[0], -127);
+    for (int i = 0; i < 32; ++i) {
+        EXPECT_EQ(m.mAutoGainLevelList[size_t(i)], -127) << "automatic gain input/output " << i;
+        EXPECT_EQ(m.mAutoMixerLevelList[size_t(i)], -127) << "automatic mixer " << i;
+    }
+    EXPECT_EQ(velkorDataManger().mFbaNotchList[0][0].mFre, notch);
 }

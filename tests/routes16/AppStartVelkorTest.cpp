@@ -1,3 +1,5 @@
+#include "constansVelkore/TextLookupVelkor.h"
+#include "platformVelkor/AppLifecycleVelkor.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
 #include "velkorManger/ImageMangerVelkor.h"
 #include "platformVelkor/ManualTimeSourceVelkor.h"
@@ -107,4 +109,17 @@ TEST(AppStart, ThemeFontIsTheNamedFamilyWithAChineseSansFallback)
     EXPECT_TRUE(used.contains(QStringLiteral("Noto Sans CJK")) || used == QStringLiteral("微软雅黑") ||
                 used == QStringLiteral("Microsoft YaHei"))
         << used.toStdString();
+}
+
+// The window carries the application's name, in the language the texts follow.
+TEST(AppStart, TheWindowIsTitledWithTheApplicationsName)
+{
+    AppStartVelkor start;
+    start.run();
+    const QString saved = TextLookupVelkor::instance().currentLocale();
+    emit AppLifecycleVelkor::instance().localeChanged(QStringLiteral("en_US"));
+    EXPECT_EQ(start.window()->windowTitle(), QStringLiteral("Velkor Mixer Remote"));
+    emit AppLifecycleVelkor::instance().localeChanged(QStringLiteral("zh_CN"));
+    EXPECT_EQ(start.window()->windowTitle(), QStringLiteral("Velkor 调音台遥控"));
+    emit AppLifecycleVelkor::instance().localeChanged(saved);
 }

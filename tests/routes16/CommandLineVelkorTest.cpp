@@ -3,6 +3,8 @@
 #include "routes16/home/wifi_connect/WifiConnect16Logic.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -46,7 +48,7 @@ TEST(CommandLine, TheReadmeListsEveryOption)
     EXPECT_GE(found, 6);
 }
 
-TEST(CommandLine, OptionsOfTheProgramAndOfQt)
+TEST(CommandLine, OptionsOfTheProgram)
 {
     const auto saved = WifiConnect16Logic::discoveryTarget();
     struct Case
@@ -62,8 +64,10 @@ TEST(CommandLine, OptionsOfTheProgramAndOfQt)
         {{"--discovery-target=mixer.local"}, Action::Error, 7003},
         {{"--discovery-target"}, Action::Error, 7003},
         {{"--set-panel-master-code"}, Action::SetPanelMasterCode, 0},
-        // Qt's own options are left to the application object.
-        {{"-platform", "offscreen"}, Action::Run, 0},
+        // By the time the options are read the application object has taken Qt's own: what is
+        // left unknown is a mistake.
+        {{"--discovery-targte", "127.0.0.1"}, Action::Error, 0},
+        {{"-platform", "offscreen"}, Action::Error, 0},
     };
     for (const Case &c : cases) {
         const auto r = parse(c.args);
@@ -73,7 +77,78 @@ TEST(CommandLine, OptionsOfTheProgramAndOfQt)
         if (c.port)
             EXPECT_EQ(WifiConnect16Logic::discoveryTarget().port, c.port) << c.args.join(' ').toStdString();
     }
+    EXPECT_TRUE(parse({"--discovery-targte"}).text.startsWith(QStringLiteral("Unknown option 'discovery-targte'.")));
     WifiConnect16Logic::setDiscoveryTarget(saved);
+}
+
+// Which application object a run needs, decided on the arguments as the program gets them: the
+// GUI one to start the window and to take Qt's own options out; none with a display otherwise.
+TEST(CommandLine, OnlyARunWithAWindowOrQtOptionsNeedsTheGuiApplication)
+{
+    const std::pair<QStringList, bool> cases[] = {
+        {{}, true},
+        {{"--discovery-target", "127.0.0.1:7002"}, true},
+        {{"-platform", "offscreen"}, true},
+        {{"-platform", "offscreen", "--help"}, true},
+        {{"--discovery-targte"}, true},
+        {{"--help"}, false},
+        {{"--version"}, false},
+        {{"--set-panel-master-code"}, false},
+    };
+    for (const auto &[args, gui] : cases) {
+        QStringList full = args;
+        full.prepend(QStringLiteral("velkor_mixer"));
+        EXPECT_EQ(CommandLineVelkor::needsGuiApplication(full), gui) << args.join(' ').toStdString();
+    }
+}
+
+// The program itself, run as a user runs it: its help names it, Qt's own options still work, and
+// a mistyped option stops it with a message instead of starting the window.
+TEST(CommandLine, TheProgramNamesItselfAndRefusesAnUnknownOption)
+{
+    struct Run
+    {
+        int code = -1;  // -1: still running after the wait, or crashed
+        QString out;
+        QString err;
+    };
+    const auto run = [](const QStringList &args) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(VELKOR_MIXER_PROGRAM), args);
+        Run r;
+        if (!process.waitForFinished(20000)) {
+            process.kill();
+            process.waitForFinished();
+            return r;
+        }
+        if (process.exitStatus() == QProcess::NormalExit)
+            r.code = process.exitCode();
+        r.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        r.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return r;
+    };
+    const QString name = QFileInfo(QStringLiteral(VELKOR_MIXER_PROGRAM)).fileName();
+
+    const Run help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.code, 0);
+    const QString usage = help.out.section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(usage.startsWith(QStringLiteral("Usage: "))) << usage.toStdString();
+    EXPECT_TRUE(usage.contains(name)) << usage.toStdString();
+    EXPECT_FALSE(help.out.contains(QStringLiteral("<executable_name>")));
+
+    const Run typo = run({QStringLiteral("--discovery-targte"), QStringLiteral("127.0.0.1")});
+    EXPECT_NE(typo.code, 0) << "the window started";
+    EXPECT_NE(typo.code, -1) << "the window started";
+    EXPECT_TRUE(typo.err.contains(QStringLiteral("Unknown option 'discovery-targte'."))) << typo.err.toStdString();
+
+    const Run version = run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")});
+    EXPECT_EQ(version.code, 0) << version.err.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\n$")).match(version.out).hasMatch())
+        << version.out.toStdString();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 namespace {
 constexpr int kWrite = 0xA1;
+constexpr int kEffectType = 16;
 constexpr int kSceneData = 4;
 constexpr int kPresetTableModule = 34;
 constexpr int kChannels = 39;
@@ -106,7 +107,12 @@ void EmulatorLibraryStore::apply(int dataType, int module, int offset, const QBy
         const QByteArray settings = presetOf(dataType, quint8(list.at(position * kEntrySize)));
         if (settings.size() == block->size) {
             std::memcpy(mState.data() + block->at, settings.constData(), size_t(block->size));
-            _push(kSceneData, block->module, block->offset, settings);
+            // An effect block ends with the name of the preset last loaded: this one's, not the
+            // name the block had when it was saved.
+            if (dataType == kEffectType)
+                mState.replace(block->at + block->size - kNameSize, kNameSize,
+                               list.mid(position * kEntrySize + kNameAt, kNameSize));
+            _push(kSceneData, block->module, block->offset, mState.mid(block->at, block->size));
         }
         _setCurrentPreset(dataType, offset, position);
         return;

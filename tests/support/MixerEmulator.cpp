@@ -563,6 +563,23 @@ void MixerEmulator::push(int dataType, int module, int srcIndex, int offset, con
     _send(encode(mModel, kWrite, dataType, module, srcIndex, offset, payload));
 }
 
+bool MixerEmulator::pushSystemChanges(const QByteArray &block)
+{
+    bool pushed = false;
+    for (int module = 0; module <= 44; ++module) {
+        const Field f = systemField(module, mModel);
+        if (f.width <= 0 || f.offset + f.width > block.size() || f.offset + f.width > systemBlock.size())
+            continue;
+        const QByteArray value = block.mid(f.offset, f.width);
+        if (systemBlock.mid(f.offset, f.width) == value)
+            continue;
+        put(systemBlock, f.offset, value, f.width);
+        push(5, module, 0, 0, value);
+        pushed = true;
+    }
+    return pushed;
+}
+
 void MixerEmulator::closeClient()
 {
     if (mClient)

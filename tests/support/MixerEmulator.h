@@ -99,6 +99,9 @@ public:
     // Writes the bytes in chunks, flushing after each (the network may still merge them).
     void sendRaw(const QByteArray &bytes, const QList<int> &pieceSizes = {});
     void push(int dataType, int module, int srcIndex, int offset, const QByteArray &payload);
+    // Takes the system block given, pushing each module that changes on its own, as the mixer
+    // does when its settings change. True when anything was pushed.
+    bool pushSystemChanges(const QByteArray &block);
     void closeClient();
     bool hasClient() const { return mClient != nullptr; }
 

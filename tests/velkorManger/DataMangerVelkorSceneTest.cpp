@@ -67,8 +67,9 @@ protected:
 
 TEST_P(WholeState, EveryModuleSitsAtItsPlace)
 {
-    const QByteArray state = randomBytes(total(), 7);
-    dm->refreshSceneEachData(state);
+    const QByteArray sent = randomBytes(total(), 7);
+    dm->refreshSceneEachData(sent);
+    const QByteArray state = asHeld(sent, meet());
     std::vector<Place> places(std::begin(kCommon), std::end(kCommon));
     if (meet())
         places.insert(places.end(), std::begin(kConferenceTail), std::end(kConferenceTail));
@@ -90,7 +91,7 @@ TEST_P(WholeState, BuildGivesBackWhatWasParsed)
 {
     const QByteArray state = randomBytes(total(), 11);
     dm->refreshSceneEachData(state);
-    EXPECT_EQ(dm->getCurrentSceneData(), state);
+    EXPECT_EQ(dm->getCurrentSceneData(), asHeld(state, meet()));
 }
 
 TEST_P(WholeState, DefaultsBuildAndParseTheSame)
@@ -104,28 +105,34 @@ TEST_P(WholeState, DefaultsBuildAndParseTheSame)
     EXPECT_EQ(other->getCurrentSceneData(), built);
 }
 
-TEST_P(WholeState, PresetTableFollowsWhenPresent)
+TEST_P(WholeState, PresetTableFollowsWhenPresentAndReadsNoneWhenAbsent)
 {
-    const auto libBefore = dm->mLibIndexList;
-    dm->refreshSceneEachData(randomBytes(total(), 1));
-    EXPECT_EQ(dm->mLibIndexList, libBefore);
-
     const QByteArray withTable = randomBytes(total() + 156, 2);
     dm->refreshSceneEachData(withTable);
     for (int list = 0; list < 4; ++list)
         for (int ch = 0; ch < 39; ++ch)
             EXPECT_EQ(dm->mLibIndexList[list][ch], quint8(withTable.at(total() + list * 39 + ch)));
     // The table never goes back to the mixer.
-    EXPECT_EQ(dm->getCurrentSceneData(), withTable.left(total()));
+    EXPECT_EQ(dm->getCurrentSceneData(), asHeld(withTable.left(total()), meet()));
+
+    // A state without the table says nothing was loaded: no channel shows a preset, neither
+    // the one the last table named nor the first of each list.
+    for (const QByteArray &state : {randomBytes(total(), 1), dm->getCurrentSceneData()}) {
+        dm->mLibIndexList[1][3] = 0;
+        dm->refreshSceneEachData(state);
+        for (int list = 0; list < 4; ++list)
+            for (int ch = 0; ch < 39; ++ch)
+                ASSERT_EQ(dm->mLibIndexList[list][ch], 255) << list << " " << ch;
+    }
 }
 
 TEST_P(WholeState, CutPresetTableKeepsEveryCompleteList)
 {
     const QByteArray data = randomBytes(total() + 39 + 10, 4);
     EXPECT_THROW(dm->refreshSceneEachData(data), ParseErrorVelkor);
-    EXPECT_EQ(dm->getCurrentSceneData(), data.left(total()));
+    EXPECT_EQ(dm->getCurrentSceneData(), asHeld(data.left(total()), meet()));
     EXPECT_EQ(dm->mLibIndexList[0][5], quint8(data.at(total() + 5)));
-    EXPECT_EQ(dm->mLibIndexList[1][9], 0);
+    EXPECT_EQ(dm->mLibIndexList[1][9], 255);
 }
 
 TEST_P(WholeState, ShortStateStopsAtTheFirstBlockThatDoesNotFit)
@@ -163,7 +170,7 @@ TEST(WholeStateVariant, SamePayloadSplitsByTheModelByte)
     conf->refreshSceneEachData(data);
     EXPECT_EQ(perf->mEffectList[1].getAllData(), data.mid(9018, 100));
     EXPECT_EQ(conf->mEffectMeetingList[1].getAllData(), data.mid(8978, 60));
-    EXPECT_EQ(conf->mFbaList[1].getAllData(), data.mid(9222, 3));
+    EXPECT_EQ(conf->mFbaList[1].getAllData(), asHeld(data, true).mid(9222, 3));
 }
 
 TEST(BuildModule, SingleEntriesAndWholeForms)

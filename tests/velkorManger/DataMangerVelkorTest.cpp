@@ -49,7 +49,7 @@ TEST(DataMangerVelkorDefaults, FieldsAfterCreation)
         EXPECT_EQ(pair[1].getAllData(), hex("0000 7800 00 01 01 01"));
     }
     EXPECT_EQ(dm->mAutoGainList[15].getAllData(), hex("00 00 00 00 0A 0500 0500"));
-    EXPECT_EQ(dm->mFbaList[1].getAllData(), hex("000001"));
+    EXPECT_EQ(dm->mFbaList[1].getAllData(), hex("000000")); // clear is a request: 0 between clears
 }
 
 TEST(DataMangerVelkorDefaults, PresetTablesAndPlaceholderLibraries)
@@ -57,7 +57,7 @@ TEST(DataMangerVelkorDefaults, PresetTablesAndPlaceholderLibraries)
     auto dm = DataMangerVelkorTestPeer::fresh();
     for (int list = 0; list < 4; ++list)
         for (int ch = 0; ch < 39; ++ch)
-            EXPECT_EQ(dm->mLibIndexList[list][ch], (list == 0 && ch == 9) ? 2 : 0);
+            EXPECT_EQ(dm->mLibIndexList[list][ch], 255) << list << " " << ch;
     EXPECT_TRUE(dm->mEffectLibList.isEmpty());
     ASSERT_EQ(dm->mEqLibList.size(), 4);
     ASSERT_EQ(dm->mNoiseGateLibList.size(), 4);

@@ -87,7 +87,7 @@ QByteArray entries(int count, int extra = 0)
 
 } // namespace
 
-TEST_F(Dispatch, WholeFormPushesOfTheBlocksFireNothing)
+TEST_F(Dispatch, WholeFormPushesOfThePlayerGeneratorAndSystemBlocksFireNothing)
 {
     // Each block as the model holds it, so the state stays as it was.
     const bool meet = data().getDeviceIsMeet();
@@ -102,7 +102,6 @@ TEST_F(Dispatch, WholeFormPushesOfTheBlocksFireNothing)
         {"usb player", 1, 0, 255, data().mMusicPlayerModel.getSystemDataByModule(255)},
         {"signal generator", 3, 0, 255, data().mSignalGeneratorModel.getAllData()},
         {"system block", 5, 0, 255, data().mSystemModel.getAllData(meet)},
-        {"whole mixer state", 4, 255, 0, data().getCurrentSceneData()},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -113,6 +112,18 @@ TEST_F(Dispatch, WholeFormPushesOfTheBlocksFireNothing)
     // A single module of the same blocks fires the block's event.
     const QByteArray level = data().mSignalGeneratorModel.getSystemDataByModule(2);
     EXPECT_EQ(feed(0xA1, 3, 2, 0, level), QList<QByteArray>{nameOf<SignalGeneratorModelVelkor>()});
+}
+
+// Every way a whole mixer state arrives tells the screens to redraw from it, once the model
+// holds it: the reply to the start-up read and a scene push also announce the connection.
+TEST_F(Dispatch, EveryWholeStateLoadedFiresSceneData)
+{
+    const QByteArray state = data().getCurrentSceneData();
+    const QByteArray scene = nameOf<SceneDataEvent>();
+    const QByteArray tcp = nameOf<TcpStateEvent>();
+    EXPECT_EQ(feed(0xA1, 4, 255, 0, state), QList<QByteArray>{scene});
+    EXPECT_EQ(feed(0xA1, 9, 0, 0, state), (QList<QByteArray>{scene, tcp}));
+    EXPECT_EQ(feed(0xA0, 4, 255, 0, state), (QList<QByteArray>{scene, tcp}));
 }
 
 TEST_F(Dispatch, TheBluetoothBlockFiresEvenWithAnEmptyPayload)

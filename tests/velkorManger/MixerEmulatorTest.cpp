@@ -35,6 +35,38 @@ TEST(MixerEmulator, ServesBlocksOfTheModelsSizes)
     }
 }
 
+// An effect preset saved while the bus's block carried another name loads back under its own
+// name: the block's name field holds the preset last loaded, and the pushed block says so.
+TEST(MixerEmulator, LoadingAnEffectPresetWritesItsNameIntoTheBlock)
+{
+    for (int model : {22, 23}) {
+        SCOPED_TRACE(model);
+        MixerEmulator m(model);
+        const int size = model == 23 ? 60 : 100;
+        const int fx2 = 8918 + size;
+        QByteArray old("Old name");
+        old.resize(36, '\0');
+        m.wholeState.replace(fx2 + size - 36, 36, old);
+        m.wholeState[fx2] = 42;
+        m.libraries().apply(16, 0, 1, QByteArray(1, char(1)));  // save FX2 into position 1
+        m.libraries().takePushes();
+        m.wholeState.replace(fx2, size, QByteArray(size, '\0'));
+
+        m.libraries().apply(16, 1, 1, QByteArray(1, char(1)));  // load position 1 into FX2
+        QByteArray name("Hall 2");  // the emulator's second effect preset
+        name.resize(36, '\0');
+        EXPECT_EQ(m.wholeState.at(fx2), 42);
+        EXPECT_EQ(m.wholeState.mid(fx2 + size - 36, 36), name);
+        const QList<QByteArray> pushes = m.libraries().takePushes();
+        ASSERT_FALSE(pushes.isEmpty());
+        const QByteArray &block = pushes.first();  // A1, data type 4, module 24, offset 1
+        ASSERT_EQ(block.size(), 16 + size);
+        EXPECT_EQ(quint8(block.at(6)), 24);
+        EXPECT_EQ(quint8(block.at(11)), 1);
+        EXPECT_EQ(block.mid(14 + size - 36, 36), name);
+    }
+}
+
 TEST(MixerEmulator, AnswersDiscoveryProbesFromLoopback)
 {
     MixerEmulator m(23);

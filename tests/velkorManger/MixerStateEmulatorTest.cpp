@@ -23,10 +23,11 @@ DataMangerVelkor &dm() { return velkorDataManger(); }
 
 // A random state as a console would hold it: no mono pair linked, and every send row with its
 // MAIN L send equal to MAIN R (and columns 17, 19, 21 equal to 18, 20, 22), as the editors keep
-// them; the model's link synchronisation then leaves what the mixer sent unchanged.
+// them, and no feedback suppressor clear pending (a request, never state); the model's link
+// synchronisation then leaves what the mixer sent unchanged.
 QByteArray consoleState(int size, unsigned seed)
 {
-    QByteArray state = randomBytes(size, seed);
+    QByteArray state = asHeld(randomBytes(size, seed), size >= 9225);
     const auto at = [](int module) { return SceneLayoutVelkor::COMMON_LAYOUT[std::size_t(module)].offset; };
     state.replace(at(11), 8, QByteArray(8, '\0'));
     for (int row = 0; row < 34; ++row)
@@ -274,12 +275,12 @@ TEST_P(StateWithEmulator, EchoesOfOwnWritesAreApplied)
 TEST_P(StateWithEmulator, WholeStatePushes)
 {
     connect();
-    // Module 255 of data type 4: the model takes the state, no SceneDataEvent.
+    // Module 255 of data type 4: the model takes the state, and every screen hears of it.
     const QByteArray state = consoleState(size(), 77);
     mixer.push(4, 255, 0, 0, state);
     ASSERT_TRUE(LinkHarness::waitFor([&] { return dm().getCurrentSceneData() == state; }));
     LinkHarness::drain();
-    EXPECT_EQ(events.count<SceneDataEvent>(), 0);
+    EXPECT_EQ(events.count<SceneDataEvent>(), 1);
     // Only the conference model's state carries the suppressors.
     if (GetParam() == 23) {
         for (int i = 0; i < 2; ++i)
@@ -289,6 +290,7 @@ TEST_P(StateWithEmulator, WholeStatePushes)
     // Data type 9: the same, announced as a connection with an empty text.
     const QByteArray pushed = consoleState(size() + 156, 78);
     pushAndWait<TcpStateEvent>(9, 255, 0, 0, pushed);
+    EXPECT_EQ(events.count<SceneDataEvent>(), 2);
     EXPECT_EQ(dm().getCurrentSceneData(), pushed.left(size()));
     EXPECT_EQ(dm().mLibIndexList[2][10], quint8(pushed.at(size() + 2 * 39 + 10)));
     EXPECT_EQ(events.tcpTexts.last(), QString());

@@ -437,3 +437,56 @@ TEST_F(SendQueue, EchoOfAnOlderWriteDoesNotUndoANewerWaitingOne)
     answer(MixerEmulator::encode(22, 0xA1, 5, 27, 0, 0, QByteArray(1, char(3))), QByteArray(1, char(3)));
     EXPECT_EQ(system.getSystemDataByModule(27).at(0), char(3));
 }
+
+// A mixer-state write of a module whose entry the offset names (a DCA group, a layer page, the
+// graphic EQ link byte, ...) carries the same bytes whatever channel it was sent for: the echo
+// of an older one is stale while a newer one waits, even from another channel. A fader, a label
+// or a mute is named by its channel: another channel's write waiting says nothing of it.
+TEST_F(SendQueue, AnEchoIsStaleWhileANewerWriteOfTheSameBytesWaitsWhateverItsChannel)
+{
+    answer(queue()[0], QByteArray(191, '\0'));
+    while (!queue().isEmpty()) {
+        tick();
+        answer(queue()[0]);
+    }
+    struct Address
+    {
+        int srcIndex, offset;
+    };
+    struct Case
+    {
+        const char *name;
+        int module;
+        Address echoed, waiting;
+        bool stale;
+    };
+    const Case cases[] = {
+        {"DCA group from another channel", 12, {4, 0}, {7, 0}, true},
+        {"another DCA group", 12, {4, 0}, {4, 1}, false},
+        {"layer page from another channel", 7, {3, 2}, {9, 2}, true},
+        {"input patch entry, whole list waiting", 8, {5, 5}, {0, 255}, true},
+        {"input patch, another entry", 8, {5, 5}, {6, 6}, false},
+        {"graphic EQ link byte from the other MAIN side", 19, {24, 8}, {25, 8}, true},
+        {"automatic mixer, one block", 25, {0, 0}, {9, 1}, true},
+        {"fader of another channel", 2, {3, 0}, {4, 0}, false},
+        {"fader of the same channel", 2, {3, 0}, {3, 0}, true},
+        {"label of another channel", 4, {1, 0}, {2, 0}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto bytesAt = [&](const Address &a) { return data().getSceneDataByChAndModule(a.srcIndex, c.module, a.offset); };
+        QByteArray echo = bytesAt(c.echoed);
+        ASSERT_FALSE(echo.isEmpty());
+        pack().sendSceneData(c.echoed.srcIndex, c.module, c.echoed.offset, echo);
+        tick();
+        ASSERT_TRUE(link().isHeadInFlight());
+        pack().sendSceneData(c.waiting.srcIndex, c.module, c.waiting.offset, bytesAt(c.waiting));
+        ASSERT_EQ(queue().size(), 2);
+        echo[0] = char(quint8(echo[0]) ^ 1);  // the mixer's echo differs from what the model holds
+        answer(queue()[0], echo);
+        EXPECT_EQ(bytesAt(c.echoed) != echo, c.stale);
+        tick();
+        answer(queue()[0], bytesAt(c.waiting));
+        ASSERT_TRUE(queue().isEmpty());
+    }
+}

@@ -37,3 +37,14 @@ inline QByteArray randomBytes(int size, unsigned seed)
         c = char(gen() & 0xFF);
     return out;
 }
+
+// A whole state as the holder keeps it: on the conference model the feedback suppressors' clear
+// bytes (9221 and 9224) are requests, never state, and read 0 whatever the mixer sent.
+inline QByteArray asHeld(QByteArray state, bool meet)
+{
+    if (meet && state.size() >= 9225) {
+        state[9221] = 0;
+        state[9224] = 0;
+    }
+    return state;
+}

@@ -4,6 +4,7 @@
 #include "constansVelkore/VelkorKTextStyle.h"
 #include "dialogsVelkor/VelkorBoxDialog.h"
 #include "platformVelkor/DesignSizeVelkor.h"
+#include "platformVelkor/RoundedWindowVelkor.h"
 #include "widgets/InkCustomWidget.h"
 
 #include <QGridLayout>
@@ -21,6 +22,8 @@ constexpr double kPanelHeight = 400;
 constexpr double kPadH = 24;
 constexpr double kPadV = 8;
 constexpr double kSpacing = 4;
+constexpr double kRadius = 12;
+constexpr double kOpenerGap = 8;
 constexpr double kCellAspect = 1.5;
 constexpr QRgb kCellGrey = 0xFFCBD1D6;
 
@@ -39,10 +42,11 @@ SignalChooseVelkorPage::SignalChooseVelkorPage(int mChooseIndex, QStringList mTi
     : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint), mChooseIndex(mChooseIndex),
       mTitleList(std::move(mTitleList)), mCallBack(std::move(mCallBack))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    RoundedWindowVelkor::prepare(this);
     setAttribute(Qt::WA_DeleteOnClose);
     const QSize panel(int(std::round(DS::w(kPanelWidth))), int(std::round(DS::h(kPanelHeight))));
     setFixedSize(panel);
+    RoundedWindowVelkor::shape(this, DS::r(kRadius));
 
     const int rows = int((this->mTitleList.size() + kColumns - 1) / kColumns);
     const double cellWidth = (DS::w(kPanelWidth) - 2 * DS::w(kPadH) - (kColumns - 1) * DS::w(kSpacing)) / kColumns;
@@ -91,10 +95,24 @@ SignalChooseVelkorPage *SignalChooseVelkorPage::openKeyIn(QWidget *context, int 
 QRect SignalChooseVelkorPage::panelGeometry() const
 {
     QRect box(QPoint(0, 0), size());
-    if (const QWidget *p = parentWidget()) {
-        const QWidget *w = p->window();
-        box.moveCenter(w->mapToGlobal(w->rect().center()));
-    }
+    const QWidget *opener = parentWidget();
+    if (!opener)
+        return box;
+    const QWidget *w = opener->window();
+    const QRect window(w->mapToGlobal(QPoint(0, 0)), w->size());
+    box.moveCenter(window.center());
+    if (opener == w)
+        return box;
+    // The control that opened the picker stays in sight: the panel goes below it, or above it
+    // where the window has no room below.
+    const QRect control(opener->mapToGlobal(QPoint(0, 0)), opener->size());
+    const int gap = int(std::round(DS::h(kOpenerGap)));
+    if (!box.intersects(control.adjusted(0, -gap, 0, gap)))
+        return box;
+    if (control.bottom() + gap + box.height() <= window.bottom())
+        box.moveTop(control.bottom() + 1 + gap);
+    else if (control.top() - gap - box.height() >= window.top())
+        box.moveBottom(control.top() - 1 - gap);
     return box;
 }
 
@@ -123,7 +141,7 @@ void SignalChooseVelkorPage::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     BoxDecorationVelkor{.color = QColor::fromRgba(VelkorBoxDialog::kFill),
-                        .radius = DS::r(12),
+                        .radius = DS::r(kRadius),
                         .borderColor = QColor::fromRgba(VelkorBoxDialog::kBorder),
                         .borderWidth = 1}
         .paint(p, QRectF(rect()));

@@ -10,12 +10,13 @@
 
 class InkCustomWidget;
 
-// The key-in source picker: a panel centred over the window with one cell per title, six to a
-// row, the marked cell white with a black border. A tap marks the cell and reports it; the
-// caller stores the choice and closes the picker. A tap outside the panel, Escape or back()
-// close it without a report. It deletes itself once closed.
+// The key-in source picker: a rounded panel centred over the window with one cell per title,
+// six to a row, the marked cell white with a black border. The panel keeps clear of its parent,
+// the control that opened it. A tap marks the cell and reports it; the caller stores the choice
+// and closes the picker. A tap outside the panel, Escape or back() close it without a report.
+// It deletes itself once closed.
 //
-//   auto *d = new SignalChooseVelkorPage(cell, ChTitleVelkor::KEY_IN(), [this](int n) { pick(n); }, page);
+//   auto *d = new SignalChooseVelkorPage(cell, ChTitleVelkor::KEY_IN(), [this](int n) { pick(n); }, keyInBox);
 //   d->open();
 class SignalChooseVelkorPage : public QDialog
 {
@@ -31,12 +32,13 @@ public:
     const QStringList mTitleList;
     std::function<void(int)> mCallBack;
 
-    // The picker as both editors open it: titles of ChTitleVelkor::KEY_IN, `cell` marked; a pick
-    // hands the cell to onPick and then closes the picker.
+    // The picker as both editors open it from their key-in box (`context`): titles of
+    // ChTitleVelkor::KEY_IN, `cell` marked; a pick hands the cell to onPick and then closes it.
     static SignalChooseVelkorPage *openKeyIn(QWidget *context, int cell, std::function<void(int)> onPick);
 
     InkCustomWidget *cell(int i) const { return mCells.value(i); }
-    // Where the panel goes: centred over the parent's window.
+    // Where the panel goes: centred over the parent's window, moved below (or above) the parent
+    // where it would cover it.
     QRect panelGeometry() const;
     // A tap on cell n (also what the cells call).
     void chooseCell(int n);

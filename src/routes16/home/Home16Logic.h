@@ -48,6 +48,9 @@ public:
 
     void onReady() override;
     void onClose() override;
+    // The frame shows meters, the scene list's name, the lock and its own icons, none of the
+    // channels' state: a pushed module or a loaded state does not redraw the window.
+    void onSceneData() override {}
 
     // --- Pages ---
     int pageIndex() const { return mPageIndex; }

@@ -71,6 +71,9 @@ void HomeVlkPage::_syncPage()
 
 bool HomeVlkPage::onBackRequest()
 {
+    // The panel-lock cover takes every request while the panel is locked.
+    if (!mLock->isHidden())
+        return false;
     // The page shown has its say first (the main page closes an open channel editor).
     if (auto *guard = dynamic_cast<BackGuardVelkor *>(mPage.data()); guard && !guard->onBackRequest())
         return false;

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 constexpr double kSide = EqGraphFrameVelkor::kSide;
 constexpr double kEdge = EqGraphFrameVelkor::kEdge;
@@ -11,10 +13,10 @@ constexpr double kEdge = EqGraphFrameVelkor::kEdge;
 
 EqCurvePainterVelkor::EqCurvePainterVelkor(std::vector<EqBaseModel *> eqList, bool eqEnable, double textSize,
                                            SizeCall sizeCall, PointCall pointCall, QStringList yTitles, int points,
-                                           double topDb, BandCalc calc)
+                                           double topDb, BandCalc calc, double left)
     : mEqEnable(eqEnable), mTextSize(textSize), mSizeCall(std::move(sizeCall)), mPointCall(std::move(pointCall)),
       mYTitleList(std::move(yTitles)), mXTitleList(EqGraphFrameVelkor::xTitles()), mEqList(std::move(eqList)),
-      mPoints(points), mTopDb(topDb), mCalc(calc)
+      mLeft(std::max(left, kSide)), mPoints(points), mTopDb(topDb), mCalc(calc)
 {
 }
 
@@ -33,14 +35,14 @@ QColor EqCurvePainterVelkor::curveColor() const { return QColor::fromRgba(mEqEna
 void EqCurvePainterVelkor::_layoutCurve(const QSizeF &size)
 {
     mSize = size;
-    mDrawWidth = size.width() - 2 * kSide;
+    mDrawWidth = size.width() - mLeft - kSide;
     mDrawHeight = size.height() - 2 * kEdge;
     mYLineStep = mDrawHeight / 8;
     if (mSizeCall)
         mSizeCall(size, mDrawWidth, mDrawHeight);
     mXList.resize(std::size_t(mPoints));
     for (int i = 0; i < mPoints; ++i)
-        mXList[std::size_t(i)] = kSide + i * mDrawWidth / (mPoints - 1);
+        mXList[std::size_t(i)] = mLeft + i * mDrawWidth / (mPoints - 1);
     const std::vector<double> sum = updateAllEqDataPoint(-1);
     mYList.resize(sum.size());
     for (std::size_t i = 0; i < sum.size(); ++i)

@@ -55,8 +55,10 @@ public:
     double mYLineStep = 0;
 
 protected:
+    // `left`: the plot's left margin, at least the dB labels' column.
     EqCurvePainterVelkor(std::vector<EqBaseModel *> eqList, bool eqEnable, double textSize, SizeCall sizeCall,
-                         PointCall pointCall, QStringList yTitles, int points, double topDb, BandCalc calc);
+                         PointCall pointCall, QStringList yTitles, int points, double topDb, BandCalc calc,
+                         double left);
 
     // Plot size (told to the size callback), curve x and the summed curve's y.
     void _layoutCurve(const QSizeF &size);
@@ -64,6 +66,7 @@ protected:
     void _paintCurve(QPainter &p, const QSizeF &size, double curveWidth) const;
 
     QSizeF mSize;
+    double mLeft;
 
 private:
     int mPoints;

@@ -43,9 +43,9 @@ double EqGraphFrameVelkor::labelSpill(double textSize)
     return std::max(0.0, std::ceil(3 + GraphTextVelkor::lineHeight(QStringLiteral("20"), textSize, kSide) - kEdge));
 }
 
-void EqGraphFrameVelkor::drawBackground(QPainter &p, double w, double h)
+void EqGraphFrameVelkor::drawBackground(QPainter &p, const QSizeF &size, double w, double h)
 {
-    p.fillRect(QRectF(kSide, kEdge, w, h), QColor::fromRgba(kBackground));
+    p.fillRect(QRectF(plotLeft(size, w), kEdge, w, h), QColor::fromRgba(kBackground));
 }
 
 void EqGraphFrameVelkor::drawGrid(QPainter &p, const QSizeF &size, double w, double h, const QStringList &yTitles,
@@ -60,10 +60,11 @@ void EqGraphFrameVelkor::_drawGridLines(QPainter &p, const QSizeF &size, double 
     QPen pen(QColor::fromRgba(kGridColor), 0); // hairline
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
+    const double left = plotLeft(size, w);
     for (const double y : yLines(size, h))
-        p.drawLine(QPointF(kSide, y), QPointF(size.width() - kSide, y));
+        p.drawLine(QPointF(left, y), QPointF(size.width() - kSide, y));
     for (const double f : X_LINE_FRE) {
-        const double x = kSide + logOffset(f, w);
+        const double x = left + logOffset(f, w);
         p.drawLine(QPointF(x, kEdge), QPointF(x, size.height() - kEdge));
     }
 }
@@ -80,7 +81,7 @@ void EqGraphFrameVelkor::_drawGridLabels(QPainter &p, const QSizeF &size, double
     }
     const QStringList titles = xTitles();
     for (std::size_t m = 0; m < X_LINE_FRE.size(); ++m) {
-        const double x = kSide + logOffset(X_LINE_FRE[m], w);
+        const double x = plotLeft(size, w) + logOffset(X_LINE_FRE[m], w);
         GraphTextVelkor::drawCentred(p, QPointF(x - kSide / 2, size.height() - kEdge + 3), titles[qsizetype(m)],
                                      textSize, kSide, Qt::black);
     }
@@ -129,11 +130,12 @@ void EqGraphFrameVelkor::drawFrame(QPainter &p, const QSizeF &size, double w, do
                                    double textSize)
 {
     // The hairlines on the plot's edges reach half a pixel past it.
-    const QRectF area(QPointF(kSide - 2, kEdge - 2), QPointF(size.width() - kSide + 2, size.height() - kEdge + 2));
+    const QRectF area(QPointF(plotLeft(size, w) - 2, kEdge - 2),
+                      QPointF(size.width() - kSide + 2, size.height() - kEdge + 2));
     drawCached(p, QPointF(0, 0), area,
                QStringLiteral("eqgrid/%1x%2/%3x%4").arg(size.width()).arg(size.height()).arg(w).arg(h),
                [&](QPainter &q) {
-                   drawBackground(q, w, h);
+                   drawBackground(q, size, w, h);
                    _drawGridLines(q, size, w, h);
                });
     // Text drawn onto a transparent layer comes out heavier than onto the page, so the labels

@@ -15,16 +15,17 @@
 class EqBaseModel;
 class QPainter;
 
-// What the parametric and the feedback-notch graphs share: a plot inside margins of 30 px left
-// and right and 20 px top and bottom, nine horizontal lines with dB labels, vertical lines at
-// fixed frequencies on a logarithmic 20 Hz .. 20 kHz axis, a response held to the plot and the
-// area between the 0 dB line and the response.
+// What the parametric and the feedback-notch graphs share: a plot inside margins of 20 px top
+// and bottom, 30 px right and at least 30 px left (the column of the dB labels), nine horizontal
+// lines with dB labels, vertical lines at fixed frequencies on a logarithmic 20 Hz .. 20 kHz
+// axis, a response held to the plot and the area between the 0 dB line and the response. The
+// functions that take the view size and the plot width w find the plot's left edge from them.
 class EqGraphFrameVelkor
 {
 public:
     EqGraphFrameVelkor() = delete;
 
-    static constexpr double kSide = 30; // left and right margin
+    static constexpr double kSide = 30; // right margin, and the dB labels' column at the left
     static constexpr double kEdge = 20; // top and bottom margin
     static constexpr QRgb kBackground = 0xFFB0B8BF;
     static constexpr QRgb kGridColor = 0xFF828999;
@@ -33,6 +34,8 @@ public:
 
     // Offset of f from the plot's left edge on the logarithmic axis over a plot width w.
     static double logOffset(double f, double w);
+    // The plot's left edge in a view of this size with a plot w wide.
+    static double plotLeft(const QSizeF &size, double w) { return size.width() - kSide - w; }
     // The nine horizontal lines, top to bottom: 20 + k × h / 8, the last exactly on H − 20.
     static std::array<double, 9> yLines(const QSizeF &size, double h);
 
@@ -40,7 +43,7 @@ public:
     // under its canvas so that they are not cut.
     static double labelSpill(double textSize);
 
-    static void drawBackground(QPainter &p, double w, double h);
+    static void drawBackground(QPainter &p, const QSizeF &size, double w, double h);
     // Lines and labels; the dB labels are centred on their lines by their height at 25 design
     // text units, whatever textSize they are drawn at.
     static void drawGrid(QPainter &p, const QSizeF &size, double w, double h, const QStringList &yTitles,

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kSide = EqGraphFrameVelkor::kSide;
 constexpr QRgb kRingNormal = 0xFFFFFFFF;
 constexpr QRgb kRingSelected = 0xFF175CE5;
 
@@ -35,7 +34,7 @@ OscilloscopePainterVlk::OscilloscopePainterVlk(std::vector<EqBaseModel *> eqList
                                                double textSize, SizeCall sizeCall, PointCall pointCall)
     : EqCurvePainterVelkor(std::move(eqList), eqEnable, textSize, std::move(sizeCall), std::move(pointCall),
                            {"20", "15", "10", "5", "0dB", "-5", "-10", "-15", "-20"}, kPoints, 20,
-                           &OscilloscopePainterVlk::calculationByType),
+                           &OscilloscopePainterVlk::calculationByType, kPlotLeft),
       mSelectIndex(selectIndex)
 {
 }
@@ -73,13 +72,16 @@ void OscilloscopePainterVlk::calculationByType(EqBaseModel &band)
             zero(band.mDbList, kPoints);
         break;
     default:
+        // No shape for a type outside the tables: the band adds nothing to the curve.
+        zero(band.mDbList, kPoints);
+        zero(band.mPhaseList, kPoints);
         break;
     }
 }
 
 double OscilloscopePainterVlk::calcPointXVlk(double f) const
 {
-    return kSide + EqGraphFrameVelkor::logOffset(f, mDrawWidth);
+    return mLeft + EqGraphFrameVelkor::logOffset(f, mDrawWidth);
 }
 
 double OscilloscopePainterVlk::_calculateTextHeight(const QString &text, double fontSize, double width)
@@ -137,11 +139,13 @@ std::vector<int> OscilloscopePainterVlk::handleDrawOrder() const
         return order;
     const int count = int(std::min(mPointList.size(), mEqList.size()));
     const bool selectedShown = mSelectIndex >= 0 && mSelectIndex < count;
+    // A band of no known type has no handle.
+    const auto shown = [&](int i) { return mEqList[std::size_t(i)] && mEqList[std::size_t(i)]->type() != EqBaseModel::TypeNone; };
     for (int i = 0; i < count; ++i) {
-        if (!selectedShown || i != mSelectIndex)
+        if ((!selectedShown || i != mSelectIndex) && shown(i))
             order.push_back(i);
     }
-    if (selectedShown)
+    if (selectedShown && shown(mSelectIndex))
         order.push_back(mSelectIndex);
     return order;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/oscilloscopeVelkor/EqCurvePainterVelkor.h"
+#include "widgets/oscilloscopeVelkor/EqGraphFrameVelkor.h"
 
 #include <QPainterPath>
 #include <QPointF>
@@ -22,6 +23,9 @@ class OscilloscopePainterVlk : public EqCurvePainterVelkor
 public:
     static constexpr int kPoints = 121;
     static constexpr double kHandleRadius = 15;
+    // The plot starts a handle's reach (its ring and a small gap) right of the dB labels'
+    // column, so a handle at 20 Hz leaves the labels whole.
+    static constexpr double kPlotLeft = EqGraphFrameVelkor::kSide + kHandleRadius + 4;
     static constexpr QRgb kDiscNormal = 0xFF175CE5;
     static constexpr QRgb kDiscSelected = 0xFFFFFFFF;
 
@@ -44,7 +48,8 @@ public:
     QPainterPath shadowPath() const { return areaFillPath(); }
     // Handle label by type: the band name (or its number) for 0..3, "HPF", "LPF", else empty.
     static QString handleLabel(const EqBaseModel *band, int index);
-    // List indexes in drawing order: every band but the selected one, then the selected one.
+    // List indexes in drawing order: every band but the selected one, then the selected one;
+    // a band of no known type has no handle.
     std::vector<int> handleDrawOrder() const;
 
     int mSelectIndex = 0;

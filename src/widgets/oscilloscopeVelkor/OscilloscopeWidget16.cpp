@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double kLeft = 30; // the painter's left margin
+constexpr double kLeft = OscilloscopePainterVlk::kPlotLeft; // the painter's left margin
 constexpr double kTop = 20;  // and its top (and bottom) margin
 const double kLog20 = std::log10(20.0);
 const double kLogSpan = std::log10(20000.0) - kLog20;

@@ -59,6 +59,7 @@ public:
     bool checkSinglePointVlk(int index);
 
     const std::vector<EqBaseModel *> &eqList() const { return mEqList; }
+    bool eqEnable() const { return mEqEnable; }
     int selectIndex() const { return mSelectIndex; }
     int xoverIndex() const { return mXoverIndex; }
     std::optional<QPointF> touchOffset() const { return mTouchOffset; }

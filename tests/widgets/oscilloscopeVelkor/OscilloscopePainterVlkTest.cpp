@@ -11,9 +11,10 @@ using namespace graph_test;
 
 namespace {
 
-const QSizeF kSize(660, 440); // plot 600 x 400 at (30, 20)
+// Plot 600 x 400 at (49, 20): the dB labels' 30 px column and a handle's reach at the left.
+const QSizeF kSize(679, 440);
 
-double xOf(double f) { return 30 + 200 * std::log10(f / 20); }
+double xOf(double f) { return 49 + 200 * std::log10(f / 20); }
 double yOfDb(double db) { return 420 - (db + 20) * 10; }
 
 struct PainterFixture : ::testing::Test
@@ -51,8 +52,8 @@ TEST_F(PainterFixture, EmptyListIsAFlatCurveOnZeroDbWithNoHandles)
     ASSERT_EQ(painter.mYList.size(), 121u);
     for (double y : painter.mYList)
         EXPECT_DOUBLE_EQ(y, 220);
-    EXPECT_DOUBLE_EQ(painter.mXList.front(), 30);
-    EXPECT_DOUBLE_EQ(painter.mXList.back(), 630);
+    EXPECT_DOUBLE_EQ(painter.mXList.front(), 49);
+    EXPECT_DOUBLE_EQ(painter.mXList.back(), 649);
     // A flat response encloses no area.
     EXPECT_NEAR(painter.shadowPath().boundingRect().height(), 0, 1e-9);
     EXPECT_TRUE(painter.handleDrawOrder().empty());
@@ -74,8 +75,8 @@ TEST_F(PainterFixture, GridLinesLabelsAndMapping)
     EXPECT_EQ(painter.mXTitleList.at(5), "1k");
 
     painter.layout(kSize);
-    EXPECT_NEAR(painter.calcPointXVlk(20), 30, 1e-9);
-    EXPECT_NEAR(painter.calcPointXVlk(20000), 630, 1e-9);
+    EXPECT_NEAR(painter.calcPointXVlk(20), 49, 1e-9);
+    EXPECT_NEAR(painter.calcPointXVlk(20000), 649, 1e-9);
     EXPECT_NEAR(painter.calcPointXVlk(1000), xOf(1000), 1e-9);
     EXPECT_DOUBLE_EQ(painter.calcPointYVlk(20, kSize), 20);
     EXPECT_DOUBLE_EQ(painter.calcPointYVlk(-20, kSize), 420);
@@ -198,7 +199,28 @@ TEST_F(PainterFixture, OutOfRangeFrequencyIndexKeepsTheHandleOnTheGrid)
     OscilloscopePainterVlk painter({&band, nullptr}, 0, true, 16);
     painter.layout(kSize);
     ASSERT_EQ(painter.mPointList.size(), 2u);
-    EXPECT_NEAR(painter.mPointList[0].x(), 630, 1e-9);
+    EXPECT_NEAR(painter.mPointList[0].x(), 649, 1e-9);
     for (double y : painter.mYList)
         EXPECT_DOUBLE_EQ(y, 220);
+}
+
+// A band type the mixer reported outside the block's table (8, 9 and 11 would otherwise read as
+// a filter or a notch) adds nothing to the curve and has no handle to drag.
+TEST_F(PainterFixture, ABandOfATypeOutsideTheTableIsNeitherDrawnNorGivenAHandle)
+{
+    ChannelEq ch;
+    std::vector<EqBaseModel *> without = ch.list();
+    without.erase(without.begin() + 1);
+    OscilloscopePainterVlk reference(without, 0, true, 16);
+    reference.layout(kSize);
+    for (int type : {4, 8, 9, 11}) {
+        SCOPED_TRACE(type);
+        ch.band(1).mType = type;
+        OscilloscopePainterVlk painter(ch.list(), 2, true, 16);
+        painter.layout(kSize);
+        EXPECT_EQ(painter.handleDrawOrder(), (std::vector<int>{0, 3, 4, 5, 2}));
+        ASSERT_EQ(painter.mYList.size(), reference.mYList.size());
+        for (std::size_t i = 0; i < painter.mYList.size(); ++i)
+            ASSERT_NEAR(painter.mYList[i], reference.mYList[i], 1e-9) << i;
+    }
 }

@@ -47,8 +47,8 @@ struct GraphFixture : ::testing::Test
             delays.push_back(ms);
             deferred.emplace_back(ms, std::move(call));
         });
-        // The canvas is 660 x 440; the labels' strip lies below it.
-        w->resize(660, 440 + int(w->bleed().bottom()));
+        // The canvas is 679 x 440, a plot of 600 x 400 at (49, 20); the labels' strip lies below it.
+        w->resize(679, 440 + int(w->bleed().bottom()));
         if (paint)
             repaint();
     }
@@ -81,7 +81,7 @@ TEST_F(GraphFixture, TheFrequencyLabelsKeepAStripUnderTheCanvas)
 {
     make(0);
     EXPECT_GT(w->bleed().bottom(), 0);
-    EXPECT_EQ(w->canvasRect(), QRectF(0, 0, 660, 440));
+    EXPECT_EQ(w->canvasRect(), QRectF(0, 0, 679, 440));
     const double before = w->bleed().bottom();
     w->setTextSize(30);
     EXPECT_GT(w->bleed().bottom(), before);
@@ -104,7 +104,7 @@ TEST_F(GraphFixture, HitBoxIncludesLeftAndTopEdgesOnly)
 {
     make(0);
     ASSERT_EQ(w->pointList().size(), 6u);
-    EXPECT_EQ(*w->viewSize(), QSizeF(660, 440));
+    EXPECT_EQ(*w->viewSize(), QSizeF(679, 440));
     EXPECT_EQ(w->state().mDrawWidth, 600);
     EXPECT_EQ(w->state().mDrawHeight, 400);
     const QPointF c = handle(2); // peak at 3 kHz, clear of the others
@@ -159,17 +159,17 @@ TEST_F(GraphFixture, InverseMappingAndFilterLimits)
     ch.band(3).mType3On = 1;
     ch.band(3).mType3Fre = 100;
     repaint();
-    EXPECT_DOUBLE_EQ(w->calcXToFreq(30), 20);
-    EXPECT_DOUBLE_EQ(w->calcXToFreq(630), 20000);
+    EXPECT_DOUBLE_EQ(w->calcXToFreq(49), 20);
+    EXPECT_DOUBLE_EQ(w->calcXToFreq(649), 20000);
     EXPECT_DOUBLE_EQ(w->calcXToFreq(-50), 20);
     EXPECT_DOUBLE_EQ(w->calcXToFreq(900), 20000);
-    EXPECT_DOUBLE_EQ(w->calcXToFreq(430), 2000);
+    EXPECT_DOUBLE_EQ(w->calcXToFreq(449), 2000);
     EXPECT_DOUBLE_EQ(w->calcYToGain(220), 0);
     EXPECT_DOUBLE_EQ(w->calcYToGain(221), -0.1);
     EXPECT_DOUBLE_EQ(w->calcYToGain(-500), 18);
     EXPECT_DOUBLE_EQ(w->calcYToGain(1000), -18);
 
-    const auto xOf = [](double f) { return 30 + 200 * std::log10(f / 20); };
+    const auto xOf = [](double f) { return 49 + 200 * std::log10(f / 20); };
     const struct { int band; double toHz; int expected; StaticTypeVlk mode; } cases[] = {
         {4, 2000, 59, StaticTypeVlk::EQ_LPF_HPF},   // high-pass stops at 600 Hz
         {4, 300, 47, StaticTypeVlk::EQ_LPF_HPF},    // within its range
@@ -367,7 +367,7 @@ TEST_F(GraphFixture, DeferredReportsRunOnTimersOwnedByTheWidget)
     ChannelEq local;
     int reports = 0;
     auto *graph = new OscilloscopeWidget16(local.list(), 0, true, 16, [&](int, bool) { ++reports; }, {});
-    graph->resize(660, 460);
+    graph->resize(679, 460);
     QImage img(graph->size(), QImage::Format_ARGB32);
     graph->render(&img);
     const QPointF c = graph->pointList().at(1);

@@ -5,12 +5,18 @@
 #include "constansVelkore/TextLookupVelkor.h"
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "modelsVelkor/even/LeftBarChangeEven.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
 #include "routes16/home/ch_edit/EditBase16Logic.h"
 #include "routes16/home/ch_edit/EditFunModel.h"
 #include "routes16/home/ch_edit/EditPagesVelkor.h"
 #include "routes16/home/ch_edit/edit_auto_gain/EditAutoGainLogic.h"
+#include "routes16/home/ch_edit/edit_bus_send/BusSendCellVelkor.h"
+#include "routes16/home/ch_edit/edit_compressor/EditCompressorLogic.h"
+#include "routes16/home/ch_edit/edit_delay/EditDelayLogic.h"
+#include "routes16/home/ch_edit/edit_in_patch/EditInPatchLogic.h"
+#include "routes16/home/ch_edit/edit_label/EditLabelLogic.h"
+#include "routes16/home/ch_edit/edit_noise_gate/EditNoiseGateLogic.h"
+#include "utilsVelkor/SliderStepVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 #include "widgets/ch_title_sound/ChTitleSound16Page.h"
 
@@ -25,7 +31,7 @@ constexpr int kLabelModule = 0;
 
 bool validModule(int module) { return module >= 0 && module < EditFunModel::kModuleCount; }
 
-double clamp01(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; }
+using Step = SliderStepVelkor;
 
 // A value of a list read at an index the mixer may have sent out of range.
 template <class List>
@@ -74,8 +80,7 @@ void ChEdit16Logic::onClose()
 
 void ChEdit16Logic::_onEvent(const BusEvent &e)
 {
-    if (dynamic_cast<const SceneDataEvent *>(&e) || dynamic_cast<const LeftBarChangeEven *>(&e)
-        || dynamic_cast<const LevelModelVelkor *>(&e))
+    if (dynamic_cast<const LeftBarChangeEven *>(&e) || dynamic_cast<const LevelModelVelkor *>(&e))
         update({updateLeftTabBar, updateRightTabBar});
 }
 
@@ -239,16 +244,17 @@ double ChEdit16Logic::getInputPatchGainPro() const
 {
     const auto &data = velkorDataManger();
     if (isAGainBGain())
-        return clamp01(at(data.mAnalogGainList, inputPatchSource()) / 64.0);
-    return clamp01(at(data.mDigitalGainList, mChId) / 48.0);
+        return Step::positionOf(at(data.mAnalogGainList, inputPatchSource()), EditInPatchLogic::kAnalogSteps);
+    return Step::positionOf(at(data.mDigitalGainList, mChId), EditInPatchLogic::kDigitalSteps);
 }
 
 QString ChEdit16Logic::getInputPatchGainStr() const
 {
     const auto &data = velkorDataManger();
     if (isAGainBGain())
-        return QString::number(at(data.mAnalogGainList, inputPatchSource()));
-    return QString::number(at(data.mDigitalGainList, mChId) - 24);
+        return QString::number(Step::shownValue(at(data.mAnalogGainList, inputPatchSource()), EditInPatchLogic::kAnalogSteps));
+    return QString::number(Step::shownValue(at(data.mDigitalGainList, mChId), EditInPatchLogic::kDigitalSteps)
+                           - EditInPatchLogic::kDigitalZero);
 }
 
 bool ChEdit16Logic::getPhantomPowerVis() const { return isAGainBGain(); }
@@ -329,7 +335,7 @@ bool ChEdit16Logic::getNoiseGateEnable() const
 QString ChEdit16Logic::getNoiseGateThresholdStr() const
 {
     const auto *e = entryAt(velkorDataManger().mNoiseGateList, mChId);
-    return e ? QString::number(e->mThreshold - 100) : QString();
+    return e ? QString::number(Step::shownValue(e->mThreshold, EditNoiseGateLogic::kThresholdSpan) - 100) : QString();
 }
 
 double ChEdit16Logic::getNoiseGateRangPro() const
@@ -351,13 +357,13 @@ bool ChEdit16Logic::getCompressorEnable() const
 QString ChEdit16Logic::getCompressorThresholdStr() const
 {
     const auto *e = entryAt(velkorDataManger().mCompressorList, mChId);
-    return e ? QString::number(e->mThreshold - 54) : QString();
+    return e ? QString::number(Step::shownValue(e->mThreshold, EditCompressorLogic::kThresholdSpan) - 54) : QString();
 }
 
 double ChEdit16Logic::getCompressorThresholdPro() const
 {
     const auto *e = entryAt(velkorDataManger().mCompressorList, mChId);
-    return e ? clamp01(e->mThreshold / 54.0) : 0.0;
+    return e ? Step::positionOf(e->mThreshold, EditCompressorLogic::kThresholdSpan) : 0.0;
 }
 
 int ChEdit16Logic::_dynSlot() const { return EditAutoGainLogic::changeChidByChids(mChId); }
@@ -386,13 +392,13 @@ bool ChEdit16Logic::getAutoGainEnable() const
 QString ChEdit16Logic::getAutoGainThresholdStr() const
 {
     const auto *e = entryAt(velkorDataManger().mAutoGainList, mChId);
-    return e ? QString::number(e->mThreshold - 48) : QString();
+    return e ? QString::number(Step::shownValue(e->mThreshold, EditAutoGainLogic::kThresholdSpan) - 48) : QString();
 }
 
 double ChEdit16Logic::getAutoGainThresholdPro() const
 {
     const auto *e = entryAt(velkorDataManger().mAutoGainList, mChId);
-    return e ? clamp01(e->mThreshold / 22.0) : 0.0;
+    return e ? Step::positionOf(e->mThreshold, EditAutoGainLogic::kThresholdSpan) : 0.0;
 }
 
 double ChEdit16Logic::getAutoGainInputLevelPro() const
@@ -422,7 +428,8 @@ QString ChEdit16Logic::getDelayValueStr(bool left) const
     const auto &list = velkorDataManger().mDelayList;
     if (mChId < 0 || mChId >= int(list.size()))
         return {};
-    const qint64 samples = left ? list[size_t(mChId)].mLeft : list[size_t(mChId)].mRight;
+    const qint64 samples = Step::shownValue(left ? list[size_t(mChId)].mLeft : list[size_t(mChId)].mRight,
+                                            EditDelayLogic::kMaxSamples);
     // samples / 48 ms to two decimals, an exact half rounding up (binary formatting would not).
     const qint64 hundredths = (samples * 100 + 24) / 48;
     return QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
@@ -473,7 +480,7 @@ const MixerModelVelkor *sendCell(int chId, int row)
 double ChEdit16Logic::getBusSendPro(int row) const
 {
     const MixerModelVelkor *cell = sendCell(mChId, row);
-    return cell ? clamp01(cell->mLevel / 90.0) : 0.0;
+    return cell ? BusSendCellVelkor::levelPro(cell->mLevel) : 0.0;
 }
 
 ChEdit16Logic::BusImage ChEdit16Logic::getBusSendImage(int row) const
@@ -539,5 +546,5 @@ bool ChEdit16Logic::getSoundVisibiliy() const
 
 double ChEdit16Logic::getSoundValueByPosition() const
 {
-    return clamp01(velkorDataManger().mBalanceModel.getBalanceState(mChId) / 100.0);
+    return Step::positionOf(velkorDataManger().mBalanceModel.getBalanceState(mChId), EditLabelLogic::kBalanceSpan);
 }

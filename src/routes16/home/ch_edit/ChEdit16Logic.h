@@ -38,6 +38,8 @@ public:
 
     void onReady() override;
     void onClose() override;
+    // The summary column's tiles and the right strip follow the channels' state in place.
+    void onSceneData() override { update({updateLeftTabBar, updateRightTabBar}); }
 
     void initChData(int chId);
     void setLogicCh(int module);

@@ -5,6 +5,7 @@
 #include "routes16/home/ch_edit/ChEdit16Logic.h"
 #include "routes16/home/ch_edit/ChEditTileVelkor.h"
 #include "utilsVelkor/ImageUtils16.h"
+#include "widgets/ListScrollVelkor.h"
 
 #include <QPainter>
 #include <QScrollArea>
@@ -41,6 +42,7 @@ ChEditLeftTabBarVelkor::ChEditLeftTabBarVelkor(ChEdit16Logic *logic, QWidget *pa
     mScroll->setFrameShape(QFrame::NoFrame);
     mScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mScroll->verticalScrollBar()->setStyleSheet(ListScrollVelkor::thinBarStyle());
     mScroll->setWidgetResizable(false);
     mScroll->viewport()->setAutoFillBackground(false);
     mList = new QWidget;
@@ -153,20 +155,29 @@ void ChEditLeftTabBarVelkor::_layout()
     const int divH = std::max(1, qRound(DS::h(kDividerH)));
     mLabelTile->setGeometry(0, height() - labelH, w, labelH);
     mLabelDivider->setGeometry(0, height() - labelH - divH, w, divH);
-    mScroll->setGeometry(0, 0, w, std::max(0, height() - labelH - divH));
+    const int view = std::max(0, height() - labelH - divH);
+    mScroll->setGeometry(0, 0, w, view);
+    int listH = 0;
+    for (size_t i = 0; i < mOrder.size(); ++i)
+        listH += qRound(DS::h(ChEditTileVelkor::designHeight(mOrder[i], *mLogic))) + (_dividerAfter(i) ? divH : 0);
+    // Tiles that do not all fit show the list's scroll bar beside them, so the person sees there
+    // is more and can reach it without a wheel.
+    const bool scrolls = listH > view;
+    mScroll->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int tileW = scrolls ? std::max(0, w - ListScrollVelkor::kThinBarWidth) : w;
     int y = 0;
     size_t d = 0;
     for (size_t i = 0; i < mOrder.size(); ++i) {
         const int m = mOrder[i];
         const int h = qRound(DS::h(ChEditTileVelkor::designHeight(m, *mLogic)));
-        mTiles[m]->setGeometry(0, y, w, h);
+        mTiles[m]->setGeometry(0, y, tileW, h);
         y += h;
         if (_dividerAfter(i) && d < mDividers.size()) {
-            mDividers[d++]->setGeometry(0, y, w, divH);
+            mDividers[d++]->setGeometry(0, y, tileW, divH);
             y += divH;
         }
     }
-    mList->resize(w, y);
+    mList->resize(tileW, y);
     mHeights = _heights();
 }
 

@@ -24,6 +24,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 using DS = DesignSizeVelkor;
 
 namespace {
@@ -35,6 +37,7 @@ constexpr QRgb kBlack = 0xff000000;
 constexpr double kPad = 6;
 constexpr double kBadgeW = 58;
 constexpr double kBadgeH = 22;
+constexpr double kBadgePad = 4;
 constexpr double kBusRowH = 18;
 constexpr double kFxCellH = 24;
 constexpr double kSquare = 20;
@@ -315,8 +318,14 @@ void ChEditTileVelkor::_place()
 void ChEditTileVelkor::_paintBadge(QPainter &p, const QString &key, bool on, const QString &value) const
 {
     const QRectF in = inner(this);
-    const QRectF badge(in.left(), in.top(), DS::w(kBadgeW), DS::h(kBadgeH));
-    drawChip(p, badge, on ? kOn : kOff, trVelkor(key), 15);
+    // The badge grows to hold its caption (longer in some languages) while it leaves the value
+    // its room.
+    const QString caption = trVelkor(key);
+    const double captionW = QFontMetricsF(fontOf(15)).horizontalAdvance(caption) + DS::w(2 * kBadgePad);
+    const double valueW = value.isNull() ? 0.0 : QFontMetricsF(fontOf(17)).horizontalAdvance(value) + DS::w(4);
+    const double badgeW = std::clamp(captionW, DS::w(kBadgeW), std::max(DS::w(kBadgeW), in.width() - valueW));
+    const QRectF badge(in.left(), in.top(), badgeW, DS::h(kBadgeH));
+    drawChip(p, badge, on ? kOn : kOff, caption, 15);
     if (!value.isNull())
         drawText(p, QRectF(badge.right() + DS::w(4), in.top(), in.right() - badge.right() - DS::w(4), badge.height()),
                  value, 17, QColor::fromRgba(kBlack), Qt::AlignRight | Qt::AlignVCenter);

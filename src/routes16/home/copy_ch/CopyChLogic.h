@@ -22,6 +22,8 @@ public:
     void onInit() override;
     void onReady() override;
     void onClose() override;
+    // Channel names and the system block's copy options: nothing of the channels' state shows here.
+    void onSceneData() override {}
 
     // The selected channel with a stereo pair folded onto its left side.
     int checkChLR() const;

@@ -17,6 +17,8 @@ public:
 
     void onReady() override;
     void onClose() override;
+    // Meters and the system block's monitor choice: nothing of the channels' state shows here.
+    void onSceneData() override {}
 
     // Meter value 0..1 of a channel's slot (inputs, AUX, MAIN, matrix).
     double getInputLevel(int ch) const;

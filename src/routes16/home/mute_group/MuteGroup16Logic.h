@@ -17,6 +17,8 @@ public:
 
     void onReady() override;
     void onClose() override;
+    // The switches are the system block's: nothing of the channels' state shows here.
+    void onSceneData() override {}
 
     // True when switch k (0..5) holds 1; false for any other value and any other k.
     bool getSwitchState(int k) const;

@@ -13,8 +13,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 using DS = DesignSizeVelkor;
 
@@ -32,6 +30,8 @@ constexpr double kLine = 2;
 const QColor kLineColor = QColor::fromRgba(0xFF23272E);
 const QColor kPanelColor = QColor::fromRgba(0xFFF4F6F8);
 
+constexpr quint32 kCaptionColor = 0xFF8D95A6;
+
 QString rightImage(int index)
 {
     if (index == 0)
@@ -42,27 +42,34 @@ QString rightImage(int index)
 }
 } // namespace
 
+ListRowVelkor::Look ScenesVelkorPage::listLook()
+{
+    using C = ListRowVelkor::Column;
+    return {.columns = {{.width = 70, .align = Qt::AlignHCenter},
+                        {.kind = C::Tick, .width = 140},
+                        {.shares = 3, .align = Qt::AlignLeft},
+                        {.width = 100, .align = Qt::AlignHCenter},
+                        {.kind = C::Button, .width = 100, .align = Qt::AlignHCenter},
+                        {.shares = 2, .align = Qt::AlignHCenter}},
+            // Header captions a size smaller, so "Fade Time" fits its 100-unit column.
+            .headerText = {kCaptionColor, 20},
+            .rowText = {0xFF000000, 23},
+            .tickImage = 32,
+            .buttonImage = 40};
+}
+
+QString ScenesVelkorPage::lockImage(bool locked)
+{
+    return locked ? QStringLiteral("imagesVelkor/bt/scene_lock.png") : QStringLiteral("imagesVelkor/bt/scene_unlock.png");
+}
+
 ScenesVelkorPage::ScenesVelkorPage(QWidget *parent)
     : QWidget(parent), mLogic(LogicRegistryVelkor::instance().findOrPutPermanent<ScenesVelkorLogic>())
 {
     mTitleRow = new PopupTitleRowVelkor([] { PopupCloseVelkor::clickCloseBt(); }, this);
 
-    mHeader = new SceneItemRowVelkor({}, {.onTick = [this] { mLogic->clickAllExport(); }}, true, this);
-
-    mScroll = new QScrollArea(this);
-    mScroll->setFrameShape(QFrame::NoFrame);
-    mScroll->setWidgetResizable(true);
-    mScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mRowsHost = new QWidget;
-    mRowsLayout = new QVBoxLayout(mRowsHost);
-    mRowsLayout->setContentsMargins(0, 0, 0, 0);
-    mRowsLayout->setSpacing(0);
-    mRowsLayout->addStretch(1);
-    mScroll->setWidget(mRowsHost);
-    QPalette pal = mScroll->palette();
-    pal.setColor(QPalette::Window, kPanelColor);
-    mScroll->setPalette(pal);
-    mRowsHost->setPalette(pal);
+    mList = new RowListVelkor(listLook(), kPanelColor, kLine, kLineColor, {.onTick = [this] { mLogic->clickAllExport(); }},
+                              this);
 
     const VelkorKTextStyle style = VelkorKTextStyle::blackVelkorTS23();
     mLoad = new ImageButtonVelkor(QString(), style, {}, this);
@@ -94,16 +101,18 @@ bool ScenesVelkorPage::onBackRequest()
     return false;
 }
 
-SceneItemRowVelkor::View ScenesVelkorPage::_rowView(int position) const
+ListRowVelkor::View ScenesVelkorPage::_rowView(int position) const
 {
     const InfoSceneModel &record = velkorDataManger().mSceneModel.mSceneList.at(position);
-    SceneItemRowVelkor::View v;
-    v.number = QString::number(record.mIndex + 1);
+    ListRowVelkor::View v;
+    v.texts = {QString::number(record.mIndex + 1),
+               QString(),
+               record.getNameStr(),
+               QString::number(record.mFadeTime) + trVelkor(QStringLiteral("secondStr")),
+               QString(),
+               mLogic->getSysButtonBattery() ? QString() : record.getDateStr()};
     v.ticked = mLogic->exportList().contains(position);
-    v.name = record.getNameStr();
-    v.fade = QString::number(record.mFadeTime) + trVelkor(QStringLiteral("secondStr"));
-    v.locked = mLogic->getSceneItemLockImage(position);
-    v.date = mLogic->getSysButtonBattery() ? QString() : record.getDateStr();
+    v.buttonImage = lockImage(mLogic->getSceneItemLockImage(position));
     if (position == mLogic->selectIndex())
         v.background = VelkorKColor::itemSelColors();
     else
@@ -117,36 +126,23 @@ void ScenesVelkorPage::_rebuild()
         return;
     mTitleRow->setTitle(trVelkor(QStringLiteral("sceneStr")));
 
-    SceneItemRowVelkor::View head;
-    head.number = trVelkor(QStringLiteral("noStr"));
+    ListRowVelkor::View head;
+    head.texts = {trVelkor(QStringLiteral("noStr")),
+                  trVelkor(QStringLiteral("selectStr")),
+                  trVelkor(QStringLiteral("sceneTitleStr")),
+                  trVelkor(QStringLiteral("fadeTimeStr")),
+                  trVelkor(QStringLiteral("lockStr")),
+                  mLogic->getSysButtonBattery() ? QString() : trVelkor(QStringLiteral("dateStr"))};
     head.ticked = mLogic->isAllExport();
-    head.tickCaption = trVelkor(QStringLiteral("selectStr"));
-    head.name = trVelkor(QStringLiteral("sceneTitleStr"));
-    head.fade = trVelkor(QStringLiteral("fadeTimeStr"));
-    head.showLock = false;
-    head.lockText = trVelkor(QStringLiteral("lockStr"));
-    head.date = mLogic->getSysButtonBattery() ? QString() : trVelkor(QStringLiteral("dateStr"));
     head.background = VelkorKColor::funBgColor();
-    mHeader->setView(head);
-
-    // Rows are kept and refreshed in place, so the list keeps its scroll position.
-    const int count = int(velkorDataManger().mSceneModel.mSceneList.size());
-    while (mRows.size() > count)
-        delete mRows.takeLast();
-    for (int i = 0; i < count; ++i) {
-        const SceneItemRowVelkor::View view = _rowView(i);
-        if (i < mRows.size()) {
-            mRows[i]->setView(view);
-            continue;
-        }
-        SceneItemRowVelkor::Calls calls;
-        calls.onTap = [this, i] { mLogic->clickItem(i); };
-        calls.onTick = [this, i] { mLogic->clickExport(i); };
-        calls.onLock = [this, i] { mLogic->clickSceneLock(i); };
-        auto *row = new SceneItemRowVelkor(view, std::move(calls), false, mRowsHost);
-        mRowsLayout->insertWidget(i, row);
-        mRows.append(row);
-    }
+    mList->setHeader(head);
+    mList->setRows(
+        int(velkorDataManger().mSceneModel.mSceneList.size()), [this](int i) { return _rowView(i); },
+        [this](int i) {
+            return ListRowVelkor::Calls{.onTap = [this, i] { mLogic->clickItem(i); },
+                                        .onTick = [this, i] { mLogic->clickExport(i); },
+                                        .onButton = [this, i] { mLogic->clickSceneLock(i); }};
+        });
 
     mLoad->setText(trVelkor(QStringLiteral("loadStr")));
     mSave->setText(trVelkor(QStringLiteral("saveStr")));
@@ -174,10 +170,7 @@ void ScenesVelkorPage::_layout()
     const double listW = std::max(0.0, W - 2 * side - DS::w(kRightGap) - rightW);
     const double top = DS::h(kTitleHeight);
     const double bottomTop = H - DS::h(kBottomHeight);
-    const double headerH = DS::h(SceneItemRowVelkor::kRowHeight);
-    mHeader->setGeometry(QRectF(side, top, listW, headerH).toRect());
-    const double listTop = top + headerH + DS::h(kLine);
-    mScroll->setGeometry(QRectF(side, listTop, listW, std::max(0.0, bottomTop - listTop)).toRect());
+    mList->place(side, top, listW, bottomTop);
 
     const bool saveEnabled = mLogic->getSaveEnable();
     const double bw = DS::w(kBottomButtonWidth), bh = DS::h(kBottomButtonHeight);
@@ -214,9 +207,4 @@ void ScenesVelkorPage::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), VelkorKColor::funBgColor());
-    if (!mScroll)
-        return;
-    const QRect header = mHeader->geometry();
-    p.fillRect(QRectF(header.left(), header.bottom() + 1, header.width(), DS::h(kLine)), kLineColor);
-    p.fillRect(mScroll->geometry(), kPanelColor);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platformVelkor/BackGuardVelkor.h"
-#include "routes16/home/scenesVelkor/SceneItemRowVelkor.h"
 #include "routes16/home/scenesVelkor/ScenesVelkorLogic.h"
+#include "widgets/RowListVelkor.h"
 
 #include <QList>
 #include <QPointer>
@@ -13,7 +13,6 @@ class ImageButtonVelkor;
 class PopupTitleRowVelkor;
 class QLabel;
 class QScrollArea;
-class QVBoxLayout;
 
 // Page 8 of the home frame: the scenes stored on the mixer, Load and Save under the list and
 // Delete, New, Copy, Edit, Import and Export on the right. Its controller is permanent: it is
@@ -22,6 +21,13 @@ class ScenesVelkorPage : public QWidget, public BackGuardVelkor
 {
     Q_OBJECT
 public:
+    // The list's columns: number, tick box, name, fade time, lock, date.
+    enum Column { Number = 0, Tick, Name, Fade, Lock, Date };
+    // 70, 140, 3 shares, 100, 100, 2 shares (design units), the shares taking what the fixed
+    // columns leave.
+    static ListRowVelkor::Look listLook();
+    static QString lockImage(bool locked);
+
     explicit ScenesVelkorPage(QWidget *parent = nullptr);
     ~ScenesVelkorPage() override;
 
@@ -31,10 +37,11 @@ public:
     ImageButtonVelkor *loadButton() const { return mLoad; }
     ImageButtonVelkor *saveButton() const { return mSave; }
     ImageButtonVelkor *rightButton(int index) const;
-    SceneItemRowVelkor *header() const { return mHeader; }
-    QScrollArea *scrollArea() const { return mScroll; }
+    RowListVelkor *list() const { return mList; }
+    ListRowVelkor *header() const { return mList->header(); }
+    QScrollArea *scrollArea() const { return mList->scrollArea(); }
     // The rows as drawn now, in list order.
-    QList<SceneItemRowVelkor *> rows() const { return mRows; }
+    const QList<ListRowVelkor *> &rows() const { return mList->rows(); }
 
     bool onBackRequest() override;
 
@@ -45,15 +52,11 @@ protected:
 private:
     void _rebuild();
     void _layout();
-    SceneItemRowVelkor::View _rowView(int position) const;
+    ListRowVelkor::View _rowView(int position) const;
 
     QPointer<ScenesVelkorLogic> mLogic;
     PopupTitleRowVelkor *mTitleRow = nullptr;
-    SceneItemRowVelkor *mHeader = nullptr;
-    QScrollArea *mScroll = nullptr;
-    QWidget *mRowsHost = nullptr;
-    QVBoxLayout *mRowsLayout = nullptr;
-    QList<SceneItemRowVelkor *> mRows;
+    RowListVelkor *mList = nullptr;
     ImageButtonVelkor *mLoad = nullptr;
     ImageButtonVelkor *mSave = nullptr;
     std::array<ImageButtonVelkor *, 6> mRight{};

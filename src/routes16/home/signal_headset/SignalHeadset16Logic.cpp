@@ -1,7 +1,6 @@
 #include "routes16/home/signal_headset/SignalHeadset16Logic.h"
 
 #include "commonVelkor/PopupCloseVelkor.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
 #include "utilsVelkor/FaderStepVelkor.h"
 #include "utilsVelkor/HexUtils16.h"
@@ -45,12 +44,14 @@ void SignalHeadset16Logic::onReady()
     // never rebuild the oscillator panel.
     mAllSub = bus.onEventBus(this, [this](const BusEvent &e) {
         const std::type_info &type = typeid(e);
-        if (type == typeid(TcpStateEvent) || type == typeid(SceneDataEvent) || type == typeid(SystemModelVelkor)
+        if (type == typeid(TcpStateEvent) || type == typeid(SystemModelVelkor)
             || type == typeid(SignalGeneratorModelVelkor))
             update({updateSignal, updateHeadset});
     });
     mLevelSub = bus.onEventBus<LevelModelVelkor>(this, [this](const LevelModelVelkor &) { update({updateHeadset}); });
 }
+
+void SignalHeadset16Logic::onSceneData() { update({updateSignal, updateHeadset}); }
 
 void SignalHeadset16Logic::onClose()
 {

@@ -33,6 +33,8 @@ public:
     ~SignalHeadset16Logic() override;
 
     void onReady() override;
+    // Mixer-state data redraws both panels, never the whole page.
+    void onSceneData() override;
     void onClose() override;
 
     // Leaves the screen: the home frame returns to the main page.

@@ -324,7 +324,9 @@ void SignalHeadset16Page::_layoutSignal(double top, double bottom)
 
     // Fader columns: frequency (sine wave only), then level.
     mFreColumn->setGeometry(QRectF(lefts[1], top, fc, bottom - top).toRect());
-    _placeFaderColumn(mFreLabel, mFreFader, mFreBox, QRectF(0, 0, fc, bottom - top));
+    // The frequency controls lie inside their own column widget: laid out in its whole pixels,
+    // so the value box at its foot is not rounded a pixel past it.
+    _placeFaderColumn(mFreLabel, mFreFader, mFreBox, QRectF(mFreColumn->rect()));
     _placeFaderColumn(mLevelLabel, mLevelFader, mLevelBox, QRectF(lefts[1] + fc, top, fc, bottom - top));
     _applyFader(mFreFader, std::clamp(mLogic->getFrePro(), 0.0, 1.0), [this](double x) { mLogic->changeSBFrePro(x); },
                 [this](double x) { mLogic->changeSBFrePro(x); });

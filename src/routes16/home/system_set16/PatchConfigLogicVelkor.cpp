@@ -1,6 +1,5 @@
 #include "routes16/home/system_set16/PatchConfigLogicVelkor.h"
 
-#include "modelsVelkor/even/SceneDataEvent.h"
 #include "velkorManger/DataMangerVelkor.h"
 
 PatchConfigLogicVelkor::PatchConfigLogicVelkor(QObject *parent) : SetPageLogicVelkor(parent) {}
@@ -13,7 +12,8 @@ void PatchConfigLogicVelkor::onBusEvent(const BusEvent &event)
 
 bool PatchConfigLogicVelkor::redrawsOn(const BusEvent &event) const
 {
-    return dynamic_cast<const SceneDataEvent *>(&event) != nullptr;
+    Q_UNUSED(event);
+    return false;
 }
 
 void PatchConfigLogicVelkor::clickTopBt(int index)

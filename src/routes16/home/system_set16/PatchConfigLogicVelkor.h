@@ -61,8 +61,9 @@ protected:
     virtual std::vector<int> defaultPatch() const = 0;
     // Update ids redrawn after a change; empty means the whole page.
     virtual QStringList redrawIds() const = 0;
-    // Events on which the open page redraws.
+    // Events besides mixer-state data on which the open page redraws.
     virtual bool redrawsOn(const BusEvent &event) const;
+    void onSceneData() override { redraw(); }
     void onBusEvent(const BusEvent &event) override;
 
     void redraw() { update(redrawIds()); }

@@ -2,7 +2,6 @@
 
 #include "constansVelkore/TextLookupVelkor.h"
 #include "dialogsVelkor/CanCelOkVelkorDialogPage.h"
-#include "modelsVelkor/even/TcpStateEvent.h"
 
 #include <QPointer>
 
@@ -12,13 +11,7 @@ void SetPageLogicVelkor::onReady()
 {
     if (mSubscription)
         return;
-    mSubscription = eventBusVelkor().onEventBus(this, [this](const BusEvent &e) {
-        // A whole mixer state was loaded (connected, scene recalled): nothing names the modules
-        // it changed, so the whole page redraws and never shows values the next tap won't act on.
-        if (const auto *tcp = dynamic_cast<const TcpStateEvent *>(&e); tcp && tcp->isConnect)
-            update();
-        onBusEvent(e);
-    });
+    mSubscription = eventBusVelkor().onEventBus(this, [this](const BusEvent &e) { onBusEvent(e); });
 }
 
 void SetPageLogicVelkor::onClose()

@@ -11,8 +11,8 @@ class QWidget;
 
 // Base controller of the settings pages: once ready it listens to every event on the bus and
 // hands each to onBusEvent (which redraws what the event touched); the subscription ends when the
-// controller closes, so a page no longer shown gets nothing. A whole mixer state loaded (the
-// link announcing a connection) redraws the whole page.
+// controller closes, so a page no longer shown gets nothing. Mixer-state data, a whole state
+// loaded included, redraws the page as it does every controller (onSceneData).
 class SetPageLogicVelkor : public BaseLogicVelkor
 {
     Q_OBJECT

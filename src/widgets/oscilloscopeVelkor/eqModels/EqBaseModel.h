@@ -24,8 +24,10 @@ public:
         std::vector<double> phase;
     };
 
-    // Band types as the engine reads them.
+    // Band types as the engine reads them. TypeNone: a type the mixer reported outside the
+    // block's table; such a band is neither drawn nor dragged.
     enum BandType {
+        TypeNone = -1,
         TypePeak = 0,
         TypeLowShelf = 1,
         TypeHighShelf = 2,

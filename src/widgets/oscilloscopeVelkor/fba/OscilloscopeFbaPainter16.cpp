@@ -1,6 +1,7 @@
 #include "widgets/oscilloscopeVelkor/fba/OscilloscopeFbaPainter16.h"
 
 #include "platformVelkor/DesignSizeVelkor.h"
+#include "widgets/oscilloscopeVelkor/EqGraphFrameVelkor.h"
 #include "widgets/oscilloscopeVelkor/OscilloscopePainterVlk.h"
 #include "widgets/oscilloscopeVelkor/eqModels/EqBaseModel.h"
 
@@ -8,7 +9,7 @@ OscilloscopeFbaPainter16::OscilloscopeFbaPainter16(std::vector<EqBaseModel *> eq
                                                    double textSize, SizeCall sizeCall, PointCall pointCall)
     : EqCurvePainterVelkor(std::move(eqList), eqEnable, textSize, std::move(sizeCall), std::move(pointCall),
                            {"5", "0dB", "-5", "-10", "-15", "-20", "-25", "-30", "-35"}, kPoints, 5,
-                           &OscilloscopeFbaPainter16::calculationByType)
+                           &OscilloscopeFbaPainter16::calculationByType, EqGraphFrameVelkor::kSide)
 {
 }
 

@@ -244,7 +244,7 @@ TEST_F(ChEditLogicTest, SelectionDecoration)
 TEST_F(ChEditLogicTest, DelayTexts)
 {
     const std::pair<int, QString> rows[] = {{48000, "1000.00"}, {1, "0.02"}, {0, "0.00"},
-                                            {6, "0.13"},        {24, "0.50"}, {65535, "1365.31"}};
+                                            {6, "0.13"},        {24, "0.50"}, {65535, "1000.00"}}; // beyond 48000: the end
     ChEdit16Logic *logic = open(17);
     EXPECT_TRUE(logic->getDelaySecondLineVis());
     for (const auto &[samples, text] : rows) {
@@ -356,6 +356,10 @@ TEST_F(ChEditLogicTest, DynamicsReadingsAndPanTexts)
     d().mCompressorList[26].mThreshold = 27;
     EXPECT_EQ(logic->getCompressorThresholdStr(), QStringLiteral("-27"));
     EXPECT_DOUBLE_EQ(logic->getCompressorThresholdPro(), 0.5);
+    // A threshold the mixer sent outside 0..54 reads at the nearer end, as on the editor.
+    d().mCompressorList[26].mThreshold = 255;
+    EXPECT_EQ(logic->getCompressorThresholdStr(), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(logic->getCompressorThresholdPro(), 1.0);
     // Slots beyond the lists read nothing.
     logic->initChData(36);
     EXPECT_DOUBLE_EQ(logic->getCompressorGRLevelPro(), 0);

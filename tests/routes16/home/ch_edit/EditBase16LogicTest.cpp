@@ -69,14 +69,15 @@ TEST_F(EditBaseTest, BindingKeepsItsResultUntilTheNextBinding)
 TEST_F(EditBaseTest, ChannelSwitchReachesTheSubclassUntilClosed)
 {
     auto &registry = LogicRegistryVelkor::instance();
+    const int listeners = eventBusVelkor().listenerCount();
     auto *logic = registry.findOrPut<ProbeAgcLogic>();
     eventBusVelkor().emitNew<ChChangeEven>(false);
     spinEventLoop();
     EXPECT_EQ(logic->changes, 1);
 
-    const int listeners = eventBusVelkor().listenerCount();
+    // Every subscription it took ends with it.
     registry.remove<ProbeAgcLogic>();
-    EXPECT_EQ(eventBusVelkor().listenerCount(), listeners - 1);
+    EXPECT_EQ(eventBusVelkor().listenerCount(), listeners);
     eventBusVelkor().emitNew<ChChangeEven>(true);
     spinEventLoop();
     EXPECT_FALSE(registry.isRegistered<ProbeAgcLogic>());

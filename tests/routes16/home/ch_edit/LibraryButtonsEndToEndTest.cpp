@@ -90,8 +90,8 @@ protected:
     }
     static void pressRow(BaseLibPageVelkor *dialog, int i)
     {
-        LibItemRowVelkor *row = dialog->rows().at(i);
-        press(row, LibItemRowVelkor::columnRect(LibItemRowVelkor::Name, QSizeF(row->size())).center().toPoint());
+        ListRowVelkor *row = dialog->rows().at(i);
+        press(row, row->columnRect(BaseLibPageVelkor::Name).center().toPoint());
     }
     QByteArray mixerBlockOfCh1() const { return mixer->wholeState.mid(2036, 13); }
     bool queueEmpty() const

@@ -24,7 +24,9 @@
 
 namespace routing_test {
 
-// One decoded write frame.
+// One decoded write frame. Only a frame the mixer would take passes: the head, the model byte
+// the mixer state holds, the write type, a length that matches, the XOR check and the end byte
+// are checked here, and a frame that fails any of them fails the test that sent it.
 struct Sent
 {
     int dataType = -1;
@@ -37,8 +39,23 @@ struct Sent
 inline Sent decode(const QByteArray &f)
 {
     Sent s;
-    if (f.size() < MessagePack::kFrameOverhead)
+    if (f.size() < MessagePack::kFrameOverhead) {
+        ADD_FAILURE() << "a frame of " << f.size() << " bytes";
         return s;
+    }
+    const auto *b = reinterpret_cast<const quint8 *>(f.constData());
+    const int length = b[12] | (b[13] << 8);
+    EXPECT_EQ(f.size(), 16 + length) << "the length field";
+    if (f.size() != 16 + length)
+        return s;
+    EXPECT_TRUE(b[0] == 0x5A && b[1] == 0x5A && b[2] == 0x5A) << "the head";
+    EXPECT_EQ(b[3], velkorDataManger().mDeviceId) << "the model byte";
+    EXPECT_EQ(b[4], 0xA1) << "a write";
+    quint8 check = 0;
+    for (int i = 0; i < 14 + length; ++i)
+        check ^= b[i];
+    EXPECT_EQ(b[14 + length], check) << "the check byte";
+    EXPECT_EQ(b[15 + length], 0xAA) << "the end byte";
     s.dataType = quint8(f.at(5));
     s.module = quint8(f.at(6));
     s.srcIndex = quint8(f.at(8));

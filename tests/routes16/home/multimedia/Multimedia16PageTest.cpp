@@ -75,6 +75,7 @@ protected:
 
 TEST_F(MultimediaFrameTest, OpensOnUsbAndSwapsTabPagesWithTheirControllers)
 {
+    const int closed = eventBusVelkor().listenerCount();
     open();
     ASSERT_NE(usb(), nullptr);
     EXPECT_TRUE(frame->usbTab()->params().isSelect);
@@ -109,7 +110,7 @@ TEST_F(MultimediaFrameTest, OpensOnUsbAndSwapsTabPagesWithTheirControllers)
     spinEventLoop();
     EXPECT_FALSE(registry().isRegistered<BleMultimedia16Logic>());
     EXPECT_FALSE(registry().isRegistered<Multimedia16Logic>());
-    EXPECT_EQ(eventBusVelkor().listenerCount(), listeners - 2);
+    EXPECT_EQ(eventBusVelkor().listenerCount(), closed);
     open();
     EXPECT_NE(usb(), nullptr);
     EXPECT_EQ(frame->logic()->selectIndex(), 0);

@@ -14,7 +14,6 @@
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
 #include "routes16/home/scenesVelkor/ScenesVelkorLogic.h"
-#include "routes16/home/scenesVelkor/SceneItemRowVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
 #include <QFile>
@@ -84,10 +83,10 @@ protected:
         QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, w->mapTo(page.get(), local));
         spinEventLoop();
     }
-    void pressColumn(int row, SceneItemRowVelkor::Column column)
+    void pressColumn(int row, ScenesVelkorPage::Column column)
     {
-        SceneItemRowVelkor *r = page->rows().at(row);
-        press(r, SceneItemRowVelkor::columnRect(column, r->size()).center().toPoint());
+        ListRowVelkor *r = page->rows().at(row);
+        press(r, r->columnRect(column).center().toPoint());
     }
     // Waits until what the mixer pushed after an operation shows.
     static bool waitForList(const std::function<bool()> &shown) { return LinkHarness::waitFor(shown); }
@@ -96,8 +95,8 @@ protected:
     QStringList names() const
     {
         QStringList out;
-        for (SceneItemRowVelkor *r : page->rows())
-            out << r->view().name;
+        for (ListRowVelkor *r : page->rows())
+            out << r->view().text(ScenesVelkorPage::Name);
         return out;
     }
 
@@ -123,9 +122,9 @@ protected:
 TEST_F(ScenesEndToEnd, SaveConfirmedInTheDialogReachesTheMixer)
 {
     ASSERT_EQ(page->rows().size(), 2);
-    EXPECT_EQ(page->rows()[1]->view().name, "Scene 2");
-    SceneItemRowVelkor *row = page->rows()[1];
-    tap(row, SceneItemRowVelkor::columnRect(SceneItemRowVelkor::Name, row->size()).center().toPoint());
+    EXPECT_EQ(page->rows()[1]->view().text(ScenesVelkorPage::Name), "Scene 2");
+    ListRowVelkor *row = page->rows()[1];
+    tap(row, row->columnRect(ScenesVelkorPage::Name).center().toPoint());
     tap(page->saveButton());
     auto *confirm = page->findChild<CanCelOkVelkorDialogPage *>();
     ASSERT_NE(confirm, nullptr);
@@ -145,8 +144,8 @@ TEST_F(ScenesEndToEnd, AListPushedByTheMixerIsShown)
         list += recordBytes(i + 10, "Pushed " + QByteArray::number(i), 1, 0);
     mixer.push(6, 255, 0, 255, list);
     ASSERT_TRUE(LinkHarness::waitFor([&] { return page->rows().size() == 3; }));
-    EXPECT_EQ(page->rows()[2]->view().number, "13");
-    EXPECT_EQ(page->rows()[2]->view().name, "Pushed 2");
+    EXPECT_EQ(page->rows()[2]->view().text(ScenesVelkorPage::Number), "13");
+    EXPECT_EQ(page->rows()[2]->view().text(ScenesVelkorPage::Name), "Pushed 2");
 }
 
 TEST_F(ScenesEndToEnd, ExportedFileImportsBackUnchanged)
@@ -179,12 +178,12 @@ TEST_F(ScenesEndToEnd, EveryOperationComesBackFromTheMixer)
     press(page->rightButton(ScenesVelkorLogic::New));
     ASSERT_TRUE(waitForList([&] { return page->rows().size() == 3; }));
     EXPECT_EQ(names(), (QStringList{"Scene 1", "Scene 2", "Matinee"}));
-    EXPECT_EQ(page->rows()[2]->view().number, "3");
-    EXPECT_FALSE(page->rows()[2]->view().date.isEmpty()); // dated by the mixer
+    EXPECT_EQ(page->rows()[2]->view().text(ScenesVelkorPage::Number), "3");
+    EXPECT_FALSE(page->rows()[2]->view().text(ScenesVelkorPage::Date).isEmpty()); // dated by the mixer
 
     // Save the present state into Scene 2, change it, load Scene 2: the mixer recalls it.
     d.setChGainValue(0, 70, true);
-    pressColumn(1, SceneItemRowVelkor::Name);
+    pressColumn(1, ScenesVelkorPage::Name);
     press(page->saveButton());
     ASSERT_TRUE(waitForList([&] { return d.mSceneModel.getCurrentNameStr() == "Scene 2"; }));
     d.setChGainValue(0, 10, true);
@@ -199,27 +198,27 @@ TEST_F(ScenesEndToEnd, EveryOperationComesBackFromTheMixer)
     press(page->rightButton(ScenesVelkorLogic::Copy));
     ASSERT_TRUE(waitForList([&] { return page->rows().size() == 4; }));
     EXPECT_EQ(names().last(), "Evening");
-    pressColumn(2, SceneItemRowVelkor::Name); // Matinee: fader 33
+    pressColumn(2, ScenesVelkorPage::Name); // Matinee: fader 33
     press(page->loadButton());
     ASSERT_TRUE(waitForList([&] { return d.mFaderList[0] == 33; }));
-    pressColumn(3, SceneItemRowVelkor::Name); // Evening: Scene 2's fader 70
+    pressColumn(3, ScenesVelkorPage::Name); // Evening: Scene 2's fader 70
     press(page->loadButton());
     ASSERT_TRUE(waitForList([&] { return d.mFaderList[0] == 70; }));
 
     // Rename and re-time Scene 1; lock Matinee.
-    pressColumn(0, SceneItemRowVelkor::Name);
+    pressColumn(0, ScenesVelkorPage::Name);
     press(page->rightButton(ScenesVelkorLogic::Edit));
-    pressColumn(2, SceneItemRowVelkor::Lock);
+    pressColumn(2, ScenesVelkorPage::Lock);
     ASSERT_TRUE(LinkHarness::waitFor([&] {
         return mixerRecord(0).mid(1, 7) == "Renamed" && mixerRecord(2).size() == 56 && mixerRecord(2)[38] == 1;
     }));
     EXPECT_EQ(int(mixerRecord(0)[37]), 7);
-    ASSERT_TRUE(waitForList([&] { return names().first() == "Renamed" && page->rows()[2]->view().locked; }));
-    EXPECT_EQ(page->rows()[0]->view().fade, "7" + trVelkor("secondStr"));
+    ASSERT_TRUE(waitForList([&] { return names().first() == "Renamed" && page->rows()[2]->view().buttonImage == ScenesVelkorPage::lockImage(true); }));
+    EXPECT_EQ(page->rows()[0]->view().text(ScenesVelkorPage::Fade), "7" + trVelkor("secondStr"));
 
     // Delete Scene 1 and Evening: the mixer's list has the two others.
-    pressColumn(3, SceneItemRowVelkor::Tick);
-    pressColumn(0, SceneItemRowVelkor::Tick);
+    pressColumn(3, ScenesVelkorPage::Tick);
+    pressColumn(0, ScenesVelkorPage::Tick);
     press(page->rightButton(ScenesVelkorLogic::Delete));
     ASSERT_TRUE(waitForList([&] { return (mixer.sceneList.size() - 37) / 56 == 2 && page->rows().size() == 2; }));
     EXPECT_EQ(names(), (QStringList{"Scene 2", "Matinee"}));
@@ -232,7 +231,7 @@ TEST_F(ScenesEndToEnd, EveryOperationComesBackFromTheMixer)
     ASSERT_TRUE(waitForList([&] { return page->rows().size() == 3; }));
     EXPECT_EQ(names().last(), "Late");
     d.setChGainValue(0, inFile == 1 ? 2 : 1, true);
-    pressColumn(2, SceneItemRowVelkor::Name);
+    pressColumn(2, ScenesVelkorPage::Name);
     press(page->loadButton());
     ASSERT_TRUE(waitForList([&] { return d.mFaderList[0] == inFile; }));
     EXPECT_EQ(mixer.protocolErrors(), 0);

@@ -67,9 +67,9 @@ protected:
         spinEventLoop();
     }
     // A point of the row's name column.
-    static QPoint nameCell(SceneItemRowVelkor *row)
+    static QPoint nameCell(ListRowVelkor *row)
     {
-        return SceneItemRowVelkor::columnRect(SceneItemRowVelkor::Name, row->size()).center().toPoint();
+        return row->columnRect(ScenesVelkorPage::Name).center().toPoint();
     }
     QImage render(const QString &name)
     {
@@ -94,33 +94,30 @@ TEST_F(ScenesPage, RowsShowTheRecordsInListOrder)
     const QStringList fades = {"2s", "5s", "3s", "0s"};
     for (int i = 0; i < 4; ++i) {
         const auto &v = rows[i]->view();
-        EXPECT_EQ(v.number, numbers[i]);
-        EXPECT_EQ(v.name, names[i]);
-        EXPECT_EQ(v.fade, fades[i]);
-        EXPECT_EQ(v.locked, i == 2);
-        EXPECT_EQ(v.date, "2026-12-01 20:15");
-        EXPECT_EQ(rows[i]->lockButton()->params().normalImage, SceneItemRowVelkor::lockImage(i == 2));
+        EXPECT_EQ(v.text(ScenesVelkorPage::Number), numbers[i]);
+        EXPECT_EQ(v.text(ScenesVelkorPage::Name), names[i]);
+        EXPECT_EQ(v.text(ScenesVelkorPage::Fade), fades[i]);
+        EXPECT_EQ(v.text(ScenesVelkorPage::Date), "2026-12-01 20:15");
+        EXPECT_EQ(rows[i]->button()->params().normalImage,
+                  i == 2 ? "imagesVelkor/bt/scene_lock.png" : "imagesVelkor/bt/scene_unlock.png");
+        EXPECT_TRUE(rows[i]->button()->isVisible());
     }
     EXPECT_NE(rows[0]->view().background, rows[1]->view().background) << "rows alternate shades";
     const auto &head = page->header()->view();
-    EXPECT_EQ(head.number, "NO.");
-    EXPECT_EQ(head.tickCaption, "Select");
-    EXPECT_EQ(head.name, "Title");
-    EXPECT_EQ(head.fade, "Fade Time");
-    EXPECT_EQ(head.lockText, "Lock");
-    EXPECT_EQ(head.date, "Date");
+    EXPECT_EQ(head.texts, (QStringList{"NO.", "Select", "Title", "Fade Time", "Lock", "Date"}));
+    EXPECT_FALSE(page->header()->button()->isVisible()) << "the header names the lock column in words";
 }
 
 TEST_F(ScenesPage, ColumnsKeepTheirFixedWidthsAndShareTheRest)
 {
-    const auto w = SceneItemRowVelkor::columnWidths(1010);
+    const auto w = ListRowVelkor::columnWidths(ScenesVelkorPage::listLook(), 1010);
     EXPECT_DOUBLE_EQ(w[0], 70);
     EXPECT_DOUBLE_EQ(w[1], 140);
     EXPECT_DOUBLE_EQ(w[2], 360);
     EXPECT_DOUBLE_EQ(w[3], 100);
     EXPECT_DOUBLE_EQ(w[4], 100);
     EXPECT_DOUBLE_EQ(w[5], 240);
-    const auto narrow = SceneItemRowVelkor::columnWidths(100);
+    const auto narrow = ListRowVelkor::columnWidths(ScenesVelkorPage::listLook(), 100);
     EXPECT_DOUBLE_EQ(narrow[2], 0);
     EXPECT_DOUBLE_EQ(narrow[5], 0);
 }
@@ -130,9 +127,9 @@ TEST_F(ScenesPage, BatteryModuleEmptiesTheDates)
     setBatteryModule(1);
     eventBusVelkor().emitNew<InfoSceneModel>(-1);
     spinEventLoop();
-    EXPECT_TRUE(page->header()->view().date.isEmpty());
+    EXPECT_TRUE(page->header()->view().text(ScenesVelkorPage::Date).isEmpty());
     for (auto *row : page->rows())
-        EXPECT_TRUE(row->view().date.isEmpty());
+        EXPECT_TRUE(row->view().text(ScenesVelkorPage::Date).isEmpty());
 }
 
 TEST_F(ScenesPage, RowTapSelectsButTickAndLockCellsDoNot)
@@ -147,9 +144,9 @@ TEST_F(ScenesPage, RowTapSelectsButTickAndLockCellsDoNot)
     EXPECT_TRUE(page->rows()[3]->view().ticked);
     EXPECT_EQ(page->logic()->selectIndex(), 1);
 
-    tap(rows[0]->lockButton());
+    tap(rows[0]->button());
     EXPECT_EQ(page->logic()->selectIndex(), 1);
-    EXPECT_TRUE(page->rows()[0]->view().locked);
+    EXPECT_EQ(page->rows()[0]->view().buttonImage, "imagesVelkor/bt/scene_lock.png");
     const QList<QByteArray> frames = newFrames();
     ASSERT_EQ(frames.size(), 1);
     EXPECT_EQ(quint8(payloadOf(frames.first()).at(38)), 1);
@@ -217,7 +214,7 @@ TEST_F(ScenesPage, ANewListFromTheMixerRedrawsTheRows)
     eventBusVelkor().emitNew<InfoSceneModel>(-1);
     spinEventLoop();
     ASSERT_EQ(page->rows().size(), 1);
-    EXPECT_EQ(page->rows()[0]->view().name, "Only");
+    EXPECT_EQ(page->rows()[0]->view().text(ScenesVelkorPage::Name), "Only");
 }
 
 TEST_F(ScenesPage, CloseAndBackReturnToTheMainPage)
@@ -236,7 +233,7 @@ TEST_F(ScenesPage, NamesFromTheMixerAreShownAsPlainText)
     setScenes({record(0, "<b>Bold</b>")});
     eventBusVelkor().emitNew<InfoSceneModel>(-1);
     spinEventLoop();
-    EXPECT_EQ(page->rows()[0]->view().name, "<b>Bold</b>");
+    EXPECT_EQ(page->rows()[0]->view().text(ScenesVelkorPage::Name), "<b>Bold</b>");
 }
 
 TEST_F(ScenesPage, Renders)

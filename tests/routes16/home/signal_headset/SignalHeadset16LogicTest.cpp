@@ -8,6 +8,7 @@
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "modelsVelkor/even/SceneDataEvent.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
+#include "platformVelkor/LogicRegistryVelkor.h"
 
 #include <QSignalSpy>
 #include <cmath>
@@ -217,8 +218,11 @@ TEST_F(SignalHeadsetLogicTest, MetersReadTheMonitorSlots)
 
 TEST_F(SignalHeadsetLogicTest, RedrawsBothPanelsOnStateEventsAndOnlyTheHeadphonesOnMeters)
 {
-    logic.onReady();
-    QSignalSpy spy(&logic, &BaseLogicVelkor::updated);
+    // Registered as its page registers it, so it hears what every ready controller hears.
+    auto *shown = LogicRegistryVelkor::instance().findOrPut<SignalHeadset16Logic>();
+    spinEventLoop();
+    ASSERT_TRUE(shown->isReady());
+    QSignalSpy spy(shown, &BaseLogicVelkor::updated);
     const QStringList both{QStringLiteral("updateHeadset"), QStringLiteral("updateSignal")};
     struct Row { std::function<void()> fire; QStringList ids; };
     const Row rows[] = {
@@ -243,12 +247,12 @@ TEST_F(SignalHeadsetLogicTest, RedrawsBothPanelsOnStateEventsAndOnlyTheHeadphone
     }
 
     // After the close hook nothing reaches the controller.
-    logic.onClose();
-    spy.clear();
+    QObject::connect(shown, &BaseLogicVelkor::updated, [] { ADD_FAILURE() << "redrawn after closing"; });
+    ASSERT_TRUE(LogicRegistryVelkor::instance().remove<SignalHeadset16Logic>(true));
     eventBusVelkor().emitNew<SignalGeneratorModelVelkor>();
     eventBusVelkor().emitNew<LevelModelVelkor>();
+    eventBusVelkor().emitNew<SceneDataEvent>();
     spinEventLoop();
-    EXPECT_EQ(spy.count(), 0);
 }
 
 TEST_F(SignalHeadsetLogicTest, CloseAsksTheHomeFrameForTheMainPage)

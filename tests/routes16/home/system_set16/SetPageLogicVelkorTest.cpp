@@ -27,6 +27,7 @@ protected:
 TEST(SetPageLogic, ListensFromReadyUntilClosed)
 {
     resetRegistry();
+    const int idle = eventBusVelkor().listenerCount();
     auto *logic = LogicRegistryVelkor::instance().findOrPut<CountingLogic>();
     eventBusVelkor().emitNew<SceneDataEvent>(); // before ready: not heard
     spinEventLoop();
@@ -35,9 +36,8 @@ TEST(SetPageLogic, ListensFromReadyUntilClosed)
     eventBusVelkor().emitNew<SceneDataEvent>();
     spinEventLoop();
     EXPECT_EQ(logic->events, 1);
-    const int listeners = eventBusVelkor().listenerCount();
     LogicRegistryVelkor::instance().remove<CountingLogic>();
-    EXPECT_EQ(eventBusVelkor().listenerCount(), listeners - 1);
+    EXPECT_EQ(eventBusVelkor().listenerCount(), idle);
     spinEventLoop();
 }
 
@@ -68,7 +68,7 @@ TEST(SetPageLogic, ConfirmRunsTheActionOnlyAfterOk)
     resetRegistry();
 }
 
-TEST(SetPageLogic, AWholeStateLoadedRedrawsTheWholePage)
+TEST(SetPageLogic, MixerStateDataRedrawsTheWholePage)
 {
     resetRegistry();
     QWidget view;
@@ -79,7 +79,7 @@ TEST(SetPageLogic, AWholeStateLoadedRedrawsTheWholePage)
     eventBusVelkor().emitNew<TcpStateEvent>(false, QString()); // the link closed: nothing loaded
     spinEventLoop();
     EXPECT_EQ(wholeRedraws, 0);
-    eventBusVelkor().emitNew<TcpStateEvent>(true, QString()); // connected, whole state read
+    eventBusVelkor().emitNew<SceneDataEvent>(); // a whole state loaded, or a module pushed
     spinEventLoop();
     EXPECT_EQ(wholeRedraws, 1);
     EXPECT_EQ(logic->events, 2) << "the page's own handler still hears every event";

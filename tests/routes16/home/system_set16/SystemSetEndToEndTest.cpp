@@ -33,6 +33,23 @@ bool sent(const MixerEmulator &mixer, int dataType, int module, const std::funct
             return true;
     return false;
 }
+
+std::unique_ptr<SystemSet16Page> openFrame()
+{
+    auto frame = std::make_unique<SystemSet16Page>();
+    frame->resize(1280, 720);
+    frame->show();
+    spinEventLoop();
+    return frame;
+}
+
+// Closes the frame, then the link, and lets the close land.
+void closeFrameAndLink(std::unique_ptr<SystemSet16Page> &frame)
+{
+    frame.reset();
+    LinkHarness::link().closeVlkSocket(QString(), false);
+    LinkHarness::drain();
+}
 } // namespace
 
 TEST(SystemSetEndToEnd, WritesReachTheMixerAndPushesShow)
@@ -48,10 +65,7 @@ TEST(SystemSetEndToEnd, WritesReachTheMixerAndPushesShow)
         for (auto &g : velkorDataManger().mDcaGroupList)
             g.refreshAllData(QByteArray(DcaGroupVelkor::DATA_LENGHT, '\0'));
 
-        auto frame = std::make_unique<SystemSet16Page>();
-        frame->resize(1280, 720);
-        frame->show();
-        spinEventLoop();
+        auto frame = openFrame();
         auto *grid = qobject_cast<Set16Page *>(frame->currentPage());
         ASSERT_NE(grid, nullptr);
         ASSERT_EQ(grid->tiles().size(), 7); // the mixer said: performance model
@@ -85,9 +99,7 @@ TEST(SystemSetEndToEnd, WritesReachTheMixerAndPushesShow)
         }));
         EXPECT_EQ(mixer.protocolErrors(), 0);
 
-        frame.reset();
-        LinkHarness::link().closeVlkSocket(QString(), false);
-        LinkHarness::drain();
+        closeFrameAndLink(frame);
     }
     SystemSetPagesVelkor::unregisterAll();
     velkorDataManger().mSystemModel.setSystemDataByModule(30, QByteArray(1, '\0'));
@@ -95,8 +107,54 @@ TEST(SystemSetEndToEnd, WritesReachTheMixerAndPushesShow)
     resetRegistry();
 }
 
+// Six taps on the DCA page in 1.3 s against a mixer that answers 300 ms late: each tap writes the
+// whole group with its own channel as source, so the echo of an older tap arrives while a newer
+// one waits. None of the six may be lost, on the mixer or on screen.
+TEST(SystemSetEndToEnd, SixQuickDcaTapsAgainstALateMixerAllLand)
+{
+    constexpr int kDcaAt = 1908; // DCA groups in the emulator's whole state, 32 bytes each
+    resetRegistry();
+    SystemSetScreensVelkor::registerPages();
+    MixerEmulator mixer(MixerEmulator::kPerformance);
+    ASSERT_TRUE(mixer.listen());
+    {
+        LinkHarness harness;
+        ASSERT_TRUE(harness.connectAndWait(mixer));
+        ASSERT_EQ(mixer.wholeState.mid(kDcaAt, 32), QByteArray(32, '\0'));
+        mixer.setAnswerDelayMs(300);
+
+        auto frame = openFrame();
+        clickThroughWindow(qobject_cast<Set16Page *>(frame->currentPage())->tiles().at(2));
+        auto *dca = qobject_cast<DcaGroup16Page *>(frame->currentPage());
+        ASSERT_NE(dca, nullptr);
+        for (int cell = 0; cell < 6; ++cell) { // CH 1..6 into DCA1, one tap every 260 ms
+            if (cell > 0)
+                QTest::qWait(260);
+            clickThroughWindow(dca->grid()->cells().at(cell));
+        }
+        ASSERT_TRUE(LinkHarness::waitFor(
+            [&] { return !LinkHarness::link().isHeadInFlight() && LinkHarness::link().sendQueue().isEmpty(); }));
+        QTest::qWait(350); // an answer still under way
+        LinkHarness::drain();
+
+        const QByteArray onMixer = mixer.wholeState.mid(kDcaAt, 32);
+        EXPECT_EQ(onMixer, velkorDataManger().mDcaGroupList[0].getAllData());
+        for (int cell = 0; cell < 6; ++cell) {
+            EXPECT_EQ(onMixer.at(1 + cell), 1) << "CH" << cell + 1 << " on the mixer";
+            EXPECT_TRUE(dca->grid()->cells().at(cell)->params().isSelect) << "CH" << cell + 1 << " on screen";
+        }
+        EXPECT_EQ(mixer.protocolErrors(), 0);
+
+        closeFrameAndLink(frame);
+    }
+    SystemSetPagesVelkor::unregisterAll();
+    velkorDataManger().mDeviceId = DataMangerVelkor::kConferenceModel;
+    resetRegistry();
+}
+
 // IN5 patched to CH1 through the window on both models: the mixer gets the one-entry frame, and
-// the page redraws again when the mixer's echo comes back.
+// the page shows what the mixer's echo says. Here the mixer answers with IN7 (as a mixer that
+// changed the patch meanwhile would), so a page that kept its own value would show IN5.
 TEST(SystemSetEndToEnd, PatchIn5ToCh1ReachesTheMixerAndTheEchoRedraws)
 {
     constexpr int kInputPatchOffset = 1674; // the input patch list in the emulator's whole state
@@ -110,21 +168,16 @@ TEST(SystemSetEndToEnd, PatchIn5ToCh1ReachesTheMixerAndTheEchoRedraws)
         ASSERT_TRUE(harness.connectAndWait(mixer));
         ASSERT_EQ(velkorDataManger().mInputPatchList[0], 0); // CH1 on IN1, as the mixer said
 
-        auto frame = std::make_unique<SystemSet16Page>();
-        frame->resize(1280, 720);
-        frame->show();
-        spinEventLoop();
+        auto frame = openFrame();
         clickThroughWindow(qobject_cast<Set16Page *>(frame->currentPage())->tiles().at(0));
         auto *page = qobject_cast<InputConfig16Page *>(frame->currentPage());
         ASSERT_NE(page, nullptr);
         auto *variant = qobject_cast<InputConfigMeetingPage *>(page->variantPage());
         EXPECT_EQ(variant != nullptr, model == MixerEmulator::kConference);
         PatchBoardVelkor *board = variant ? variant->board() : page->board();
-        InputConfig16Logic *logic = variant ? variant->logic() : page->logic();
         ASSERT_NE(board, nullptr);
 
-        mixer.setHoldAnswers(true);
-        QSignalSpy redraws(logic, &BaseLogicVelkor::updated);
+        mixer.setRequestFilter([](const MixerEmulator::Frame &f) { return !(f.type == 0xA1 && f.module == 8); });
         clickThroughWindow(board->button(PatchBoardVelkor::Section::Source, 0, 4)); // IN5
         EXPECT_TRUE(LinkHarness::waitFor([&] {
             return sent(mixer, 4, 8, [](const auto &f) {
@@ -132,17 +185,15 @@ TEST(SystemSetEndToEnd, PatchIn5ToCh1ReachesTheMixerAndTheEchoRedraws)
             });
         }));
         EXPECT_EQ(board->cell(PatchBoardVelkor::Section::Top, 0, 0)->text, "CH1\nIN5");
-        const qsizetype beforeEcho = redraws.count();
-        mixer.releaseHeldAnswers();
-        EXPECT_TRUE(LinkHarness::waitFor([&] { return redraws.count() > beforeEcho; })) << "the echo redraws";
         EXPECT_EQ(mixer.wholeState.at(kInputPatchOffset), 4);
-        EXPECT_EQ(velkorDataManger().mInputPatchList[0], 4);
-        EXPECT_EQ(board->cell(PatchBoardVelkor::Section::Top, 0, 0)->text, "CH1\nIN5");
+        mixer.push(4, 8, 0, 0, QByteArray(1, '\x06')); // the echo of that write, saying IN7
+        EXPECT_TRUE(LinkHarness::waitFor([&] { return LinkHarness::link().sendQueue().isEmpty(); }));
+        LinkHarness::drain();
+        EXPECT_EQ(velkorDataManger().mInputPatchList[0], 6);
+        EXPECT_EQ(board->cell(PatchBoardVelkor::Section::Top, 0, 0)->text, "CH1\nIN7");
         EXPECT_EQ(mixer.protocolErrors(), 0);
 
-        frame.reset();
-        LinkHarness::link().closeVlkSocket(QString(), false);
-        LinkHarness::drain();
+        closeFrameAndLink(frame);
         SystemSetPagesVelkor::unregisterAll();
     }
     velkorDataManger().mDeviceId = DataMangerVelkor::kConferenceModel;

@@ -34,9 +34,10 @@ double EditAutoGainLogic::gainReductionPro(int levelByte)
 
 AutoGainModelVelkor &EditAutoGainLogic::_block() const
 {
-    // Only CH1..CH16 have an automatic gain; others show the not-supported panel.
+    // Only CH1..CH16 of the conference model have an automatic gain; others show the
+    // not-supported panel, and a setter reached on them writes the spare and sends nothing.
     static AutoGainModelVelkor spare;
-    if (mChId < 0 || mChId >= DataMangerVelkor::MONO_CH_COUNT) {
+    if (!mFunctionEnable || mChId < 0 || mChId >= DataMangerVelkor::MONO_CH_COUNT) {
         spare = AutoGainModelVelkor();
         return spare;
     }
@@ -60,7 +61,7 @@ void EditAutoGainLogic::clickCompressorSwitch()
 }
 
 double EditAutoGainLogic::getThresholdPro() const { return Step::positionOf(_block().mThreshold, kThresholdSpan); }
-QString EditAutoGainLogic::getThresholdProStr() const { return QString::number(_block().mThreshold - 48) + QStringLiteral("dBu"); }
+QString EditAutoGainLogic::getThresholdProStr() const { return QString::number(Step::shownValue(_block().mThreshold, kThresholdSpan) - 48) + QStringLiteral("dBu"); }
 void EditAutoGainLogic::setThresholdPro(double p)
 {
     _block().mThreshold = Step::valueOf(p, kThresholdSpan);
@@ -68,7 +69,7 @@ void EditAutoGainLogic::setThresholdPro(double p)
 }
 
 double EditAutoGainLogic::getRatioPro() const { return Step::positionOf(_block().mRatio, kRatioSpan, kRatioMin); }
-QString EditAutoGainLogic::getRatioProStr() const { return DecimalTextVelkor::fixed(_block().mRatio / 10.0, 1); }
+QString EditAutoGainLogic::getRatioProStr() const { return DecimalTextVelkor::fixed(Step::shownValue(_block().mRatio, kRatioSpan, kRatioMin) / 10.0, 1); }
 void EditAutoGainLogic::setRatioPro(double p)
 {
     _block().mRatio = Step::valueOf(p, kRatioSpan, kRatioMin);
@@ -76,7 +77,7 @@ void EditAutoGainLogic::setRatioPro(double p)
 }
 
 double EditAutoGainLogic::getStartPro() const { return Step::positionOf(_block().mStart, kTimeSpan, kTimeMin); }
-QString EditAutoGainLogic::getStartProStr() const { return QString::number(_block().mStart) + QStringLiteral("ms"); }
+QString EditAutoGainLogic::getStartProStr() const { return QString::number(Step::shownValue(_block().mStart, kTimeSpan, kTimeMin)) + QStringLiteral("ms"); }
 void EditAutoGainLogic::setStartPro(double p)
 {
     _block().mStart = Step::valueOf(p, kTimeSpan, kTimeMin);
@@ -84,7 +85,7 @@ void EditAutoGainLogic::setStartPro(double p)
 }
 
 double EditAutoGainLogic::getKeepPro() const { return Step::positionOf(_block().mRelease, kTimeSpan, kTimeMin); }
-QString EditAutoGainLogic::getKeepProStr() const { return QString::number(_block().mRelease) + QStringLiteral("ms"); }
+QString EditAutoGainLogic::getKeepProStr() const { return QString::number(Step::shownValue(_block().mRelease, kTimeSpan, kTimeMin)) + QStringLiteral("ms"); }
 void EditAutoGainLogic::setKeepPro(double p)
 {
     _block().mRelease = Step::valueOf(p, kTimeSpan, kTimeMin);
@@ -92,16 +93,17 @@ void EditAutoGainLogic::setKeepPro(double p)
 }
 
 double EditAutoGainLogic::getReleasePro() const { return Step::positionOf(_block().mTarget, kTargetSpan); }
-QString EditAutoGainLogic::getReleaseProStr() const { return QString::number(_block().mTarget - 25) + QStringLiteral("dBu"); }
+QString EditAutoGainLogic::getReleaseProStr() const { return QString::number(Step::shownValue(_block().mTarget, kTargetSpan) - 25) + QStringLiteral("dBu"); }
 void EditAutoGainLogic::setReleasePro(double p)
 {
     _block().mTarget = Step::valueOf(p, kTargetSpan);
     _commit(false);
 }
 
-double EditAutoGainLogic::getThresholdValue() const { return _block().mThreshold - 48.0; }
-double EditAutoGainLogic::getTargetThresholdValue() const { return _block().mTarget - 25.0; }
-double EditAutoGainLogic::getRatioValue() const { return double(_block().mRatio); }
+// The graph reads the values as the rows show them.
+double EditAutoGainLogic::getThresholdValue() const { return Step::shownValue(_block().mThreshold, kThresholdSpan) - 48.0; }
+double EditAutoGainLogic::getTargetThresholdValue() const { return Step::shownValue(_block().mTarget, kTargetSpan) - 25.0; }
+double EditAutoGainLogic::getRatioValue() const { return Step::shownValue(_block().mRatio, kRatioSpan, kRatioMin); }
 
 double EditAutoGainLogic::_meter(int offset) const
 {

@@ -13,7 +13,10 @@ int BusSendCellVelkor::levelFromPro(double position)
     return SliderStepVelkor::valueOf(position, kMaxLevel);
 }
 
-QString BusSendCellVelkor::levelText(int level) { return QString::number(level - kZeroDbLevel) + QStringLiteral("dB"); }
+QString BusSendCellVelkor::levelText(int level)
+{
+    return QString::number(SliderStepVelkor::shownValue(level, kMaxLevel) - kZeroDbLevel) + QStringLiteral("dB");
+}
 
 int BusSendCellVelkor::toggled(int value) { return value == 1 ? 0 : 1; }
 

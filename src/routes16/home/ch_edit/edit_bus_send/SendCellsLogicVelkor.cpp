@@ -1,23 +1,9 @@
 #include "routes16/home/ch_edit/edit_bus_send/SendCellsLogicVelkor.h"
 
 #include "modelsVelkor/MixerModelVelkor.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
 #include "routes16/home/ch_edit/edit_bus_send/BusSendCellVelkor.h"
 
 void SendCellsLogicVelkor::onChChange() { update(); }
-
-void SendCellsLogicVelkor::onReady()
-{
-    mEventSubscription = eventBusVelkor().onEventBus<SceneDataEvent>(this, [this](const SceneDataEvent &) { update(); });
-}
-
-void SendCellsLogicVelkor::onClose()
-{
-    EditBase16Logic::onClose();
-    if (mEventSubscription)
-        eventBusVelkor().remove(*mEventSubscription);
-    mEventSubscription.reset();
-}
 
 bool SendCellsLogicVelkor::getBusSwitch(int index) const { return BusSendCellVelkor::isOn(cellAt(index)); }
 

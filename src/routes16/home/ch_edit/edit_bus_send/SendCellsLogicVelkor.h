@@ -17,8 +17,6 @@ class SendCellsLogicVelkor : public EditBase16Logic
     Q_OBJECT
 public:
     void onChChange() override;
-    void onReady() override;
-    void onClose() override;
 
     // Whether position `index` is a send of the edited channel.
     virtual bool isShown(int index) const = 0;
@@ -43,5 +41,4 @@ protected:
 private:
     void _setLevel(int index, int level);
 
-    std::optional<EventBusUtilsVelkor::Subscription> mEventSubscription;
 };

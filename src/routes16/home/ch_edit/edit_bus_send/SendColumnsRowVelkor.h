@@ -6,7 +6,7 @@
 class SendColumnVelkor;
 
 // The horizontally scrolling row of send columns of the send pages, with a scroll bar that is
-// always shown (light thumb on a black track) so the engineer sees there is more to the side.
+// always shown so the engineer sees there is more to the side; the mouse wheel scrolls it too.
 class SendColumnsRowVelkor : public QScrollArea
 {
     Q_OBJECT

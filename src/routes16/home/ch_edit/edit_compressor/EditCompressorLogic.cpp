@@ -21,10 +21,11 @@ QString withUnit(int v, const char *unit) { return QString::number(v) + QLatin1S
 
 CompressorModelVelkor &EditCompressorLogic::_block() const
 {
-    // Only channels 0..33 have a compressor; the page never reads one for another channel (it
-    // shows the not-supported panel), so a spare block keeps any stray read in bounds.
+    // The page never reads the block of a channel the module does not apply to (it shows the
+    // not-supported panel): a spare keeps any stray read in bounds, and a setter reached there
+    // writes the spare and sends nothing.
     static CompressorModelVelkor spare;
-    if (mChId < 0 || mChId >= DataMangerVelkor::MIX_CH_COUNT) {
+    if (!mFunctionEnable || mChId < 0 || mChId >= DataMangerVelkor::MIX_CH_COUNT) {
         spare = CompressorModelVelkor();
         return spare;
     }
@@ -105,7 +106,7 @@ double EditCompressorLogic::getOutputLRLevelPro() const { return meterPro(_meter
 double EditCompressorLogic::getCompressorGRLevelPro() const { return EditAutoGainLogic::gainReductionPro(_meterByte(0)); }
 
 double EditCompressorLogic::getCompressorThresholdPro() const { return Step::positionOf(_block().mThreshold, kThresholdSpan); }
-QString EditCompressorLogic::getThresholdProStr() const { return withUnit(_block().mThreshold - 54, "dBu"); }
+QString EditCompressorLogic::getThresholdProStr() const { return withUnit(Step::shownValue(_block().mThreshold, kThresholdSpan) - 54, "dBu"); }
 void EditCompressorLogic::setThresholdPro(double p)
 {
     _block().mThreshold = Step::valueOf(p, kThresholdSpan);
@@ -113,7 +114,7 @@ void EditCompressorLogic::setThresholdPro(double p)
 }
 
 double EditCompressorLogic::getRatioPro() const { return Step::positionOf(_block().mRatio, kRatioSpan); }
-QString EditCompressorLogic::getRatioProStr() const { return ratioText(_block().mRatio); }
+QString EditCompressorLogic::getRatioProStr() const { return ratioText(Step::shownValue(_block().mRatio, kRatioSpan)); }
 void EditCompressorLogic::setRatioPro(double p)
 {
     _block().mRatio = Step::valueOf(p, kRatioSpan);
@@ -121,7 +122,7 @@ void EditCompressorLogic::setRatioPro(double p)
 }
 
 double EditCompressorLogic::getGainPro() const { return Step::positionOf(_block().mMakeUp, kGainSpan); }
-QString EditCompressorLogic::getGainProStr() const { return withUnit(_block().mMakeUp, "dB"); }
+QString EditCompressorLogic::getGainProStr() const { return withUnit(Step::shownValue(_block().mMakeUp, kGainSpan), "dB"); }
 void EditCompressorLogic::setGainPro(double p)
 {
     _block().mMakeUp = Step::valueOf(p, kGainSpan);
@@ -129,7 +130,7 @@ void EditCompressorLogic::setGainPro(double p)
 }
 
 double EditCompressorLogic::getSoftKneePro() const { return Step::positionOf(_block().mKnee, kKneeSpan); }
-QString EditCompressorLogic::getSoftKneeProStr() const { return withUnit(_block().mKnee, "dB"); }
+QString EditCompressorLogic::getSoftKneeProStr() const { return withUnit(Step::shownValue(_block().mKnee, kKneeSpan), "dB"); }
 void EditCompressorLogic::setSoftKneePro(double p)
 {
     _block().mKnee = Step::valueOf(p, kKneeSpan);
@@ -137,7 +138,7 @@ void EditCompressorLogic::setSoftKneePro(double p)
 }
 
 double EditCompressorLogic::getStartPro() const { return Step::positionOf(_block().mAttack, kAttackSpan, kAttackMin); }
-QString EditCompressorLogic::getStartProStr() const { return withUnit(_block().mAttack, "ms"); }
+QString EditCompressorLogic::getStartProStr() const { return withUnit(Step::shownValue(_block().mAttack, kAttackSpan, kAttackMin), "ms"); }
 void EditCompressorLogic::setStartPro(double p)
 {
     _block().mAttack = Step::valueOf(p, kAttackSpan, kAttackMin);
@@ -145,7 +146,7 @@ void EditCompressorLogic::setStartPro(double p)
 }
 
 double EditCompressorLogic::getKeepPro() const { return Step::positionOf(_block().mHold, kHoldSpan); }
-QString EditCompressorLogic::getKeepProStr() const { return withUnit(_block().mHold, "ms"); }
+QString EditCompressorLogic::getKeepProStr() const { return withUnit(Step::shownValue(_block().mHold, kHoldSpan), "ms"); }
 void EditCompressorLogic::setKeepPro(double p)
 {
     _block().mHold = Step::valueOf(p, kHoldSpan);
@@ -161,8 +162,8 @@ void EditCompressorLogic::setReleasePro(double p)
 }
 
 double EditCompressorLogic::getRatioValue() const { return _block().getRatioIdValue() - 1; }
-double EditCompressorLogic::getSoftKneeValue() const { return _block().mKnee * 20.0; }
-double EditCompressorLogic::getGainValue() const { return _block().mMakeUp * 10.0; }
+double EditCompressorLogic::getSoftKneeValue() const { return Step::shownValue(_block().mKnee, kKneeSpan) * 20.0; }
+double EditCompressorLogic::getGainValue() const { return Step::shownValue(_block().mMakeUp, kGainSpan) * 10.0; }
 
 CompressorDataVelkor EditCompressorLogic::graphRecord() const
 {

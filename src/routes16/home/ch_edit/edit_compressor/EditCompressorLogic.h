@@ -38,7 +38,7 @@ public:
     // Key-in: the picker cell of the stored source (24 "None" while key-in is off) and its title.
     int getSignalIndex() const;
     QString getSignalStr() const;
-    // Opens the key-in picker over `context`; returns it.
+    // Opens the key-in picker from `context`, the key-in box, keeping clear of it; returns it.
     SignalChooseVelkorPage *clickSignalExtend(QWidget *context);
     // What a pick of cell n does: key-in on with that source, or off keeping the stored source.
     void setSignalIndex(int n);

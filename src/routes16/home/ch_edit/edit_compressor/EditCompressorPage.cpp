@@ -5,6 +5,7 @@
 #include "routes16/home/ch_edit/edit_dyn_common/EditMeterPanelVelkor.h"
 #include "routes16/home/ch_edit/edit_dyn_common/EditSliderRowVelkor.h"
 #include "widgets/CompressorVelkorWidget.h"
+#include "widgets/ExtendItemPage16.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -30,7 +31,7 @@ void EditCompressorPage::_build()
     EditCompressorLogic *logic = mLogic.get();
 
     QHBoxLayout *middle = buildFrame([logic] { logic->clickCompressorSwitch(); });
-    addKeyIn([this, logic] { logic->clickSignalExtend(this); });
+    addKeyIn([this, logic] { logic->clickSignalExtend(keyInBox()); });
 
     // Meters, graph, time rows, reduction and output.
     mGraph = new CompressorVelkorWidget(logic->graphRecord(), DS::h(380), DS::sp(13), host);

@@ -14,9 +14,10 @@ double metresOf(int samples) { return (msOf(samples) * 340) / 1000; }
 
 DelayModelVelkor &EditDelayLogic::_block() const
 {
-    // Only channels 0..33 have a delay; others show the not-supported panel and read nothing.
+    // Channels the module does not apply to show the not-supported panel; a setter reached
+    // there writes the spare and sends nothing.
     static DelayModelVelkor spare;
-    if (mChId < 0 || mChId >= DataMangerVelkor::MIX_CH_COUNT) {
+    if (!mFunctionEnable || mChId < 0 || mChId >= DataMangerVelkor::MIX_CH_COUNT) {
         spare = DelayModelVelkor();
         return spare;
     }
@@ -25,7 +26,7 @@ DelayModelVelkor &EditDelayLogic::_block() const
 
 int EditDelayLogic::_samples(bool column) const
 {
-    return column ? _block().mLeft : _block().mRight;
+    return SliderStepVelkor::shownValue(column ? _block().mLeft : _block().mRight, kMaxSamples);
 }
 
 double EditDelayLogic::getLeftPro(bool column) const

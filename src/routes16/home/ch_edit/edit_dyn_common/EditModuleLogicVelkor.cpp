@@ -2,7 +2,7 @@
 
 #include "modelsVelkor/LevelModelVelkor.h"
 #include "modelsVelkor/even/LeftBarChangeEven.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
+#include "modelsVelkor/BaseLibModel.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
 #include "velkorManger/DataMangerVelkor.h"
 
@@ -10,7 +10,8 @@ void EditModuleLogicVelkor::onReady()
 {
     EditBase16Logic::onReady();
     mEventSubscription = eventBusVelkor().onEventBus(this, [this](const BusEvent &e) {
-        if (dynamic_cast<const SceneDataEvent *>(&e) || dynamic_cast<const TcpStateEvent *>(&e))
+        // A library list changed: the preset name shown may have been renamed or deleted.
+        if (dynamic_cast<const TcpStateEvent *>(&e) || dynamic_cast<const BaseLibModel *>(&e))
             onMixerChange(false);
         else if (mFollowsMeters && dynamic_cast<const LevelModelVelkor *>(&e))
             onMixerChange(true);
@@ -45,6 +46,9 @@ double EditModuleLogicVelkor::meterPro(int levelByte)
 
 void EditModuleLogicVelkor::linkAndSend(int module)
 {
+    // A module that does not apply to the bound channel sends nothing.
+    if (!mFunctionEnable)
+        return;
     DataMangerVelkor &dm = velkorDataManger();
     dm.checkChLink(mChId);
     dm.mMessagePack.sendSceneData(0, module, mChId);

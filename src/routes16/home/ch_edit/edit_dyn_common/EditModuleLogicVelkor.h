@@ -20,6 +20,7 @@ public:
     static inline const QString meterId = QStringLiteral("meters");
 
     void onChChange() override { update(); }
+    void onSceneData() override { onMixerChange(false); }
     void onReady() override;
     void onClose() override;
 

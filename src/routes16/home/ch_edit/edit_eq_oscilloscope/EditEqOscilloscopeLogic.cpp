@@ -4,7 +4,6 @@
 #include "dialogsVelkor/CanCelOkVelkorDialogPage.h"
 #include "dialogsVelkor/ExtendItemVelkorDialog.h"
 #include "modelsVelkor/even/LeftBarChangeEven.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
 #include "utilsVelkor/SliderStepVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
@@ -52,7 +51,7 @@ void EditEqOscilloscopeLogic::onReady()
     EditBase16Logic::onReady();
     // Pushed blocks, and whole states loaded (connected, scene recalled); never under a drag.
     mEventSubscription = eventBusVelkor().onEventBus(this, [this](const BusEvent &e) {
-        if (!mIsDrag && (dynamic_cast<const SceneDataEvent *>(&e) || dynamic_cast<const TcpStateEvent *>(&e)))
+        if (!mIsDrag && dynamic_cast<const TcpStateEvent *>(&e))
             update();
     });
 }
@@ -178,7 +177,7 @@ bool EditEqOscilloscopeLogic::getGainVisibility() const
 QString EditEqOscilloscopeLogic::getParameGainStr() const
 {
     const EqModelSingle *band = _selectedBand();
-    return band ? gainText(band->gain()) : QString();
+    return band ? gainText(SliderStepVelkor::shownValue(int(band->gain()), kGainSpan, kGainMin)) : QString();
 }
 
 QString EditEqOscilloscopeLogic::getEqFreStr() const
@@ -186,9 +185,8 @@ QString EditEqOscilloscopeLogic::getEqFreStr() const
     const std::vector<EqBaseModel *> list = getAllEqBaseList();
     if (mSelectIndex < 0 || mSelectIndex >= int(list.size()))
         return freText(-1);
-    const int index = list[std::size_t(mSelectIndex)]->fre();
-    if (index < 0 || index >= int(EqBaseModel::mFreValueListVlk.size()))
-        return freText(-1);
+    const int last = int(EqBaseModel::mFreValueListVlk.size()) - 1;
+    const int index = SliderStepVelkor::shownValue(list[std::size_t(mSelectIndex)]->fre(), last);
     return freText(EqBaseModel::mFreValueListVlk[std::size_t(index)]);
 }
 
@@ -201,15 +199,13 @@ bool EditEqOscilloscopeLogic::getQVisibility() const
 QString EditEqOscilloscopeLogic::getEqQStr() const
 {
     const EqModelSingle *band = _selectedBand();
-    return qText(band ? band->mQ : -1);
+    return qText(band ? SliderStepVelkor::shownValue(band->mQ, kQSteps) : -1);
 }
 
 double EditEqOscilloscopeLogic::getEqQPro() const
 {
     const EqModelSingle *band = _selectedBand();
-    if (!band || band->mQ < 0 || band->mQ > kQSteps)
-        return 0;
-    return band->mQ / double(kQSteps);
+    return band ? SliderStepVelkor::positionOf(band->mQ, kQSteps) : 0;
 }
 
 void EditEqOscilloscopeLogic::seekBarEqQ(double p)
@@ -359,8 +355,16 @@ void EditEqOscilloscopeLogic::changeEqChange(int index, bool finished, bool isHL
     if (!_hasChannel())
         return;
     mIsDrag = !finished;
-    if (index >= 0 && index < int(getAllEqBaseList().size()))
+    const std::vector<EqBaseModel *> bands = getAllEqBaseList();
+    if (index >= 0 && index < int(bands.size())) {
         mSelectIndex = index;
+        // A band of a type the mixer reported outside the tables is not edited here: nothing
+        // is sent for it.
+        if (bands[std::size_t(index)]->type() == EqBaseModel::TypeNone) {
+            update({updateEqParame});
+            return;
+        }
+    }
     if (isHLPF)
         _sendXoverThenLink();
     else

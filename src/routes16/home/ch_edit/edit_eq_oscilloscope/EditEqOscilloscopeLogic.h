@@ -39,6 +39,9 @@ public:
     static constexpr int kHighPassIndex = 4;
     static constexpr int kLowPassIndex = 5;
     static constexpr int kQSteps = 31;
+    // The gain a band can be given, in tenths of a dB + 200: -18..+18 dB.
+    static constexpr int kGainMin = 20;
+    static constexpr int kGainSpan = 360;
     static constexpr int kLowPassType = 3;
 
     // Opens the EQ preset library for a channel; set where the screens register.
@@ -56,6 +59,12 @@ public:
     int funModel() const override { return kModule; }
     void onChChange() override;
     void onReady() override;
+    // Pushed blocks and loaded states redraw, never under a drag: the pointer wins.
+    void onSceneData() override
+    {
+        if (!mIsDrag)
+            update();
+    }
     void onClose() override;
 
     // Fresh list of the bound channel's bands and filters, pointing into the mixer state.

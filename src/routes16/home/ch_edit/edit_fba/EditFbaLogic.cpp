@@ -2,7 +2,6 @@
 
 #include "modelsVelkor/LevelModelVelkor.h"
 #include "modelsVelkor/even/LeftBarChangeEven.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
 #include "velkorManger/DataMangerVelkor.h"
 
@@ -26,8 +25,7 @@ void EditFbaLogic::onReady()
     // Meter frames carry the notch frequencies: the curve follows every one of them. Whole
     // states loaded (connected, scene recalled) redraw as well.
     mEventSubscription = eventBusVelkor().onEventBus(this, [this](const BusEvent &e) {
-        if (dynamic_cast<const SceneDataEvent *>(&e) || dynamic_cast<const LevelModelVelkor *>(&e)
-            || dynamic_cast<const TcpStateEvent *>(&e))
+        if (dynamic_cast<const LevelModelVelkor *>(&e) || dynamic_cast<const TcpStateEvent *>(&e))
             update();
     });
 }

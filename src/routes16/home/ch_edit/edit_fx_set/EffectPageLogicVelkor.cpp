@@ -89,7 +89,12 @@ int EffectPageLogicVelkor::storedFromPro(const EffectColumnVelkor &c, double x)
 
 double EffectPageLogicVelkor::proFromStored(const EffectColumnVelkor &c, int v)
 {
-    return double(v - c.offset) / c.step / c.scale;
+    return double(shownStored(c, v) - c.offset) / c.step / c.scale;
+}
+
+int EffectPageLogicVelkor::shownStored(const EffectColumnVelkor &c, int v)
+{
+    return SliderStepVelkor::shownValue(v, c.scale * c.step, c.offset);
 }
 
 void EffectPageLogicVelkor::setSeekBarPro(int index, double x)
@@ -108,8 +113,7 @@ void EffectPageLogicVelkor::finishSeekBarPro(int index, double x)
     // A release reports where the slider was last built: the stored value's position, drawn at
     // the nearer end when the value lies outside the column's range. That position reported back
     // keeps the stored value; the block is sent again as it stands.
-    const double shown = std::clamp(getSeekBarPro(index), 0.0, 1.0);
-    if (x == shown)
+    if (x == getSeekBarPro(index))
         _send();
     else
         setSeekBarPro(index, x);
@@ -126,7 +130,7 @@ QString EffectPageLogicVelkor::getSeekBarStr(int index) const
 {
     if (!_isSlider(index) || bus() < 0)
         return {};
-    return column(index).text(column(index).field(bus()));
+    return column(index).text(shownStored(column(index), column(index).field(bus())));
 }
 
 QString EffectPageLogicVelkor::getTypeStr(int index) const

@@ -44,7 +44,8 @@ public:
     // The slider's release: sends like a movement on the pages that send on release.
     void finishSeekBarPro(int index, double x);
 
-    // Fraction of a slider column, not clamped (0 for any other index or before a bus is set).
+    // Fraction of a slider column (0 for any other index or before a bus is set); a stored value
+    // outside the column's range sits at the nearer end, and its text reads that end too.
     double getSeekBarPro(int index) const;
     QString getSeekBarStr(int index) const;
     // Text of the current choice; "" for a column without a list or a stored index the list
@@ -67,6 +68,8 @@ public:
     // its step and offset, so a stored value shown as its fraction converts back to itself.
     static int storedFromPro(const EffectColumnVelkor &c, double x);
     static double proFromStored(const EffectColumnVelkor &c, int v);
+    // The stored value as the column shows it: at the nearer end of its range when outside.
+    static int shownStored(const EffectColumnVelkor &c, int v);
 
     // Value texts: "v" followed by unit; (v − centre) / divisor with `decimals` decimals
     // followed by unit.

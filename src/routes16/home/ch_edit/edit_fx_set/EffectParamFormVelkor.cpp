@@ -170,7 +170,7 @@ void EffectParamFormVelkor::_refresh()
         if (c.slider) {
             c.value->setText(mLogic->getSeekBarStr(i));
             // A stored value outside the column's range is drawn at the nearer end of the track.
-            c.slider->setValue(std::clamp(mLogic->getSeekBarPro(i), 0.0, 1.0));
+            c.slider->setValue(mLogic->getSeekBarPro(i));
             continue;
         }
         const bool open = mLogic->mTypeShowList[std::size_t(i)];

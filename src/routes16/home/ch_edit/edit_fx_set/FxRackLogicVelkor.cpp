@@ -1,7 +1,7 @@
 #include "routes16/home/ch_edit/edit_fx_set/FxRackLogicVelkor.h"
 
 #include "modelsVelkor/even/LeftBarChangeEven.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
+#include "modelsVelkor/BaseLibModel.h"
 #include "utilsVelkor/FaderStepVelkor.h"
 #include "utilsVelkor/LogUtils16.h"
 #include "velkorManger/DataMangerVelkor.h"
@@ -38,7 +38,8 @@ void FxRackLogicVelkor::onReady()
 {
     EditBase16Logic::onReady();
     mSubscription = eventBusVelkor().onEventBus(this, [this](const BusEvent &e) {
-        if (dynamic_cast<const SceneDataEvent *>(&e))
+        // A library list changed: the preset name shown may have been renamed or deleted.
+        if (dynamic_cast<const BaseLibModel *>(&e))
             update();
     });
     update();

@@ -14,10 +14,13 @@
 #include "widgets/NotSupportedBarVelkor.h"
 #include "widgets/SeekBarVlk.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using DS = DesignSizeVelkor;
 
@@ -28,8 +31,16 @@ constexpr double kButtonHeight = 48;
 constexpr double kBusSwitchWidth = 120;
 constexpr double kMuteWidth = 110;
 constexpr double kVolumeBoxWidth = 80;
+// The change-mode row holds more than the page is wide at these sizes: the slider and the preset
+// button give way down to their least widths, so nothing in the row overlaps or is cut.
 constexpr double kVolumeSliderWidth = 260;
+constexpr double kVolumeSliderLeast = 120;
 constexpr double kPresetWidth = 260;
+constexpr double kPresetLeast = 160;
+constexpr double kPresetTextInset = 70; // the margins and the drop arrow beside the name
+// Room in the row goes to the slider and the preset button first, up to their full widths; what
+// is left centres the volume group.
+constexpr int kGrowFirst = 100;
 constexpr double kTileHeight = 60;
 constexpr double kOnOffWidth = 72;
 const QColor kOnFill = QColor::fromRgba(0xFF0075EB);
@@ -143,21 +154,40 @@ QWidget *FxRackViewVelkor::_getTopBar()
     const auto setGain = [this](double x) { mLogic->setFxGain(x); };
     mVolumeSlider = new SeekBarVlk(ImageMangerVelkor::imageMangerVelkor().mMultimediaThumb(), DS::r(4), DS::h(8),
                                    DS::r(16), 0.0, setGain, {.onProgressChangedCall = setGain}, bar);
-    mVolumeSlider->setFixedWidth(int(DS::w(kVolumeSliderWidth)));
-    row->addWidget(mVolumeSlider);
+    mVolumeSlider->setMinimumWidth(int(DS::w(kVolumeSliderLeast)));
+    mVolumeSlider->setMaximumWidth(int(DS::w(kVolumeSliderWidth)));
+    mVolumeSlider->setSizePolicy(QSizePolicy::Expanding, mVolumeSlider->sizePolicy().verticalPolicy());
+    row->addWidget(mVolumeSlider, kGrowFirst);
     row->addStretch(1);
 
     mLibLabel = plainLabel(label, bar);
     row->addWidget(mLibLabel);
     mPreset = new ImageButtonVelkor(textWithArrow(mPresetText, bar),
                                     {.normalImage = QStringLiteral("imagesVelkor/fx_name_bg.png"),
-                                     .width = DS::w(kPresetWidth),
                                      .height = DS::h(kButtonHeight),
                                      .onClick = [this](bool) { mLogic->clickLib(this); }},
                                     bar);
-    mPreset->setFixedSize(int(DS::w(kPresetWidth)), int(DS::h(kButtonHeight)));
-    row->addWidget(mPreset);
+    mPreset->setFixedHeight(int(DS::h(kButtonHeight)));
+    mPreset->setMinimumWidth(int(DS::w(kPresetLeast)));
+    mPreset->setMaximumWidth(int(DS::w(kPresetWidth)));
+    mPreset->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The name is cut to the width the button has been given.
+    mPreset->installEventFilter(this);
+    row->addWidget(mPreset, kGrowFirst);
     return bar;
+}
+
+bool FxRackViewVelkor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mPreset && event->type() == QEvent::Resize)
+        _showPresetName();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FxRackViewVelkor::_showPresetName()
+{
+    const int room = std::max(0, mPreset->width() - int(DS::w(kPresetTextInset)));
+    mPresetText->setText(mPresetText->fontMetrics().elidedText(mPresetName, Qt::ElideRight, room));
 }
 
 QWidget *FxRackViewVelkor::_getFxModeBar()
@@ -221,8 +251,8 @@ void FxRackViewVelkor::_refresh()
     mLibLabel->setVisible(enabled);
     mLibLabel->setText(trVelkor(QStringLiteral("effectsLibStr")));
     mPreset->setVisible(enabled);
-    mPresetText->setText(mPresetText->fontMetrics().elidedText(logic->getCurrentEffName(), Qt::ElideRight,
-                                                               int(DS::w(kPresetWidth - 70))));
+    mPresetName = logic->getCurrentEffName();
+    _showPresetName();
 
     mEmpty->setVisible(!enabled);
     mBody->setVisible(enabled);

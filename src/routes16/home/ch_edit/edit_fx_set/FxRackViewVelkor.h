@@ -44,6 +44,8 @@ public:
     QWidget *emptyPanel() const { return mEmpty; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // The view takes the controller its opener registered (or registers it) and removes it when
     // it goes, so no rack controller outlives its page.
     FxRackViewVelkor(FxRackLogicVelkor *logic, QString busSwitchImage, QWidget *parent);
@@ -60,6 +62,7 @@ private:
     QWidget *_getTopBar();
     QWidget *_getFxModeBar();
     void _refresh();
+    void _showPresetName();
 
     QPointer<FxRackLogicVelkor> mLogic;
     QString mBusSwitchImage;
@@ -76,6 +79,7 @@ private:
     QLabel *mLibLabel = nullptr;
     ImageButtonVelkor *mPreset = nullptr;
     QLabel *mPresetText = nullptr;
+    QString mPresetName;
     std::vector<Tile> mTiles;
     QPointer<EffectParamFormVelkor> mPage;
     int mPageIndex = -1;

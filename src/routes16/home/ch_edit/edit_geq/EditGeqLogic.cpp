@@ -4,7 +4,7 @@
 #include "dialogsVelkor/CanCelOkVelkorDialogPage.h"
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "modelsVelkor/even/LeftBarChangeEven.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
+#include "modelsVelkor/BaseLibModel.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
 #include "platformVelkor/DesignSizeVelkor.h"
 #include "utilsVelkor/SliderStepVelkor.h"
@@ -52,9 +52,10 @@ void EditGeqLogic::onChChange() { update(); }
 void EditGeqLogic::onReady()
 {
     EditBase16Logic::onReady();
-    // Pushed blocks, and whole states loaded (connected, scene recalled).
+    // The link made again, and library list changes: the preset name may have been renamed or
+    // deleted. Mixer-state data redraws every controller (onSceneData).
     mEventSubscription = eventBusVelkor().onEventBus(this, [this](const BusEvent &e) {
-        if (dynamic_cast<const SceneDataEvent *>(&e) || dynamic_cast<const TcpStateEvent *>(&e))
+        if (dynamic_cast<const TcpStateEvent *>(&e) || dynamic_cast<const BaseLibModel *>(&e))
             update();
     });
 }
@@ -100,7 +101,7 @@ double EditGeqLogic::getGeqGain(int band) const
     const GeqModelSingle *geq = _geq();
     if (!geq || band < 0 || band >= kBands)
         return 0.5;
-    return std::clamp(geq->mGainList[std::size_t(band)] / double(kGainSteps), 0.0, 1.0);
+    return SliderStepVelkor::positionOf(geq->mGainList[std::size_t(band)], kGainSteps);
 }
 
 QString EditGeqLogic::getGeqGainStr(int band) const
@@ -111,7 +112,10 @@ QString EditGeqLogic::getGeqGainStr(int band) const
     return gainText(geq->mGainList[std::size_t(band)]);
 }
 
-QString EditGeqLogic::gainText(int gain) { return QString::number((gain - 150) / 10.0, 'f', 1); }
+QString EditGeqLogic::gainText(int gain)
+{
+    return QString::number((SliderStepVelkor::shownValue(gain, kGainSteps) - 150) / 10.0, 'f', 1);
+}
 
 void EditGeqLogic::setGeqGanPro(int band, double p)
 {
@@ -233,8 +237,10 @@ int EditGeqLogic::windowStartOf(double offset)
     const double width = bandColumnWidth();
     if (!std::isfinite(offset) || !(width > 0))
         return 0;
+    // The list scrolls by whole pixels, so the offset of a band start lies within half a pixel
+    // of start × width: that much short of a column's edge still counts as the column.
     // The graph indexes its band points with the start: it never leaves 0..23.
-    return std::clamp(int(std::trunc(offset / width)), 0, kMaxWindowStart);
+    return std::clamp(int(std::floor((offset + 0.5) / width)), 0, kMaxWindowStart);
 }
 
 bool EditGeqLogic::listViewNotification(const ScrollNotification &notification)

@@ -9,6 +9,7 @@
 #include "velkorManger/ImageMangerVelkor.h"
 #include "widgets/AdvancedVerticalVelkorSeekBar.h"
 #include "widgets/EditLibAreaVelkor.h"
+#include "widgets/ListScrollVelkor.h"
 #include "widgets/EditOnOffRowVelkor.h"
 #include "widgets/EditTitleBarVelkor.h"
 #include "widgets/GeqGraphWidgetVlk.h"
@@ -145,6 +146,12 @@ void EditGeqPage::_getBody()
     mList->setWidgetResizable(false);
     mList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A notch of the wheel moves the graph's window, and with it the list, by one band from the
+    // band nearest the list's left edge.
+    ListScrollVelkor::wheelScrollsSideways(mList, [this](int notches) {
+        const int band = qRound(mList->horizontalScrollBar()->value() / Logic::bandColumnWidth());
+        mLogic->changeSelIndex(band + notches, false);
+    });
     mListContent = new QWidget;
     mListContent->setAutoFillBackground(false);
     for (int band = 0; band < Logic::kBands; ++band) {
@@ -307,5 +314,11 @@ void EditGeqPage::_layout()
     for (int i = 0; i < mScaleLabels.size(); ++i) {
         const double y = travelTop + travel * i / (mScaleLabels.size() - 1);
         mScaleLabels[i]->setGeometry(QRectF(0, y - markH / 2, scaleW, markH).toRect());
+    }
+    // A new column width (the window was resized) moves every band: the list goes back to the
+    // graph's window start, so the two agree.
+    if (colW != mLaidColumnWidth) {
+        mLaidColumnWidth = colW;
+        _scrollTo(mLogic->mSelIndex * colW, 0);
     }
 }

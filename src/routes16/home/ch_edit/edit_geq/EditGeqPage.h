@@ -88,4 +88,5 @@ private:
     QList<Column> mColumns;
     QTimer *mScrollIdle = nullptr;
     QVariantAnimation *mSnap = nullptr;
+    double mLaidColumnWidth = 0; // the band column width of the last layout
 };

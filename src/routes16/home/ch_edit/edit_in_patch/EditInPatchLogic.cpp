@@ -1,7 +1,6 @@
 #include "routes16/home/ch_edit/edit_in_patch/EditInPatchLogic.h"
 
 #include "modelsVelkor/even/LeftBarChangeEven.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
 #include "modelsVelkor/LevelModelVelkor.h"
 #include "utilsVelkor/SliderStepVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
@@ -35,8 +34,7 @@ bool isInputCh(int ch) { return ch >= 0 && ch < DataMangerVelkor::INPUT_CH_COUNT
 // nearer end, so a move never pushes a member further out.
 double analogPro(int source)
 {
-    const int gain = state().mAnalogGainList[std::size_t(source)];
-    return std::clamp(gain, 0, EditInPatchLogic::kAnalogSteps) / double(EditInPatchLogic::kAnalogSteps);
+    return SliderStepVelkor::positionOf(state().mAnalogGainList[std::size_t(source)], EditInPatchLogic::kAnalogSteps);
 }
 
 } // namespace
@@ -52,7 +50,7 @@ void EditInPatchLogic::onChChange() { update(); }
 void EditInPatchLogic::onReady()
 {
     mEventSubscription = eventBusVelkor().onEventBus(this, [this](const BusEvent &e) {
-        if (dynamic_cast<const SceneDataEvent *>(&e) || dynamic_cast<const LevelModelVelkor *>(&e))
+        if (dynamic_cast<const LevelModelVelkor *>(&e))
             update();
     });
 }
@@ -162,7 +160,7 @@ QString EditInPatchLogic::getAnalogGainStr(bool isL) const
 {
     const int s = source(isL);
     const int gain = _isAnalog(s) ? state().mAnalogGainList[std::size_t(s)] : 0;
-    return QStringLiteral("+") + QString::number(gain);
+    return QStringLiteral("+") + QString::number(SliderStepVelkor::shownValue(gain, kAnalogSteps));
 }
 
 void EditInPatchLogic::setLAGainPro(double position, bool isL)
@@ -262,7 +260,8 @@ QString EditInPatchLogic::getDigitalGainStr() const
 {
     if (!isInputCh(mChId))
         return QString::number(-kDigitalZero);
-    return QString::number(state().mDigitalGainList[std::size_t(mChId)] - kDigitalZero);
+    return QString::number(SliderStepVelkor::shownValue(state().mDigitalGainList[std::size_t(mChId)], kDigitalSteps)
+                           - kDigitalZero);
 }
 
 void EditInPatchLogic::_changed()

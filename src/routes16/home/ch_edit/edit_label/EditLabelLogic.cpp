@@ -103,7 +103,7 @@ QString EditLabelLogic::getGainStr() const
 
 QString EditLabelLogic::getSoundStr(bool left) const
 {
-    const int b = velkorDataManger().mBalanceModel.getBalanceState(mChId);
+    const int b = Step::shownValue(velkorDataManger().mBalanceModel.getBalanceState(mChId), kBalanceSpan);
     return QString::number(left ? kBalanceSpan - b : b);
 }
 

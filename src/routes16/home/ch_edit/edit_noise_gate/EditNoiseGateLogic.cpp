@@ -21,9 +21,10 @@ void EditNoiseGateLogic::keyIndexToTypeAndIndex(int n, const std::function<void(
 
 NoiseGateModelVelkor &EditNoiseGateLogic::_block() const
 {
-    // Only input channels have a gate; others show the not-supported panel and read nothing.
+    // Only input channels have a gate; others show the not-supported panel, and a setter
+    // reached on them writes the spare and sends nothing.
     static NoiseGateModelVelkor spare;
-    if (mChId < 0 || mChId >= DataMangerVelkor::INPUT_CH_COUNT) {
+    if (!mFunctionEnable || mChId < 0 || mChId >= DataMangerVelkor::INPUT_CH_COUNT) {
         spare = NoiseGateModelVelkor();
         return spare;
     }
@@ -100,7 +101,7 @@ void EditNoiseGateLogic::setSignalIndex(int n)
 }
 
 double EditNoiseGateLogic::getThresholdPro() const { return Step::positionOf(_block().mThreshold, kThresholdSpan); }
-QString EditNoiseGateLogic::getThresholdProStr() const { return QString::number(_block().mThreshold - 100) + QStringLiteral("dBu"); }
+QString EditNoiseGateLogic::getThresholdProStr() const { return QString::number(Step::shownValue(_block().mThreshold, kThresholdSpan) - 100) + QStringLiteral("dBu"); }
 void EditNoiseGateLogic::setThresholdPro(double p)
 {
     _block().mThreshold = Step::valueOf(p, kThresholdSpan);
@@ -108,7 +109,7 @@ void EditNoiseGateLogic::setThresholdPro(double p)
 }
 
 double EditNoiseGateLogic::getStartPro() const { return Step::positionOf(_block().mAttack, kAttackSpan, kAttackMin); }
-QString EditNoiseGateLogic::getStartProStr() const { return QString::number(_block().mAttack) + QStringLiteral("ms"); }
+QString EditNoiseGateLogic::getStartProStr() const { return QString::number(Step::shownValue(_block().mAttack, kAttackSpan, kAttackMin)) + QStringLiteral("ms"); }
 void EditNoiseGateLogic::setStartPro(double p)
 {
     _block().mAttack = Step::valueOf(p, kAttackSpan, kAttackMin);
@@ -116,7 +117,7 @@ void EditNoiseGateLogic::setStartPro(double p)
 }
 
 double EditNoiseGateLogic::getKeepPro() const { return Step::positionOf(_block().mHold, kHoldSpan); }
-QString EditNoiseGateLogic::getKeepProStr() const { return QString::number(_block().mHold) + QStringLiteral("ms"); }
+QString EditNoiseGateLogic::getKeepProStr() const { return QString::number(Step::shownValue(_block().mHold, kHoldSpan)) + QStringLiteral("ms"); }
 void EditNoiseGateLogic::setKeepPro(double p)
 {
     _block().mHold = Step::valueOf(p, kHoldSpan);
@@ -134,7 +135,7 @@ void EditNoiseGateLogic::setReleasePro(double p)
 double EditNoiseGateLogic::getRangePro() const { return Step::positionOf(_block().mRange, kRangeSpan); }
 QString EditNoiseGateLogic::getRangeProStr() const
 {
-    const int v = _block().mRange;
+    const int v = Step::shownValue(_block().mRange, kRangeSpan);
     return v == 0 ? QStringLiteral("-∞") : QString::number(v - 73) + QStringLiteral("dB");
 }
 void EditNoiseGateLogic::setRangePro(double p)

@@ -34,7 +34,7 @@ void EditNoiseGatePage::_build()
     QHBoxLayout *middle = buildFrame([logic] { logic->clickNoiseGateSwitch(); });
     bar()->addCaption(QStringLiteral("modeStr"));
     mModeBox = bar()->addDropDown([this, logic] { logic->clickModeExtend(mModeBox); }, &mModeText);
-    mKeyInCaption = addKeyIn([this, logic] { logic->clickSignalExtend(this); });
+    mKeyInCaption = addKeyIn([this, logic] { logic->clickSignalExtend(keyInBox()); });
 
     auto *graphColumn = new QVBoxLayout;
     mGraph = new NoiseGateWidgetVlk(DS::h(290), DS::sp(14), -100, -73, 0, host);

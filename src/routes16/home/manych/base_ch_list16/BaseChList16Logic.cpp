@@ -3,7 +3,6 @@
 #include "constansVelkore/DataConstantVelkor.h"
 #include "modelsVelkor/ChKindVelkor.h"
 #include "modelsVelkor/even/ChChangeEven.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
 #include "modelsVelkor/LevelModelVelkor.h"
 #include "utilsVelkor/FaderStepVelkor.h"
@@ -282,7 +281,7 @@ void BaseChList16Logic::onReady()
 {
     auto &bus = eventBusVelkor();
     mAllSub = bus.onEventBus(this, [this](const BusEvent &e) {
-        if (typeid(e) == typeid(TcpStateEvent) || typeid(e) == typeid(SceneDataEvent))
+        if (typeid(e) == typeid(TcpStateEvent))
             refreshAllWidget();
     });
     mLevelSub = bus.onEventBus<LevelModelVelkor>(this, [this](const LevelModelVelkor &) { _refreshLevelWidget(); });

@@ -66,6 +66,7 @@ public:
     void refreshAllWidget();
 
     void onReady() override;
+    void onSceneData() override { refreshAllWidget(); }
     void onClose() override;
 
 protected:

@@ -2,7 +2,6 @@
 
 #include "constansVelkore/TextLookupVelkor.h"
 #include "dialogsVelkor/InfoOkVelkorDialogPage.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
 #include "modelsVelkor/LevelModelVelkor.h"
 #include "utilsVelkor/LogUtils16.h"
 #include "utilsVelkor/SliderStepVelkor.h"
@@ -22,9 +21,7 @@ int toggled(int value) { return value == 1 ? 0 : 1; }
 
 void AutoMixer16Logic::onBusEvent(const BusEvent &e)
 {
-    if (dynamic_cast<const SceneDataEvent *>(&e))
-        update({updateTopBar});
-    else if (dynamic_cast<const LevelModelVelkor *>(&e))
+    if (dynamic_cast<const LevelModelVelkor *>(&e))
         update({updateLevel});
 }
 

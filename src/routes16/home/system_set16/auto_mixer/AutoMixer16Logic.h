@@ -15,6 +15,8 @@ class AutoMixer16Logic : public SetPageLogicVelkor
 {
     Q_OBJECT
 public:
+    // Mixer-state data redraws the page but its meters, which follow meter frames.
+    void onSceneData() override { update({updateTopBar}); }
     static inline const QString updateTopBar = QStringLiteral("updateTopBar");
     static inline const QString updateLevel = QStringLiteral("updateLevel");
     static constexpr int kModule = 25;

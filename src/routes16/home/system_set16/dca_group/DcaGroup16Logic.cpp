@@ -1,6 +1,5 @@
 #include "routes16/home/system_set16/dca_group/DcaGroup16Logic.h"
 
-#include "modelsVelkor/even/SceneDataEvent.h"
 #include "utilsVelkor/LogUtils16.h"
 #include "velkorManger/DataMangerVelkor.h"
 
@@ -63,8 +62,3 @@ void DcaGroup16Logic::clickClear(QWidget *context)
     });
 }
 
-void DcaGroup16Logic::onBusEvent(const BusEvent &event)
-{
-    if (dynamic_cast<const SceneDataEvent *>(&event))
-        update({updateTopBar, updateBottomBar});
-}

@@ -12,6 +12,8 @@ class DcaGroup16Logic : public SetPageLogicVelkor
 {
     Q_OBJECT
 public:
+    // Mixer-state data redraws the tabs and the cells.
+    void onSceneData() override { update({updateTopBar, updateBottomBar}); }
     static constexpr int kGroupCount = 4;
     static constexpr int kCellCount = 27;
     static inline const QString updateTopBar = QStringLiteral("updateTopBar");
@@ -31,7 +33,6 @@ public:
     void clickClear(QWidget *context);
 
 protected:
-    void onBusEvent(const BusEvent &event) override;
 
 private:
     int mSelectIndex = 0;

@@ -2,7 +2,6 @@
 
 #include "constansVelkore/ChTitleVelkor.h"
 #include "constansVelkore/TextLookupVelkor.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
 #include "utilsVelkor/LogUtils16.h"
 #include "velkorManger/DataMangerVelkor.h"
 
@@ -32,11 +31,6 @@ bool hasRightSide(int chId) { return chId == 16 || chId == 18 || chId == 20 || c
 
 } // namespace
 
-void Layer16Logic::onBusEvent(const BusEvent &e)
-{
-    if (dynamic_cast<const SceneDataEvent *>(&e))
-        update();
-}
 
 QStringList Layer16Logic::mTitles()
 {

@@ -50,5 +50,4 @@ public:
     void clearBank();
 
 protected:
-    void onBusEvent(const BusEvent &event) override;
 };

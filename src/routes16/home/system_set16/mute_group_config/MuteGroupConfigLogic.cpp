@@ -1,7 +1,6 @@
 #include "routes16/home/system_set16/mute_group_config/MuteGroupConfigLogic.h"
 
 #include "constansVelkore/DataConstantVelkor.h"
-#include "modelsVelkor/even/SceneDataEvent.h"
 #include "routes16/home/system_set16/dca_group/DcaGroup16Logic.h"
 #include "utilsVelkor/LogUtils16.h"
 #include "velkorManger/DataMangerVelkor.h"
@@ -72,8 +71,3 @@ void MuteGroupConfigLogic::_sendGroup()
     data.mMessagePack.sendSceneData(0, kModule, mSelectIndex, data.mMuteGroupList.at(size_t(mSelectIndex)).getAllData());
 }
 
-void MuteGroupConfigLogic::onBusEvent(const BusEvent &event)
-{
-    if (dynamic_cast<const SceneDataEvent *>(&event))
-        update({updateTopBar, updateBottomBar});
-}

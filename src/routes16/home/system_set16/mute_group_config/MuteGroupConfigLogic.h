@@ -11,6 +11,8 @@ class MuteGroupConfigLogic : public SetPageLogicVelkor
 {
     Q_OBJECT
 public:
+    // Mixer-state data redraws the tabs and the cells.
+    void onSceneData() override { update({updateTopBar, updateBottomBar}); }
     static constexpr int kGroupCount = 6;
     static constexpr int kCellCount = 30;
     static constexpr int kModule = 10;
@@ -34,7 +36,6 @@ public:
     void clickClear(QWidget *context);
 
 protected:
-    void onBusEvent(const BusEvent &event) override;
 
 private:
     int mSelectIndex = 0;

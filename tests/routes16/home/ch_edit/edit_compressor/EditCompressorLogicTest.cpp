@@ -54,6 +54,7 @@ TEST_F(CompressorLogic, EveryRowStoresShowsSendsAndCopiesToThePartner)
         std::function<QString(EditCompressorLogic *)> text;
         std::function<double(EditCompressorLogic *)> pos;
         int span, min;
+        int at, width; // the field's place in the 13-byte block
         int values[4];
         const char *texts[4];
         bool leftBar;
@@ -61,21 +62,21 @@ TEST_F(CompressorLogic, EveryRowStoresShowsSendsAndCopiesToThePartner)
     int ch = 0;
     const Row rows[] = {
         {"thresh", &EditCompressorLogic::setThresholdPro, [&] { return comp(ch).mThreshold; },
-         &EditCompressorLogic::getThresholdProStr, &EditCompressorLogic::getCompressorThresholdPro, 54, 0,
+         &EditCompressorLogic::getThresholdProStr, &EditCompressorLogic::getCompressorThresholdPro, 54, 0, 6, 1,
          {0, 27, 53, 54}, {"-54dBu", "-27dBu", "-1dBu", "0dBu"}, true},
         {"ratio", &EditCompressorLogic::setRatioPro, [&] { return comp(ch).mRatio; }, &EditCompressorLogic::getRatioProStr,
-         &EditCompressorLogic::getRatioPro, 16, 0, {0, 8, 15, 16}, {"1.0:1", "3.5:1", "50.0:1", "∞:1"}, false},
+         &EditCompressorLogic::getRatioPro, 16, 0, 7, 1, {0, 8, 15, 16}, {"1.0:1", "3.5:1", "50.0:1", "∞:1"}, false},
         {"gain", &EditCompressorLogic::setGainPro, [&] { return comp(ch).mMakeUp; }, &EditCompressorLogic::getGainProStr,
-         &EditCompressorLogic::getGainPro, 18, 0, {0, 9, 17, 18}, {"0dB", "9dB", "17dB", "18dB"}, false},
+         &EditCompressorLogic::getGainPro, 18, 0, 11, 1, {0, 9, 17, 18}, {"0dB", "9dB", "17dB", "18dB"}, false},
         {"knee", &EditCompressorLogic::setSoftKneePro, [&] { return comp(ch).mKnee; },
-         &EditCompressorLogic::getSoftKneeProStr, &EditCompressorLogic::getSoftKneePro, 20, 0, {0, 10, 19, 20},
+         &EditCompressorLogic::getSoftKneeProStr, &EditCompressorLogic::getSoftKneePro, 20, 0, 12, 1, {0, 10, 19, 20},
          {"0dB", "10dB", "19dB", "20dB"}, false},
         {"attack", &EditCompressorLogic::setStartPro, [&] { return comp(ch).mAttack; }, &EditCompressorLogic::getStartProStr,
-         &EditCompressorLogic::getStartPro, 97, 3, {3, 51, 99, 100}, {"3ms", "51ms", "99ms", "100ms"}, false},
+         &EditCompressorLogic::getStartPro, 97, 3, 8, 2, {3, 51, 99, 100}, {"3ms", "51ms", "99ms", "100ms"}, false},
         {"hold", &EditCompressorLogic::setKeepPro, [&] { return comp(ch).mHold; }, &EditCompressorLogic::getKeepProStr,
-         &EditCompressorLogic::getKeepPro, 2000, 0, {0, 1000, 1980, 2000}, {"0ms", "1000ms", "1980ms", "2000ms"}, false},
+         &EditCompressorLogic::getKeepPro, 2000, 0, 4, 2, {0, 1000, 1980, 2000}, {"0ms", "1000ms", "1980ms", "2000ms"}, false},
         {"release", &EditCompressorLogic::setReleasePro, [&] { return comp(ch).mRelease; },
-         &EditCompressorLogic::getReleaseProStr, &EditCompressorLogic::getReleasePro, 5, 0, {0, 2, 4, 5},
+         &EditCompressorLogic::getReleaseProStr, &EditCompressorLogic::getReleasePro, 5, 0, 10, 1, {0, 2, 4, 5},
          {"2X", "6X", "16X", "32X"}, false},
     };
     const double positions[] = {0, 0.5, 0.99, 1};
@@ -99,6 +100,9 @@ TEST_F(CompressorLogic, EveryRowStoresShowsSendsAndCopiesToThePartner)
                 EXPECT_EQ(r.text(logic), QString::fromUtf8(r.texts[k]));
                 EXPECT_DOUBLE_EQ(r.pos(logic), double(r.values[k] - r.min) / r.span);
                 expectOneBlockWrite(c.ch);
+                const QByteArray sent = changedWrites().value(0).payload;
+                EXPECT_EQ(wireValue(sent, r.at, r.width), r.values[k]) << "the field's bytes in the frame";
+                EXPECT_EQ(wireValue(sent, 3), marker % 200) << "the key index, untouched, at byte 3";
                 EXPECT_EQ(comp(c.partner).getAllData() == comp(c.ch).getAllData(), c.copied);
                 EXPECT_EQ(leftBarEvents, r.leftBar ? 1 : 0);
             }
@@ -111,7 +115,8 @@ TEST_F(CompressorLogic, FreshBlockSwitchAndGraphRecord)
     EditCompressorLogic *logic = bind<EditCompressorLogic>(4);
     EXPECT_FALSE(logic->getCompressorSwitch());
     EXPECT_EQ(logic->getSignalStr(), QStringLiteral("None"));
-    EXPECT_EQ(logic->getStartProStr(), QStringLiteral("0ms"));
+    // A fresh block's attack of 0 lies below 3..100 ms: it reads at the left end, 3ms.
+    EXPECT_EQ(logic->getStartProStr(), QStringLiteral("3ms"));
     EXPECT_DOUBLE_EQ(logic->getStartPro(), 0.0);
 
     // A stored 2 counts as off; the first toggle stores 1, the next 0; each tells the summary column.
@@ -138,11 +143,11 @@ TEST_F(CompressorLogic, FreshBlockSwitchAndGraphRecord)
     EXPECT_DOUBLE_EQ(g.mKnee, 200);
     EXPECT_DOUBLE_EQ(g.mMakeUp, 180);
 
-    // Table indexes only the mixer can send show nothing rather than reading past the tables.
+    // Table indexes only the mixer can send read at the table's nearer end, never past it.
     comp(4).mRatio = 17;
     comp(4).mRelease = 6;
-    EXPECT_EQ(logic->getRatioProStr(), QString());
-    EXPECT_EQ(logic->getReleaseProStr(), QString());
+    EXPECT_EQ(logic->getRatioProStr(), QStringLiteral("∞:1"));
+    EXPECT_EQ(logic->getReleaseProStr(), QStringLiteral("32X"));
     EXPECT_DOUBLE_EQ(logic->getRatioPro(), 1.0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "routes16/home/ch_edit/edit_dyn_common/EditModuleTestSupport.h"
 
+#include "TestBytesVelkor.h"
 #include "modelsVelkor/DelayModelVelkor.h"
 
 using namespace editmod_test;
@@ -58,6 +59,8 @@ TEST_F(DelayLogic, SlidersLinkAndSwitch)
     logic->setLeftPro(1, false);
     EXPECT_EQ(delay(18).mRight, 48000);
     expectOneBlockWrite(18);
+    // Left, right (48000 samples = BB80), link, on.
+    EXPECT_EQ(changedWrites().value(0).payload, bytesOf({0, 0, 0x80, 0xBB, 0, 0}));
     EXPECT_EQ(leftBarEvents, 2);
     EXPECT_EQ(delay(19).getAllData(), delay(18).getAllData()) << "the other half of the stereo input";
 
@@ -70,6 +73,7 @@ TEST_F(DelayLogic, SlidersLinkAndSwitch)
     EXPECT_EQ(delay(18).mRight, 480);
     EXPECT_EQ(delay(18).mLink, 1);
     expectOneBlockWrite(18);
+    EXPECT_EQ(changedWrites().value(0).payload, bytesOf({0xE0, 0x01, 0xE0, 0x01, 1, 0})); // 480 samples both sides
     EXPECT_EQ(leftBarEvents, 1);
     markQueue();
     logic->setLeftPro(0.5, false);
@@ -86,6 +90,7 @@ TEST_F(DelayLogic, SlidersLinkAndSwitch)
     logic->clickDelaySwitch();
     EXPECT_TRUE(logic->getDelaySwitch());
     expectOneBlockWrite(18);
+    EXPECT_EQ(changedWrites().value(0).payload, bytesOf({0xC0, 0x5D, 0xC0, 0x5D, 0, 1})); // 24000 both, unlinked, on
     EXPECT_EQ(leftBarEvents, 1);
 }
 

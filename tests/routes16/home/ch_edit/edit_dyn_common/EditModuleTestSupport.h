@@ -39,6 +39,18 @@ inline Write parseWrite(const QByteArray &f)
     return {quint8(f.at(6)), quint8(f.at(8)), quint8(f.at(11)), f.mid(14, len)};
 }
 
+// The number a payload holds at byte `at`, `width` bytes little endian, read as the mixer reads
+// it: the tests compare it with the block layout's place of a field, not with the serialiser.
+inline int wireValue(const QByteArray &payload, int at, int width = 1)
+{
+    if (at < 0 || at + width > payload.size())
+        return -1;
+    int v = 0;
+    for (int i = width - 1; i >= 0; --i)
+        v = (v << 8) | quint8(payload.at(at + i));
+    return v;
+}
+
 // The parts of the mixer state the editors change, put back after each test.
 struct StateSnapshot
 {

@@ -28,6 +28,18 @@
 #include "widgets/BordWhitBoxBarVelkor.h"
 #include "widgets/ExtendItemPage16.h"
 #include "widgets/ImageButtonVelkor.h"
+#include "dialogsVelkor/ExtendItemVelkorDialog.h"
+#include "dialogsVelkor/signal_choose/SignalChooseVelkorPage.h"
+#include "platformVelkor/RoundedWindowVelkor.h"
+
+#include "routes16/home/ch_edit/edit_dyn_common/EditDynamicsPageVelkor.h"
+#include "widgets/InkCustomWidget.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <cmath>
 #include "widgets/NotSupportedBarVelkor.h"
 #include "widgets/OnOffSwitchVelkor.h"
 
@@ -105,6 +117,30 @@ protected:
     Page *current() const
     {
         return frame() ? qobject_cast<Page *>(frame()->modulePage()) : nullptr;
+    }
+    // The pop-up of this kind shown now, if any.
+    template <class Popup>
+    static Popup *shown()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *popup = qobject_cast<Popup *>(w); popup && popup->isVisible())
+                return popup;
+        return nullptr;
+    }
+    // The window with a pop-up over it, as the screen shows them.
+    void renderWithPopup(QWidget *popup, const QString &name)
+    {
+        QImage img(home->size(), QImage::Format_ARGB32);
+        home->render(&img);
+        QImage box(popup->size(), QImage::Format_ARGB32);
+        box.fill(Qt::transparent);
+        popup->render(&box, QPoint(), QRegion(), QWidget::DrawChildren);
+        QPainter p(&img);
+        if (!popup->mask().isEmpty())
+            p.setClipRegion(popup->mask().translated(home->mapFromGlobal(popup->geometry().topLeft())));
+        p.drawImage(home->mapFromGlobal(popup->geometry().topLeft()), box);
+        p.end();
+        img.save(render_files::renderPath(QStringLiteral("ch_edit"), QStringLiteral("%1_m%2").arg(name).arg(GetParam())));
     }
 };
 
@@ -201,6 +237,79 @@ TEST_P(EditModulesEndToEnd, GatePageSwitchesAndFollowsAPushedBlock)
     EXPECT_TRUE(page->keyInBox()->isVisible());
     EXPECT_EQ(page->row(EditNoiseGatePage::Range)->box()->params().text, QStringLiteral("-53dB"));
     renderBoth(QStringLiteral("gate_ch4_ducking"));
+}
+
+// The gate's mode menu holds its two rows and nothing more; the row picked through it switches
+// the gate to ducking, which brings up the key-in box.
+TEST_P(EditModulesEndToEnd, GateModeMenuIsAsTallAsItsTwoRows)
+{
+    for (bool zh : {false, true}) {
+        TextLookupVelkor::instance().setCurrentLocale(zh ? QStringLiteral("zh_CN") : QStringLiteral("en_US"));
+        velkorDataManger().mNoiseGateList[3].mMode = 0;
+        EditNoiseGatePage *page = open<EditNoiseGatePage>(3, 4);
+        ASSERT_NE(page, nullptr);
+        LogicRegistryVelkor::instance().updateAll();
+        spinEventLoop();
+        ASSERT_FALSE(page->keyInBox()->isVisible());
+        tap(page->modeBox());
+        ExtendItemVelkorDialog *menu = shown<ExtendItemVelkorDialog>();
+        ASSERT_NE(menu, nullptr);
+        renderWithPopup(menu, zh ? QStringLiteral("gate_mode_menu_zh") : QStringLiteral("gate_mode_menu_en"));
+        // Two rows as high as the mode box, a 2-unit line above and below the current one, and
+        // the 15 and 10 units of margin at the top and the bottom.
+        const double rows = 2 * page->modeBox()->height() + 2 * DesignSizeVelkor::h(2);
+        const double margins = std::round(DesignSizeVelkor::h(15)) + std::round(DesignSizeVelkor::h(10));
+        EXPECT_NEAR(menu->height(), std::ceil(rows) + margins, 1.0);
+        EXPECT_EQ(menu->visibleRows(), (QList<int>{0, 1}));
+        EXPECT_FALSE(menu->scrollArea()->verticalScrollBar()->isVisible());
+
+        const QRectF ducking = menu->rowLayout().rows.at(1);
+        QTest::mouseClick(menu->listWidget(), Qt::LeftButton, {}, ducking.center().toPoint());
+        spinEventLoop();
+        EXPECT_EQ(shown<ExtendItemVelkorDialog>(), nullptr);
+        EXPECT_EQ(velkorDataManger().mNoiseGateList[3].mMode, 1);
+        ASSERT_TRUE(LinkHarness::waitFor([&] { return current<EditNoiseGatePage>()->keyInBox()->isVisible(); }));
+        ASSERT_TRUE(sent(18, zh ? 2 : 1)); // the mixer has the gate block before the next round
+    }
+}
+
+// The key-in picker of either dynamics editor: shaped to its rounded panel where the corners
+// cannot be see-through (an X server without a compositor), and clear of the Key In box that
+// opened it, so the box stays in sight.
+TEST_P(EditModulesEndToEnd, KeyInPickerIsRoundAndLeavesItsOpenerInSight)
+{
+    RoundedWindowVelkor::setTranslucentOverride(false);
+    for (bool zh : {false, true}) {
+        TextLookupVelkor::instance().setCurrentLocale(zh ? QStringLiteral("zh_CN") : QStringLiteral("en_US"));
+        for (int module : {4, 5}) {
+            velkorDataManger().mNoiseGateList[3].mMode = 1; // ducking: the gate offers its key-in
+            EditDynamicsPageVelkor *page = module == 4 ? static_cast<EditDynamicsPageVelkor *>(open<EditNoiseGatePage>(3, 4))
+                                                       : open<EditCompressorPage>(3, 5);
+            ASSERT_NE(page, nullptr) << module;
+            ASSERT_TRUE(page->keyInBox()->isVisible()) << module;
+            tap(page->keyInBox());
+            SignalChooseVelkorPage *picker = shown<SignalChooseVelkorPage>();
+            ASSERT_NE(picker, nullptr) << module;
+            renderWithPopup(picker, QStringLiteral("key_in_picker_module%1_%2").arg(module).arg(zh ? "zh" : "en"));
+            EXPECT_FALSE(picker->testAttribute(Qt::WA_TranslucentBackground)) << module;
+            const QRegion mask = picker->mask();
+            for (const QPoint corner : {QPoint(0, 0), QPoint(picker->width() - 1, 0), QPoint(0, picker->height() - 1),
+                                        QPoint(picker->width() - 1, picker->height() - 1)})
+                EXPECT_FALSE(mask.contains(corner)) << module << " corner " << corner.x() << "," << corner.y();
+            EXPECT_TRUE(mask.contains(picker->rect().center())) << module;
+            for (int i = 0; i < 25; ++i)
+                EXPECT_EQ(mask.intersected(picker->cell(i)->geometry()), QRegion(picker->cell(i)->geometry()))
+                    << module << " cell " << i;
+
+            const QRect opener(page->keyInBox()->mapToGlobal(QPoint(0, 0)), page->keyInBox()->size());
+            EXPECT_FALSE(picker->geometry().intersects(opener)) << module;
+            EXPECT_TRUE(QRect(home->mapToGlobal(QPoint(0, 0)), home->size()).contains(picker->geometry())) << module;
+            picker->back();
+            spinEventLoop();
+        }
+    }
+    velkorDataManger().mNoiseGateList[3].mMode = 0;
+    RoundedWindowVelkor::setTranslucentOverride(std::nullopt);
 }
 
 TEST_P(EditModulesEndToEnd, DelayPageOnMainAndANotSupportedChannel)

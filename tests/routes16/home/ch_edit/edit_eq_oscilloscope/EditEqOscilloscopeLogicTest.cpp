@@ -34,6 +34,12 @@ protected:
         return logic;
     }
     EqModelVelkor &eq(int ch) { return velkorDataManger().mEqList[std::size_t(ch)]; }
+    // A payload byte of a frame, by its place in the block layout (the frame's header is 14
+    // bytes): compared with hand-worked values, not with the serialiser's own output.
+    static int payloadByte(const QByteArray &frame, int at)
+    {
+        return 14 + at < frame.size() - 2 ? quint8(frame.at(14 + at)) : -1;
+    }
     EqModelSingle &band(int ch, int i) { return eq(ch).mBandList[std::size_t(i)]; }
     // Whole redraws the controller ran since the spy started.
     static int wholeRedraws(const QSignalSpy &spy)
@@ -92,8 +98,8 @@ TEST_F(EqLogicTest, TextTables)
     EXPECT_EQ(logic->getEqFreStr(), QStringLiteral("60.0"));
     logic->changeEqChange(4, true, true);
     EXPECT_EQ(logic->getEqFreStr(), QStringLiteral("20.0"));
-    velkorDataManger().mXoverList[0][0].mFre = 121; // outside the grid: neutral
-    EXPECT_EQ(logic->getEqFreStr(), QStringLiteral("---"));
+    velkorDataManger().mXoverList[0][0].mFre = 121; // outside the grid: its nearer end
+    EXPECT_EQ(logic->getEqFreStr(), QStringLiteral("20.0K"));
 }
 
 TEST_F(EqLogicTest, SwitchingTheEqSetsEveryOffStateAndSendsOneBlock)
@@ -109,6 +115,10 @@ TEST_F(EqLogicTest, SwitchingTheEqSetsEveryOffStateAndSendsOneBlock)
         ASSERT_EQ(frames.size(), 1);
         EXPECT_EQ(frames[0], eqFrame(3));
         EXPECT_EQ(frames[0].size(), 16 + 41);
+        // Each band's off state at byte 2 of its 10, the switch at byte 40.
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(payloadByte(frames[0], 10 * i + 2), expectOn ? 0 : 1) << i;
+        EXPECT_EQ(payloadByte(frames[0], 40), expectOn);
         EXPECT_EQ(logic->getEqSwitchState(), expectOn == 1);
     }
     spinEventLoop();
@@ -166,11 +176,15 @@ TEST_F(EqLogicTest, PickingATypeWritesItAndSendsTheBlock)
     logic->mSelectIndex = 3;
     logic->pickEqType(3);
     EXPECT_EQ(band(0, 3).mType, 3);
-    EXPECT_EQ(sent(), QList<QByteArray>{eqFrame(0)});
+    QList<QByteArray> frames = sent();
+    EXPECT_EQ(frames, QList<QByteArray>{eqFrame(0)});
+    EXPECT_EQ(payloadByte(frames.value(0), 37), 3) << "band H's type at byte 30 + 7";
     // The type-3 switch of that band, then a type the band does not offer.
     logic->clickEqType3();
     EXPECT_EQ(band(0, 3).mType3On, 1);
-    EXPECT_EQ(sent(), QList<QByteArray>{eqFrame(0)});
+    frames = sent();
+    EXPECT_EQ(frames, QList<QByteArray>{eqFrame(0)});
+    EXPECT_EQ(payloadByte(frames.value(0), 38), 1) << "band H's type-3 switch at byte 30 + 8";
     open(26);
     logic->mSelectIndex = 3;
     logic->pickEqType(3);
@@ -187,7 +201,9 @@ TEST_F(EqLogicTest, QSliderEndsAndInPlace)
         logic->seekBarEqQ(p);
         EXPECT_EQ(band(0, 0).mQ, index) << p;
         EXPECT_EQ(logic->getEqQStr(), QString::fromLatin1(text)) << p;
-        EXPECT_EQ(sent(), QList<QByteArray>{eqFrame(0)}) << p;
+        const QList<QByteArray> frames = sent();
+        EXPECT_EQ(frames, QList<QByteArray>{eqFrame(0)}) << p;
+        EXPECT_EQ(payloadByte(frames.value(0), 3), index) << "band L's Q at byte 3";
     }
     // Pressed and released where it stands: the stored index stays.
     for (int q = 0; q <= 31; ++q) {
@@ -211,9 +227,17 @@ TEST_F(EqLogicTest, FilterButtonsPerKind)
         EXPECT_EQ(logic->getLowPassEnable(), r.lpf) << r.ch;
         EXPECT_EQ(logic->getLowPassState(), r.lpf) << r.ch; // both filters start on
         logic->clickHighPass();
-        EXPECT_EQ(sent(), r.hpf ? QList<QByteArray>{xoverFrame(r.ch)} : QList<QByteArray>{}) << r.ch;
+        QList<QByteArray> frames = sent();
+        EXPECT_EQ(frames, r.hpf ? QList<QByteArray>{xoverFrame(r.ch)} : QList<QByteArray>{}) << r.ch;
+        if (r.hpf) { // the high-pass state at byte 7, the low-pass one (still on) at 8 + 7
+            EXPECT_EQ(std::pair(payloadByte(frames[0], 7), payloadByte(frames[0], 15)), std::pair(0, 1)) << r.ch;
+        }
         logic->clickLowPass();
-        EXPECT_EQ(sent(), r.lpf ? QList<QByteArray>{xoverFrame(r.ch)} : QList<QByteArray>{}) << r.ch;
+        frames = sent();
+        EXPECT_EQ(frames, r.lpf ? QList<QByteArray>{xoverFrame(r.ch)} : QList<QByteArray>{}) << r.ch;
+        if (r.lpf) {
+            EXPECT_EQ(payloadByte(frames[0], 15), 0) << r.ch;
+        }
         EXPECT_EQ(velkorDataManger().mXoverList[std::size_t(r.ch)][0].mState, r.hpf ? 0 : 1) << r.ch;
     }
 }
@@ -271,7 +295,10 @@ TEST_F(EqLogicTest, DragOnTheHighPassHandleThenABand)
     // Moves: each sends the pair as it is now.
     velkorDataManger().mXoverList[0][0].mFre = 30;
     logic->changeEqChange(4, false, true);
-    EXPECT_EQ(sent(), QList<QByteArray>{xoverFrame(0)});
+    const QList<QByteArray> pair = sent();
+    EXPECT_EQ(pair, QList<QByteArray>{xoverFrame(0)});
+    EXPECT_EQ(std::pair(payloadByte(pair.value(0), 2), payloadByte(pair.value(0), 3)), std::pair(30, 0))
+        << "the high-pass frequency index at bytes 2..3";
     // A push during the drag redraws nothing.
     spinEventLoop();
     redraws.clear();
@@ -295,7 +322,10 @@ TEST_F(EqLogicTest, DragOnTheHighPassHandleThenABand)
     EXPECT_EQ(sent(), QList<QByteArray>{eqFrame(0)});
     band(0, 2).setGain(230);
     logic->changeEqChange(2, false);
-    EXPECT_EQ(sent(), QList<QByteArray>{eqFrame(0)});
+    const QList<QByteArray> moved = sent();
+    EXPECT_EQ(moved, QList<QByteArray>{eqFrame(0)});
+    // Band HM's stored gain at bytes 20 + 4..5: 3.0 dB is 30 + 180 = 210.
+    EXPECT_EQ(std::pair(payloadByte(moved.value(0), 24), payloadByte(moved.value(0), 25)), std::pair(210, 0));
     EXPECT_TRUE(logic->mIsDrag);
     logic->changeEqChange(2, true);
     EXPECT_EQ(sent(), QList<QByteArray>{eqFrame(0)});
@@ -364,6 +394,29 @@ TEST_F(EqLogicTest, PresetNameByPosition)
     EXPECT_EQ(logic->getCurrentLibName(), QString());
     row[4] = size - 1;
     EXPECT_EQ(logic->getCurrentLibName(), velkorDataManger().mEqLibList.at(size - 1).getNameStr());
+}
+
+// A band or filter type the mixer reported outside the block's tables (a band of 8, 9 or 11
+// would otherwise read as a filter or a notch) is no type the curve knows: nothing is sent for it.
+TEST_F(EqLogicTest, ABandTypeOutsideTheTablesIsNeitherEditedNorSent)
+{
+    open(26);
+    for (int type : {4, 8, 9, 11, 255}) {
+        band(26, 0).mType = type;
+        EXPECT_EQ(band(26, 0).type(), EqBaseModel::TypeNone) << type;
+        logic->changeEqChange(0, false);
+        logic->changeEqChange(0, true);
+        EXPECT_TRUE(sent().isEmpty()) << type;
+        EXPECT_FALSE(logic->mIsDrag);
+    }
+    velkorDataManger().mXoverList[26][1].mType = 2;
+    EXPECT_EQ(velkorDataManger().mXoverList[26][1].type(), EqBaseModel::TypeNone);
+    logic->changeEqChange(5, true, true);
+    EXPECT_TRUE(sent().isEmpty());
+    // The types of the tables still read as the engine's.
+    band(26, 0).mType = 3;
+    EXPECT_EQ(band(26, 0).type(), EqBaseModel::TypeChannelLowPass);
+    EXPECT_EQ(velkorDataManger().mXoverList[26][0].type(), EqBaseModel::TypeHighPass);
 }
 
 TEST_F(EqLogicTest, NotApplicableChannelsSendNothing)

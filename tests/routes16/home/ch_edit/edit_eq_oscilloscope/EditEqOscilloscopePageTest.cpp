@@ -15,6 +15,7 @@
 #include "widgets/NotSupportedBarVelkor.h"
 #include "widgets/OnOffSwitchVelkor.h"
 #include "widgets/oscilloscopeVelkor/OscilloscopeWidget16.h"
+#include "widgets/oscilloscopeVelkor/eqModels/EqBaseModel.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -108,10 +109,18 @@ TEST_F(EqPageTest, DragOnABandHandleThroughTheWindow)
     const auto &lm = velkorDataManger().mEqList[0].mBandList[1];
     EXPECT_GT(lm.mFre, 40);
     EXPECT_GT(lm.gain(), 200.0);
-    // A push while dragging leaves the page alone: the field still shows the dragged value.
+    // A push while dragging leaves the page alone: the model takes the mixer's gain, the field
+    // still shows the dragged value.
+    spinEventLoop(); // the last move's own redraw lands first
     const QString shown = text(page->gainBox());
+    ASSERT_EQ(shown, page->logic()->getParameGainStr());
+    EqModelVelkor pushed = velkorDataManger().mEqList[0];
+    pushed.mBandList[1].setGain(20); // -18 dB, far from the dragged value
+    velkorDataManger().updateSceneDataByModule(20, 0, 0, pushed.getAllData());
+    eventBusVelkor().emitNew<SceneDataEvent>();
     spinEventLoop();
-    EXPECT_EQ(shown, page->logic()->getParameGainStr());
+    ASSERT_EQ(page->logic()->getParameGainStr(), QStringLiteral("-18.0"));
+    EXPECT_EQ(text(page->gainBox()), shown);
 
     // The release reports the end at once, and the band's finish once more 110 ms later.
     QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, p);
@@ -123,6 +132,31 @@ TEST_F(EqPageTest, DragOnABandHandleThroughTheWindow)
     spinEventLoop();
     EXPECT_EQ(text(page->gainBox()), page->logic()->getParameGainStr());
     EXPECT_EQ(text(page->freBox()), page->logic()->getEqFreStr());
+}
+
+// Band L holds a type the mixer reported outside the table (8 would read as a high-pass): a
+// drag where its handle would be moves nothing and sends nothing, the filter block least of all.
+TEST_F(EqPageTest, ABandOfATypeOutsideTheTableIsNotDragged)
+{
+    open(0);
+    holdGraphReports();
+    auto &l = velkorDataManger().mEqList[0].mBandList[0];
+    l.mType = 8;
+    page->logic()->update();
+    spinEventLoop();
+    const QPoint start = handle(0);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(window->windowHandle(), start + QPoint(40, -30));
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, start + QPoint(40, -30));
+    runGraphReports();
+    runGraphReports();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(l.mFre, 19);
+    EXPECT_EQ(l.mType, 8);
+    for (const char *locale : {"en_US", "zh_CN"}) {
+        setLocale(QString::fromLatin1(locale));
+        render(QStringLiteral("eq_band_type_outside_%1").arg(QString::fromLatin1(locale)));
+    }
 }
 
 TEST_F(EqPageTest, TheRightColumnAndTheSwitchAnswerTaps)
@@ -137,7 +171,10 @@ TEST_F(EqPageTest, TheRightColumnAndTheSwitchAnswerTaps)
     EXPECT_EQ(velkorDataManger().mEqList[26].mOn, 1);
     EXPECT_EQ(sent(), QList<QByteArray>{eqFrame(26)});
     EXPECT_TRUE(page->switchRow()->switchView()->isOn());
-    EXPECT_TRUE(page->graph()->isEnabled());
+    EXPECT_TRUE(page->graph()->eqEnable()) << "the curve is drawn as on";
+    click(page->switchRow()->switchView());
+    EXPECT_EQ(sent(), QList<QByteArray>{eqFrame(26)});
+    EXPECT_FALSE(page->graph()->eqEnable()) << "the curve is drawn as off";
 
     // Reset asks first; Cancel leaves everything.
     velkorDataManger().mEqList[26].mBandList[0].mQ = 30;
@@ -178,6 +215,37 @@ TEST_F(EqPageTest, TheTypeListOpensUnderItsButtonAndPicks)
     page->logic()->update();
     spinEventLoop();
     EXPECT_FALSE(page->typeButton()->isEnable());
+}
+
+// A handle at the 20 Hz end of the plot stands clear of the dB captions at the left: with a
+// band at 20 Hz on the 0, +10 or -10 dB line the caption column looks as it does with every
+// handle far to the right.
+TEST_F(EqPageTest, AHandleAt20HzLeavesTheDbCaptionsWhole)
+{
+    open(0);
+    OscilloscopeWidget16 *g = page->graph();
+    ASSERT_EQ(g->eqList().size(), 5u);
+    // Every band and the high-pass filter at 1 kHz (grid index 68), on the 0 dB line.
+    for (EqBaseModel *band : g->eqList()) {
+        band->setFre(68);
+        if (band->type() != EqBaseModel::TypeHighPass)
+            band->setGain(200);
+    }
+    page->logic()->update();
+    spinEventLoop();
+    // The captions stand in a column 30 pixels wide at the left of the graph.
+    const QRect captions(at(g, g->canvasRect().topLeft()), QSize(30, int(g->canvasRect().height())));
+    const QImage clear = window->grab(captions).toImage();
+    for (const double gain : {200.0, 300.0, 100.0}) {
+        g->eqList().front()->setFre(0);
+        g->eqList().front()->setGain(gain);
+        page->logic()->update();
+        spinEventLoop();
+        EXPECT_TRUE(window->grab(captions).toImage() == clear) << "a band at 20 Hz, gain " << gain;
+    }
+    render(QStringLiteral("eq_ch1_band_at_20hz_en_US"));
+    setLocale(QStringLiteral("zh_CN"));
+    render(QStringLiteral("eq_ch1_band_at_20hz_zh_CN"));
 }
 
 TEST_F(EqPageTest, Renders)

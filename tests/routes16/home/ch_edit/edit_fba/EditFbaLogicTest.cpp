@@ -50,17 +50,22 @@ TEST_F(FbaLogicTest, AppliesToAux1AndAux2OfTheConferenceModelOnly)
     const Row rows[] = {{26, 23, true}, {27, 23, true}, {28, 23, false}, {31, 23, false}, {26, 22, false},
                         {0, 23, false}, {24, 23, false}};
     for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << r.ch << " " << r.model);
+        velkorDataManger().mFbaList = {};
         open(r.ch, r.model);
-        EXPECT_EQ(logic->mFunctionEnable, r.applies) << r.ch << " " << r.model;
-        EXPECT_EQ(logic->getAllEqBaseList().size(), r.applies ? 24u : 0u) << r.ch;
-        int frames = 0;
+        EXPECT_EQ(logic->mFunctionEnable, r.applies);
+        EXPECT_EQ(logic->getAllEqBaseList().size(), r.applies ? 24u : 0u);
+        // The suppressor of the bus: 0 for AUX1, 1 for AUX2, as the offset; on, speed, clear.
+        const int index = r.ch - 26;
+        const auto expect = [&](std::initializer_list<int> block) {
+            return r.applies ? QList<QByteArray>{fbaFrame(index, bytes(block))} : QList<QByteArray>{};
+        };
         logic->clickFbaSwitch();
-        frames += int(sent().size());
+        EXPECT_EQ(sent(), expect({1, 0, 0}));
         logic->clickFbaSpeed(1);
-        frames += int(sent().size());
+        EXPECT_EQ(sent(), expect({1, 1, 0}));
         logic->clickClearBt();
-        frames += int(sent().size());
-        EXPECT_EQ(frames, r.applies ? 3 : 0) << r.ch << " " << r.model;
+        EXPECT_EQ(sent(), expect({1, 1, 1}));
     }
 }
 
@@ -69,7 +74,6 @@ TEST_F(FbaLogicTest, ClearSendsOneAndKeepsZero)
     open(27);
     fba(1).mOn = 1;
     fba(1).mSpeed = 2;
-    fba(1).mClear = 0;
     logic->clickClearBt();
     EXPECT_EQ(sent(), QList<QByteArray>{fbaFrame(1, bytes({1, 2, 1}))});
     EXPECT_EQ(fba(1).getAllData(), bytes({1, 2, 0}));
@@ -83,7 +87,6 @@ TEST_F(FbaLogicTest, ClearSendsOneAndKeepsZero)
 TEST_F(FbaLogicTest, ASpeedIsSentAgainAndReshapesTheNotchesAtOnce)
 {
     open(26);
-    fba(0).mClear = 0;
     for (int repeat = 0; repeat < 2; ++repeat) {
         logic->clickFbaSpeed(2);
         EXPECT_EQ(sent(), QList<QByteArray>{fbaFrame(0, bytes({0, 2, 0}))}) << repeat;
@@ -102,6 +105,30 @@ TEST_F(FbaLogicTest, ASpeedIsSentAgainAndReshapesTheNotchesAtOnce)
     fba(0).mSpeed = 5;
     for (int v = 0; v < 3; ++v)
         EXPECT_FALSE(logic->getFbaSpeedState(v));
+}
+
+// The clear byte is a request, never state: a suppressor as the start leaves it, as a whole state
+// or a push from the mixer carrying clear 1 leaves it, sends clear 0 with the next switch or
+// speed change. Only the Clear button sends 1.
+TEST_F(FbaLogicTest, NoStartOrMixerStateMakesASwitchOrSpeedClear)
+{
+    auto &d = velkorDataManger();
+    d.mFbaList = {};
+    open(26);
+    logic->clickFbaSwitch();
+    EXPECT_EQ(sent(), QList<QByteArray>{fbaFrame(0, bytes({1, 0, 0}))}) << "as the start leaves it";
+
+    QByteArray state = d.getCurrentSceneData(); // the conference model's 9225 bytes
+    ASSERT_EQ(state.size(), 9225);
+    state.replace(9219, 6, bytes({1, 2, 1, 0, 1, 1})); // suppressors of AUX1 and AUX2, clear 1
+    d.refreshSceneEachData(state);
+    logic->clickFbaSpeed(0);
+    EXPECT_EQ(sent(), QList<QByteArray>{fbaFrame(0, bytes({1, 0, 0}))}) << "after a whole state";
+
+    d.updateSceneDataByModule(33, 0, 0, bytes({0, 1, 1})); // a push of AUX1's block
+    logic->clickFbaSwitch();
+    EXPECT_EQ(sent(), QList<QByteArray>{fbaFrame(0, bytes({1, 1, 0}))}) << "after a push";
+    EXPECT_EQ(fba(1).mClear, 0);
 }
 
 TEST_F(FbaLogicTest, MeterFramesAndPushesRedrawTheCurve)

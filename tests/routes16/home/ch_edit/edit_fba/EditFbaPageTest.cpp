@@ -32,8 +32,7 @@ protected:
 
 TEST_F(FbaPageTest, TapsThroughTheWindowSendTheBlock)
 {
-    open(27, DataMangerVelkor::kConferenceModel);
-    velkorDataManger().mFbaList[1].mClear = 0;
+    open(27, DataMangerVelkor::kConferenceModel); // the suppressor as the start leaves it
     EXPECT_EQ(page->titleBar()->title(), QStringLiteral("AUTO NOTCH"));
     click(page->speedButton(2));
     EXPECT_EQ(sent(), QList<QByteArray>{fbaFrame(1, bytes({0, 2, 0}))});

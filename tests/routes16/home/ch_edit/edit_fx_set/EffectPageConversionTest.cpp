@@ -182,17 +182,46 @@ TEST_P(EffectColumn, StoresShowsAndSendsAtEachPosition)
 TEST_P(EffectColumn, PressWithoutMovementKeepsTheStoredValue)
 {
     const Row &r = GetParam();
+    const Scale &s = *r.scale;
     setModel(r.conference);
     auto logic = r.logic();
     logic->initDataCh(22);
-    logic->column(r.column).field(0) = r.scale->unmoved;
+    logic->column(r.column).field(0) = s.unmoved;
     newFrames();
-    // The slider reports, on release, the position it was built with.
-    const double shown = std::clamp(logic->getSeekBarPro(r.column), 0.0, 1.0);
+    // The position the slider is built at for the stored value, worked out here. Reported back
+    // as the release: pages that send on release re-send the unchanged block; chorus and
+    // flanger send nothing.
+    const double shown = double(s.unmoved - s.offset) / s.step / s.k;
     logic->finishSeekBarPro(r.column, shown);
-    EXPECT_EQ(storedInBlock(r, 0), r.scale->unmoved);
-    // Pages that send on release re-send the unchanged block; chorus and flanger send nothing.
+    EXPECT_EQ(storedInBlock(r, 0), s.unmoved);
     EXPECT_EQ(newFrames().size(), logic->form().sendOnFinish ? 1 : 0);
+    // Reported as a progress report, which converts it: a value on the column's grid stays, where
+    // a truncating conversion without the margin would lower it by one step.
+    if ((s.unmoved - s.offset) % s.step == 0) {
+        logic->setSeekBarPro(r.column, shown);
+        EXPECT_EQ(storedInBlock(r, 0), s.unmoved);
+    }
+}
+
+// A value the mixer sent outside the column's range reads at the range's nearer end, on the
+// text and the thumb, and nothing is sent for it.
+TEST_P(EffectColumn, AValueOutsideTheRangeReadsAtItsNearerEnd)
+{
+    const Row &r = GetParam();
+    const Scale &s = *r.scale;
+    setModel(r.conference);
+    auto logic = r.logic();
+    logic->initDataCh(22);
+    newFrames();
+    logic->column(r.column).field(0) = r.width == 2 ? 65535 : 255;
+    EXPECT_EQ(logic->getSeekBarStr(r.column), QString::fromUtf8(s.text[3]));
+    EXPECT_DOUBLE_EQ(logic->getSeekBarPro(r.column), 1.0);
+    if (s.offset > 0) {
+        logic->column(r.column).field(0) = s.offset - 1;
+        EXPECT_EQ(logic->getSeekBarStr(r.column), QString::fromUtf8(s.text[0]));
+        EXPECT_DOUBLE_EQ(logic->getSeekBarPro(r.column), 0.0);
+    }
+    EXPECT_TRUE(newFrames().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPages, EffectColumn, ::testing::ValuesIn(kRows),

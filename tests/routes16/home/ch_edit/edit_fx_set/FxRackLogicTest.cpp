@@ -81,6 +81,9 @@ TEST_F(FxRack, FlipsSendTheWholeBlockAndKeepChorusAndFlangerApart)
             const QByteArray frame = queuedWrite(4, 24, 0, bus);
             EXPECT_EQ(frame, writeFrame(22, 4, 24, 0, bus, b.getAllData()));
             EXPECT_EQ(payloadOf(frame).size(), 100);
+            // The on switches where the block layout puts them: chorus at 52, flanger at 63.
+            EXPECT_EQ(quint8(payloadOf(frame).at(52)), r.chorusAfter);
+            EXPECT_EQ(quint8(payloadOf(frame).at(63)), r.flangerAfter);
             EXPECT_EQ(leftBarEvents(), before + 1);
             EXPECT_EQ(logic->mSelectIndex, r.flip) << "the flipped effect becomes the selected one";
             EXPECT_EQ(velkorDataManger().mEffectList[std::size_t(1 - bus)].getAllData(), EffectModelVelkor().getAllData());

@@ -151,6 +151,42 @@ TEST_F(FxRackPage, ChangeModeBusSwitchMuteAndVolume)
     EXPECT_EQ(queuedWrite(4, 2, 23, 0), writeFrame(22, 4, 2, 23, 0, QByteArray(1, char(90))));
 }
 
+TEST_F(FxRackPage, TheTopRowFitsItsPageInEitherModeAndLanguage)
+{
+    // The page is as wide as the channel editor gives it at 1280 x 720: beside the summary column
+    // in normal mode, the whole editor width in change mode. A long preset name is cut with an
+    // ellipsis inside its button.
+    velkorDataManger().mEffectList[0].setLibName(QStringLiteral("Long Hall Reverb With Tail"));
+    for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+        TextLookupVelkor::instance().setCurrentLocale(locale);
+        for (const auto &[changeMode, width] : {std::pair{false, 995}, std::pair{true, 1135}}) {
+            auto *page = open<EditFxSetPage, EditFxSetLogic>(22, changeMode);
+            page->setGeometry(0, 0, width, 637);
+            spinEventLoop();
+            const QString where = QStringLiteral("%1, %2").arg(locale, changeMode ? "change mode" : "normal");
+            QWidget *bar = page->busLabel()->parentWidget();
+            QList<QWidget *> shown;
+            for (QWidget *w : bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (w->isVisible())
+                    shown << w;
+            EXPECT_EQ(shown.size(), changeMode ? 8 : 3) << where.toStdString();
+            for (int i = 0; i < shown.size(); ++i) {
+                EXPECT_TRUE(bar->rect().contains(shown[i]->geometry())) << where.toStdString() << ": "
+                                                                        << shown[i]->metaObject()->className();
+                for (int j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                        << where.toStdString() << ": " << shown[i]->metaObject()->className() << " over "
+                        << shown[j]->metaObject()->className();
+            }
+            auto *text = page->presetButton()->findChild<QLabel *>();
+            ASSERT_NE(text, nullptr);
+            EXPECT_TRUE(text->text().endsWith(QChar(0x2026))) << text->text().toStdString();
+            EXPECT_LE(text->fontMetrics().horizontalAdvance(text->text()), text->width()) << where.toStdString();
+        }
+    }
+    TextLookupVelkor::instance().setCurrentLocale(QStringLiteral("en_US"));
+}
+
 TEST_F(FxRackPage, AChannelWithoutEffectsShowsOnlyThePanel)
 {
     auto *page = open<EditFxSetPage, EditFxSetLogic>(5);

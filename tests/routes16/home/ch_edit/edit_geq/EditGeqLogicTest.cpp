@@ -75,7 +75,12 @@ TEST_F(GeqLogicTest, GainTable)
         EXPECT_DOUBLE_EQ(logic->getGeqGain(30), gain / 300.0) << p;
         // The graph's filter follows at once.
         EXPECT_EQ(DefDataVelkor::instance().geqFilter(2)->mParamList[30].mRawGain, gain) << p;
-        EXPECT_EQ(sent(), QList<QByteArray>{geqFrame(2)}) << p;
+        const QList<QByteArray> frames = sent();
+        EXPECT_EQ(frames, QList<QByteArray>{geqFrame(2)}) << p;
+        // Band 31's gain at bytes 1 + 2 x 30, low byte first, of the 63; offset 2 for AUX3.
+        ASSERT_EQ(frames.value(0).size(), 16 + 63);
+        EXPECT_EQ(quint8(frames[0].at(11)), 2);
+        EXPECT_EQ(quint8(frames[0].at(14 + 61)) | (quint8(frames[0].at(14 + 62)) << 8), gain) << p;
     }
     spinEventLoop();
     EXPECT_EQ(leftBarEvents, 5);
@@ -93,7 +98,10 @@ TEST_F(GeqLogicTest, SwitchAndResetKeepWhatTheyShould)
     geq(3).mGainList.fill(220);
     logic->clickGeqeSwitch();
     EXPECT_TRUE(logic->getGeqSwitchState());
-    EXPECT_EQ(sent(), QList<QByteArray>{geqFrame(3)});
+    const QList<QByteArray> on = sent();
+    EXPECT_EQ(on, QList<QByteArray>{geqFrame(3)});
+    EXPECT_EQ(quint8(on.value(0).at(14)), 1) << "the switch at byte 0";
+    EXPECT_EQ(quint8(on.value(0).at(14 + 1)), 220) << "band 1's gain, low byte";
     logic->clickGeqeSwitch();
     EXPECT_FALSE(logic->getGeqSwitchState());
     EXPECT_EQ(sent(), QList<QByteArray>{geqFrame(3)});
@@ -101,7 +109,10 @@ TEST_F(GeqLogicTest, SwitchAndResetKeepWhatTheyShould)
     EXPECT_FALSE(logic->getGeqSwitchState());
     for (int g : geq(3).mGainList)
         EXPECT_EQ(g, 150);
-    EXPECT_EQ(sent(), QList<QByteArray>{geqFrame(3)});
+    QByteArray flat(1, '\0'); // off, then 31 gains of 150 (0 dB)
+    for (int b = 0; b < 31; ++b)
+        flat += bytes({150, 0});
+    EXPECT_EQ(sent(), QList<QByteArray>{sceneFrame(19, 0, 3, flat)});
     spinEventLoop();
     EXPECT_EQ(leftBarEvents, 0);
 }

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 using namespace eq_test;
 
@@ -31,6 +32,41 @@ protected:
     static GeqModelSingle &geq(int k) { return velkorDataManger().mGeqModel.mGeqList[std::size_t(k)]; }
     static QByteArray geqFrame(int k) { return sceneFrame(19, 0, k, geq(k).getAllData()); }
     QScrollBar *bar() const { return page->bandList()->horizontalScrollBar(); }
+
+    // The page as the channel editor gives it room in a window of the given size.
+    void resizeWindow(QSize size)
+    {
+        DesignSizeVelkor::setWindowSize(QSizeF(size));
+        window->resize(qRound(kPageSize.width() * size.width() / 1280.0), qRound(kPageSize.height() * size.height() / 720.0));
+        page->setGeometry(window->rect());
+        spinEventLoop();
+    }
+    // Drags the graph's window one band per step to `start`, drops it and lets the list come to
+    // rest (the snap jumps: its glide is the page's, not what is tested here).
+    void dropWindowAt(int start)
+    {
+        GeqGraphWidgetVlk *g = page->graph();
+        const QPoint from = at(g, g->windowRect().center());
+        const int step = int(g->width() / 30.0) + 2;
+        const int steps = start - g->windowStart();
+        QPoint p = from;
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, from);
+        for (int i = 0; i < std::abs(steps); ++i) {
+            p += QPoint(steps > 0 ? step : -step, 0);
+            QTest::mouseMove(window->windowHandle(), p);
+        }
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, p);
+        QTest::qWait(EditGeqPage::kScrollIdleMs + 30);
+        spinEventLoop();
+    }
+    // The band whose column stands whole at the list's left edge, or -1.
+    int bandAtLeftEdge() const
+    {
+        for (int band = 0; band < EditGeqLogic::kBands; ++band)
+            if (page->gainLabel(band)->parentWidget()->x() == bar()->value())
+                return band;
+        return -1;
+    }
 };
 
 TEST_F(GeqPageTest, WhatEachChannelShows)
@@ -104,6 +140,58 @@ TEST_F(GeqPageTest, ScrollingMovesTheGraphsWindowAndTheGraphMovesTheList)
     QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, inWindow - QPoint(3 * band, 0));
     spinEventLoop();
     EXPECT_FALSE(page->logic()->mIsSelDragging);
+}
+
+// Dropped anywhere, the graph's window and the band list come to rest on the band it was dropped
+// at, also where the window's width makes the band column a fractional number of pixels; and
+// they still agree once the window is resized.
+TEST_F(GeqPageTest, AWindowDroppedInTheGraphRestsThereAtEveryWidth)
+{
+    open(26);
+    page->logic()->setDefer([](int, std::function<void()> call) { call(); });
+    const auto glide = page->logic()->mListScrollTo;
+    page->logic()->mListScrollTo = [glide](double offset, int) { glide(offset, 0); };
+    dropWindowAt(5);
+    ASSERT_EQ(page->logic()->mSelIndex, 5);
+    for (const QSize size : {QSize(1366, 768), QSize(1440, 900)}) {
+        resizeWindow(size);
+        EXPECT_EQ(page->graph()->windowStart(), page->logic()->mSelIndex) << size.width();
+        EXPECT_EQ(bandAtLeftEdge(), page->logic()->mSelIndex) << size.width();
+        // Starts whose offset the list rounds down at one width or the other, and the last.
+        for (int start : {3, 7, 13, 23}) {
+            dropWindowAt(start);
+            EXPECT_EQ(page->logic()->mSelIndex, start) << size.width();
+            EXPECT_EQ(page->graph()->windowStart(), start) << size.width();
+            EXPECT_EQ(bandAtLeftEdge(), start) << size.width();
+        }
+    }
+    resizeWindow(QSize(1280, 720));
+}
+
+TEST_F(GeqPageTest, TheWheelOverTheBandListMovesItByWholeBands)
+{
+    open(26);
+    const double w = EditGeqLogic::bandColumnWidth();
+    auto turn = [&](int eighths) {
+        QWidget *viewport = page->bandList()->viewport();
+        const QPointF at = QRectF(viewport->rect()).center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        spinEventLoop();
+    };
+    // Two notches towards the person: two bands on. Half a notch moves nothing until the next half.
+    turn(-240);
+    EXPECT_EQ(bar()->value(), qRound(2 * w));
+    turn(60);
+    EXPECT_EQ(bar()->value(), qRound(2 * w));
+    turn(60);
+    EXPECT_EQ(bar()->value(), qRound(w));
+    // Back past the first band the list stays at the first.
+    turn(360);
+    EXPECT_EQ(bar()->value(), 0);
+    EXPECT_EQ(page->logic()->mSelIndex, 0);
+    EXPECT_EQ(page->graph()->windowStart(), 0);
 }
 
 TEST_F(GeqPageTest, MainButtons)

@@ -261,6 +261,7 @@ TEST_F(InPatchLogic, ModuleAppliesToInputsOnly)
 
 TEST_F(InPatchLogic, RedrawsOnPushesMetersAndChannelSwitch)
 {
+    const int idle = eventBusVelkor().listenerCount();
     auto *logic = boundLogic<EditInPatchLogic>(0);
     QSignalSpy redraws(logic, &BaseLogicVelkor::updated);
     eventBusVelkor().emitNew<SceneDataEvent>();
@@ -276,9 +277,8 @@ TEST_F(InPatchLogic, RedrawsOnPushesMetersAndChannelSwitch)
     spinEventLoop();
     EXPECT_EQ(redraws.count(), 3);
 
-    // Closed with its page: both of its subscriptions end.
-    const int before = eventBusVelkor().listenerCount();
+    // Closed with its page: every subscription it took ends.
     LogicRegistryVelkor::instance().remove<EditInPatchLogic>();
     spinEventLoop();
-    EXPECT_EQ(eventBusVelkor().listenerCount(), before - 2);
+    EXPECT_EQ(eventBusVelkor().listenerCount(), idle);
 }

@@ -88,6 +88,12 @@ TEST_F(LabelLogic, EveryCommandWritesSendsItsBlockAndCopiesAsTheLinkSays)
             EXPECT_EQ(writes[0].srcIndex, cmd.srcIsCh ? c.ch : 0);
             EXPECT_EQ(writes[0].offset, cmd.offset(c.ch));
             EXPECT_EQ(writes[0].payload, cmd.payload(c.ch));
+            if (cmd.module == 10 || cmd.module == 12) {
+                // The channel's byte in the group block: CH1 at 1, STIN1 at 17, MAIN at 28.
+                const int at = c.ch == 0 ? 1 : c.ch == 16 ? 17 : 28;
+                EXPECT_EQ(wireValue(writes[0].payload, at), cmd.value(c.ch));
+                EXPECT_EQ(writes[0].payload.size(), cmd.module == 10 ? 31 : 32);
+            }
             const bool follows = c.stereo || (c.linked && cmd.copiedOnLinkedPair);
             if (follows)
                 EXPECT_EQ(cmd.value(c.partner), cmd.value(c.ch));
@@ -141,8 +147,16 @@ TEST_F(LabelLogic, LinkBalanceAndFaderConversions)
     }
     struct Pan { double p; int b; const char *left, *right; };
     for (const Pan &pn : {Pan{0, 0, "100", "0"}, {0.5, 50, "50", "50"}, {1, 100, "0", "100"}}) {
+        markQueue();
         logic->setSoundValue(pn.p);
         EXPECT_EQ(d.mBalanceModel.getBalanceState(2), pn.b);
+        // The balance byte of CH3 goes as module 3 with the channel as source index.
+        const QList<Write> writes = changedWrites();
+        ASSERT_EQ(writes.size(), 1) << pn.p;
+        EXPECT_EQ(writes[0].module, 3);
+        EXPECT_EQ(writes[0].srcIndex, 2);
+        EXPECT_EQ(writes[0].offset, 0);
+        EXPECT_EQ(writes[0].payload, QByteArray(1, char(pn.b))) << pn.p;
         EXPECT_EQ(logic->getSoundStr(true), QString::fromLatin1(pn.left));
         EXPECT_EQ(logic->getSoundStr(false), QString::fromLatin1(pn.right));
     }
@@ -225,6 +239,18 @@ TEST_F(LabelLogic, NameThroughTheDialog)
     ASSERT_EQ(writes.size(), 1);
     EXPECT_EQ(writes[0].payload.size(), 36);
     EXPECT_EQ(HexUtils16::utf82String(d.mLabelList[0]).value_or(QString()), QString(12, QChar(0x9F13)));
+
+    // Another channel's name: its id is the frame's source index, which names the label.
+    logic = bind<EditLabelLogic>(5);
+    markQueue();
+    logic->setCustomizeChName(QStringLiteral("Snare"));
+    writes = changedWrites();
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_EQ(writes[0].module, 4);
+    EXPECT_EQ(writes[0].srcIndex, 5);
+    EXPECT_EQ(writes[0].offset, 0);
+    EXPECT_EQ(writes[0].payload, QByteArray("Snare") + QByteArray(31, '\0'));
+    EXPECT_EQ(d.mLabelList[0].left(3), QByteArray("\xE9\xBC\x93")) << "CH1's name stays";
 
     // The name button may be cut after any character.
     EXPECT_EQ(EditLabelLogic::breakableText(QStringLiteral("ab")), QStringLiteral("a\u200Bb"));

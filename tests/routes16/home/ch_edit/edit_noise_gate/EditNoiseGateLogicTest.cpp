@@ -41,21 +41,22 @@ TEST_F(GateLogic, EveryRowStoresShowsSendsAndCopiesToThePartner)
         std::function<void(EditNoiseGateLogic *, double)> set;
         std::function<int(int)> stored;
         std::function<QString(EditNoiseGateLogic *)> text;
+        int at, width; // the field's place in the 11-byte block
         int values[4];
         const char *texts[4];
         bool leftBar;
     };
     const Row rows[] = {
         {"thresh", &EditNoiseGateLogic::setThresholdPro, [](int ch) { return gate(ch).mThreshold; },
-         &EditNoiseGateLogic::getThresholdProStr, {0, 40, 79, 80}, {"-100dBu", "-60dBu", "-21dBu", "-20dBu"}, true},
+         &EditNoiseGateLogic::getThresholdProStr, 6, 1, {0, 40, 79, 80}, {"-100dBu", "-60dBu", "-21dBu", "-20dBu"}, true},
         {"attack", &EditNoiseGateLogic::setStartPro, [](int ch) { return gate(ch).mAttack; },
-         &EditNoiseGateLogic::getStartProStr, {3, 51, 99, 100}, {"3ms", "51ms", "99ms", "100ms"}, false},
-        {"hold", &EditNoiseGateLogic::setKeepPro, [](int ch) { return gate(ch).mHold; }, &EditNoiseGateLogic::getKeepProStr,
+         &EditNoiseGateLogic::getStartProStr, 7, 2, {3, 51, 99, 100}, {"3ms", "51ms", "99ms", "100ms"}, false},
+        {"hold", &EditNoiseGateLogic::setKeepPro, [](int ch) { return gate(ch).mHold; }, &EditNoiseGateLogic::getKeepProStr, 4, 2,
          {0, 1000, 1980, 2000}, {"0ms", "1000ms", "1980ms", "2000ms"}, false},
         {"release", &EditNoiseGateLogic::setReleasePro, [](int ch) { return gate(ch).mRelease; },
-         &EditNoiseGateLogic::getReleaseProStr, {0, 2, 4, 5}, {"2X", "6X", "16X", "32X"}, false},
+         &EditNoiseGateLogic::getReleaseProStr, 9, 1, {0, 2, 4, 5}, {"2X", "6X", "16X", "32X"}, false},
         {"range", &EditNoiseGateLogic::setRangePro, [](int ch) { return gate(ch).mRange; },
-         &EditNoiseGateLogic::getRangeProStr, {0, 36, 72, 73}, {"-∞", "-37dB", "-1dB", "0dB"}, false},
+         &EditNoiseGateLogic::getRangeProStr, 10, 1, {0, 36, 72, 73}, {"-∞", "-37dB", "-1dB", "0dB"}, false},
     };
     const double positions[] = {0, 0.5, 0.99, 1};
     struct Channel
@@ -79,6 +80,9 @@ TEST_F(GateLogic, EveryRowStoresShowsSendsAndCopiesToThePartner)
                 EXPECT_EQ(r.stored(c.ch), r.values[k]);
                 EXPECT_EQ(r.text(logic), QString::fromUtf8(r.texts[k]));
                 expectOneBlockWrite(c.ch);
+                const QByteArray sent = changedWrites().value(0).payload;
+                EXPECT_EQ(wireValue(sent, r.at, r.width), r.values[k]) << "the field's bytes in the frame";
+                EXPECT_EQ(wireValue(sent, 3), marker % 200) << "the key index, untouched, at byte 3";
                 EXPECT_EQ(gate(c.partner).getAllData() == gate(c.ch).getAllData(), c.copied);
                 EXPECT_EQ(leftBarEvents, r.leftBar ? 1 : 0);
             }

@@ -199,5 +199,6 @@ TEST_F(AutoMixerLogic, RedrawsOnSceneAndLevelEventsUntilClosed)
 
     const int listeners = eventBusVelkor().listenerCount();
     LogicRegistryVelkor::instance().remove<AutoMixer16Logic>();
-    EXPECT_EQ(eventBusVelkor().listenerCount(), listeners - 1);
+    // Its own subscription and the one every controller holds for mixer-state data.
+    EXPECT_EQ(eventBusVelkor().listenerCount(), listeners - 2);
 }

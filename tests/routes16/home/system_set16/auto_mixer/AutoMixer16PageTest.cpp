@@ -19,7 +19,9 @@
 #include "widgets/ImageButtonVelkor.h"
 #include "widgets/SeekBarVlk.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QLabel>
 #include <memory>
 
@@ -131,6 +133,28 @@ TEST_F(AutoMixerPage, ShowsTheBlockAndRendersForAGlance)
     EXPECT_LT(meterPixel(4, 0.1).red(), 60);
     EXPECT_GT(meterPixel(4, 0.9).red(), 120);
     EXPECT_TRUE(nothingSent());
+}
+
+// A meter frame repaints the meters on screen: what the window shows (its backing store) changes,
+// not only what a fresh render would draw.
+TEST_F(AutoMixerPage, ALevelFrameRepaintsTheMetersOnScreen)
+{
+    open();
+    QWidget *window = page->window();
+    const auto shown = [&](double yFraction) {
+        AutoMixerMeterPairVelkor *m = page->column(0).meters;
+        const QRectF r = m->topMeterRect();
+        const QPoint at = m->mapTo(window, QPointF(r.center().x(), r.top() + r.height() * yFraction).toPoint());
+        QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+        return screen->grabWindow(window->winId()).toImage().pixelColor(at);
+    };
+    ASSERT_GT(shown(0.9).red(), 120) << "IN1's upper meter is empty before any frame";
+    velkorDataManger().mLevelModel.mAutoMixerLevelList[0] = 0; // full attenuation
+    spinEventLoop();
+    ASSERT_GT(shown(0.9).red(), 120) << "nothing repaints it before the frame's event";
+    eventBusVelkor().sendEmit(std::make_shared<const LevelModelVelkor>());
+    spinEventLoop();
+    EXPECT_LT(shown(0.9).red(), 60) << "the frame lights it on screen";
 }
 
 TEST_F(AutoMixerPage, TapsAndDragsWriteTheBlock)

@@ -110,7 +110,9 @@ TEST_F(DcaGroupPage, RedrawsOnSceneDataWhileShownAndCloseReturnsToTheGrid)
     EXPECT_TRUE(ids.contains(DcaGroup16Logic::updateBottomBar));
     EXPECT_TRUE(page->grid()->cells().at(11)->params().isSelect);
 
-    EXPECT_FALSE(page->onBackRequest());
+    // Back and the close button each take the frame back to the grid (page 0).
+    page->onBackRequest();
+    EXPECT_EQ(switched, (QList<int>{0}));
     tap(page->titleBar()->closeButton());
     EXPECT_EQ(switched, (QList<int>{0, 0}));
 

@@ -152,7 +152,8 @@ TEST_F(InputConfigLogicTest, RedrawsTopAndBottomOnSceneDataWhileReadyOnly)
     const int listeners = eventBusVelkor().listenerCount();
     LogicRegistryVelkor::instance().remove<InputConfig16Logic>();
     spinEventLoop();
-    EXPECT_EQ(eventBusVelkor().listenerCount(), listeners - 1);
+    // Its own subscription and the one every controller holds for mixer-state data.
+    EXPECT_EQ(eventBusVelkor().listenerCount(), listeners - 2);
 }
 
 } // namespace

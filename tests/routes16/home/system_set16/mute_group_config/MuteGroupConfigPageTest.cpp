@@ -119,5 +119,6 @@ TEST_F(MuteGroupPage, RedrawsOnSceneDataAndStopsListeningWhenLeft)
     const int listeners = eventBusVelkor().listenerCount();
     page.reset();
     spinEventLoop();
-    EXPECT_EQ(eventBusVelkor().listenerCount(), listeners - 1);
+    // Its own subscription and the one every controller holds for mixer-state data.
+    EXPECT_EQ(eventBusVelkor().listenerCount(), listeners - 2);
 }
