@@ -35,12 +35,15 @@ inline QByteArray meterFrame(int phase)
 }
 
 // The link without a socket: frames are parsed and queued, nothing is written. With the system
-// block the model byte is known and meter frames are parsed from then on.
+// block the model byte is known and meter frames are parsed from then on. The start-up reads never
+// finish here, so their time-out is put off for as long as a run under a profiler takes.
 inline void openQuietLink(bool withSystemBlock = true)
 {
     LogUtils16::setEnabled(false);
     auto &link = SocketVelkorManger::instance();
     link.setSendIntervalMs(3600 * 1000);
+    constexpr int kDay = 24 * 3600 * 1000;
+    link.setTimeouts(kDay, kDay, kDay);
     link.beginLinkOn(nullptr);
     if (withSystemBlock)
         link.onData16(frame(22, 0xA0, 5, 255, QByteArray(191, '\0')));
@@ -49,8 +52,10 @@ inline void openQuietLink(bool withSystemBlock = true)
 inline void closeQuietLink() { SocketVelkorManger::instance().closeVlkSocket(QString(), false); }
 
 // One meter frame on the UI thread as the socket hands it over: parsed, its event delivered,
-// the controllers' deferred redraws run and the repaints they asked for painted.
-inline void deliverMeterFrame(const QByteArray &meters)
+// the controllers' deferred redraws run and the repaints they asked for painted. Out of line, so
+// that a profiler can take a frame's cost on its own:
+//   valgrind --tool=callgrind --toggle-collect='bench_frames::deliverMeterFrame*' ...
+[[gnu::noinline]] inline void deliverMeterFrame(const QByteArray &meters)
 {
     SocketVelkorManger::instance().onData16(meters);
     QCoreApplication::sendPostedEvents(); // event delivery, controllers, deferred updates

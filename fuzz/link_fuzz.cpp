@@ -51,7 +51,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qInstallMessageHandler(quiet);
     LogUtils16::setEnabled(false);
     link().setSendIntervalMs(24 * 3600 * 1000);
-    link().setSupervisionIntervalMs(24 * 3600 * 1000);
     link().setRefusalInfoDelayMs(0);
     link().setClock([] { return qint64(0); });
     return 0;

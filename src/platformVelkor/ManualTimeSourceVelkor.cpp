@@ -56,6 +56,7 @@ void ManualTimeSourceVelkor::advance(qint64 ms)
             next->second.due = mNow + next->second.interval;
         else
             mTimers.erase(next);
+        ++mFired;
         fn();
     }
     mNow = end;

@@ -15,8 +15,10 @@ public:
     bool isActive(TimerId id) const override;
 
     void advance(qint64 ms);
-    qint64 now() const { return mNow; }
+    qint64 now() const override { return mNow; }
     int pendingCount() const;
+    // How many times a timer has fired: the wake-ups the timers cost.
+    int firedCount() const { return mFired; }
 
 private:
     struct Timer
@@ -33,6 +35,7 @@ private:
     std::map<TimerId, Timer> mTimers;
     qint64 mNow = 0;
     TimerId mNextId = 1;
+    int mFired = 0;
 };
 
 // Makes a manual clock the current time source for one scope.

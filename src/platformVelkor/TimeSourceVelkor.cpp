@@ -1,5 +1,6 @@
 #include "platformVelkor/TimeSourceVelkor.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 #include <QTimer>
@@ -58,4 +59,14 @@ bool QtTimeSourceVelkor::isActive(TimerId id) const
 {
     const QPointer<QTimer> timer = qtTimers().value(id);
     return timer && timer->isActive();
+}
+
+qint64 QtTimeSourceVelkor::now() const
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.elapsed();
 }

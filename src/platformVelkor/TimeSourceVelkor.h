@@ -19,6 +19,8 @@ public:
     // Stopping an unknown, finished or already stopped timer does nothing.
     virtual void stop(TimerId id) = 0;
     virtual bool isActive(TimerId id) const = 0;
+    // Milliseconds on the clock the timers run by (monotonic; the start is arbitrary).
+    virtual qint64 now() const = 0;
 
     TimerId singleShot(int ms, QObject *context, std::function<void()> fn)
     {
@@ -38,4 +40,5 @@ public:
     TimerId start(int ms, QObject *context, std::function<void()> fn, bool repeat = false) override;
     void stop(TimerId id) override;
     bool isActive(TimerId id) const override;
+    qint64 now() const override;
 };

@@ -292,13 +292,17 @@ QString DataMangerVelkor::getChFixedTitleStr(int ch)
 
 QStringList DataMangerVelkor::INPUT_PATCH_TITLES()
 {
-    QStringList titles;
-    for (int i = 1; i <= 16; ++i)
-        titles << QStringLiteral("IN%1").arg(i);
-    for (int i = 1; i <= 8; ++i)
-        titles << QStringLiteral("USB %1").arg(i);
-    titles << QStringLiteral("PB L") << QStringLiteral("PB R") << QStringLiteral("BT L")
-           << QStringLiteral("BT R") << QStringLiteral("None");
+    // Built once: the editor's summary column reads it on every meter frame.
+    static const QStringList titles = [] {
+        QStringList list;
+        for (int i = 1; i <= 16; ++i)
+            list << QStringLiteral("IN%1").arg(i);
+        for (int i = 1; i <= 8; ++i)
+            list << QStringLiteral("USB %1").arg(i);
+        list << QStringLiteral("PB L") << QStringLiteral("PB R") << QStringLiteral("BT L") << QStringLiteral("BT R")
+             << QStringLiteral("None");
+        return list;
+    }();
     return titles;
 }
 

@@ -30,6 +30,7 @@
 #include "modelsVelkor/effect/meeting/EffectMeetingModel.h"
 #include "modelsVelkor/EqModelSingle.h"
 #include "velkorManger/MessagePack.h"
+#include "velkorManger/NoReplyCountVelkor.h"
 
 class ByteReaderVelkor;
 class ByteWriterVelkor;
@@ -77,7 +78,7 @@ public:
     int mEditChId = -1;
     int mSelectChId = -1;
     // Link watchdog ticks since a frame was last received.
-    int mNoReplyCount = 0;
+    NoReplyCountVelkor mNoReplyCount;
     bool mIsChEditShow = false;
     // True while the system counts itself connected.
     bool mIsConnect = false;

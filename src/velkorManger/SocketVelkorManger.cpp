@@ -14,7 +14,9 @@
 #include <QHostAddress>
 #include <QStringList>
 #include <QTcpSocket>
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <exception>
 
 namespace {
@@ -143,8 +145,12 @@ SocketVelkorManger::SocketVelkorManger(QObject *parent) : QObject(parent)
     mMessagePackTimer.setTimerType(Qt::PreciseTimer);
     mMessagePackTimer.setInterval(kSendIntervalMs);
     connect(&mMessagePackTimer, &QTimer::timeout, this, &SocketVelkorManger::checkMessageAndSend);
-    mDeadlineTimer.setInterval(kSupervisionIntervalMs);
-    connect(&mDeadlineTimer, &QTimer::timeout, this, &SocketVelkorManger::checkDeadlines);
+    mDeadlineTimer.setSingleShot(true);
+    mDeadlineTimer.setTimerType(Qt::PreciseTimer);
+    connect(&mDeadlineTimer, &QTimer::timeout, this, [this] {
+        checkDeadlines();
+        _armDeadlineTimer();
+    });
 }
 
 qint64 SocketVelkorManger::_now() const
@@ -154,13 +160,14 @@ qint64 SocketVelkorManger::_now() const
 
 void SocketVelkorManger::setClock(std::function<qint64()> nowMs) { mNow = std::move(nowMs); }
 void SocketVelkorManger::setSendIntervalMs(int ms) { mMessagePackTimer.setInterval(ms); }
-void SocketVelkorManger::setSupervisionIntervalMs(int ms) { mDeadlineTimer.setInterval(ms); }
 
 void SocketVelkorManger::setTimeouts(int connectMs, int startupMs, int answerMs)
 {
     mConnectTimeoutMs = connectMs;
     mStartupTimeoutMs = startupMs;
     mAnswerTimeoutMs = answerMs;
+    mDeadlineTimer.stop();
+    _armDeadlineTimer();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -185,7 +192,7 @@ SocketVelkorManger::ConnectResult SocketVelkorManger::connectSocketByDevice(cons
     const quint64 generation = ++mGeneration;
     mLinkState = LinkState::Connecting;
     mConnectStartedAt = _now();
-    mDeadlineTimer.start();
+    _armDeadlineTimer();
 
     auto *socket = new QTcpSocket(this);
     mSocket = socket;
@@ -231,7 +238,6 @@ void SocketVelkorManger::beginLinkOn(QIODevice *device)
         closeVlkSocket(QString(), false);
     ++mGeneration;
     mConnectStartedAt = _now();
-    mDeadlineTimer.start();
     _beginLink(device);
 }
 
@@ -244,6 +250,7 @@ void SocketVelkorManger::_beginLink(QIODevice *device)
     mStartupDone = false;
     _receiveResetData();
     _startVlkMsgTimer();
+    _armDeadlineTimer();
     LogUtils16::console(QStringLiteral("-----连接开始--") + nowText());
     velkorDataManger().mMessagePack.getSystemModeVlklData();
 }
@@ -292,6 +299,36 @@ void SocketVelkorManger::_onPeerClosed()
     // The mixer hung up or reset the connection: nothing sent from now on would arrive.
     LogUtils16::e(QStringLiteral("the mixer closed the connection"));
     closeVlkSocket(trVelkor(mStartupDone ? QStringLiteral("disconnectStr") : QStringLiteral("connectFailedStr")), false);
+}
+
+std::optional<qint64> SocketVelkorManger::_nextDeadline() const
+{
+    if (mLinkState == LinkState::Connecting)
+        return mConnectStartedAt + mConnectTimeoutMs;
+    if (mLinkState != LinkState::Linked)
+        return std::nullopt;
+    std::optional<qint64> due;
+    if (!mStartupDone)
+        due = mConnectStartedAt + mStartupTimeoutMs;
+    if (mHeadInFlight)
+        due = std::min(due.value_or(mHeadWrittenAt + mAnswerTimeoutMs), mHeadWrittenAt + mAnswerTimeoutMs);
+    return due;
+}
+
+void SocketVelkorManger::_armDeadlineTimer()
+{
+    // No polling: the timer wakes at the earliest deadline, and only while one applies. A
+    // deadline that moves later (the next frame written) leaves it set: it wakes early once and
+    // sets itself again.
+    const std::optional<qint64> due = _nextDeadline();
+    if (!due) {
+        mDeadlineTimer.stop();
+        return;
+    }
+    if (mDeadlineTimer.isActive() && mDeadlineArmedFor <= *due)
+        return;
+    mDeadlineArmedFor = *due;
+    mDeadlineTimer.start(int(std::clamp<qint64>(*due - _now(), 0, std::numeric_limits<int>::max())));
 }
 
 void SocketVelkorManger::checkDeadlines()
@@ -397,6 +434,7 @@ void SocketVelkorManger::checkMessageAndSend()
     mIsCanSend = false;
     mHeadInFlight = true;
     mHeadWrittenAt = _now();
+    _armDeadlineTimer();
 }
 
 void SocketVelkorManger::checkHeadListIsRemove(int frameType, int dataType, int module, int srcType, int srcIndex,
@@ -431,6 +469,7 @@ void SocketVelkorManger::msgVlkPackRemoveHead()
     velkorDataManger().mNoReplyCount = 0;
     if (mMessagePackList.isEmpty())
         _stopMessagePackTimer();
+    _armDeadlineTimer();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -556,6 +595,7 @@ void SocketVelkorManger::_getVlkData(const VlkFrameVelkor &f)
         if (whole) {
             LogUtils16::console(QStringLiteral("-----连接完成--") + nowText());
             mStartupDone = true;
+            _armDeadlineTimer();
             eventBusVelkor().emitNew<TcpStateEvent>(true, trVelkor(QStringLiteral("successStr")));
         }
         break;

@@ -30,7 +30,6 @@ public:
     static constexpr int kConnectTimeoutMs = 5000;
     static constexpr int kStartupTimeoutMs = 10000;
     static constexpr int kAnswerTimeoutMs = 6000;
-    static constexpr int kSupervisionIntervalMs = 100;
     static constexpr int kRefusalInfoDelayMs = 300;
     static constexpr int kMessageDurationMs = 2000;
 
@@ -56,7 +55,8 @@ public:
 
     // Receive entry point: one chunk of the byte stream.
     void onData16(const QByteArray &chunk);
-    // Connect, start-up and answer time-outs; run by a supervision timer, callable by tests.
+    // Connect, start-up and answer time-outs; run by a timer set to the earliest of them,
+    // callable by tests.
     void checkDeadlines();
 
     LinkState linkState() const { return mLinkState; }
@@ -68,10 +68,11 @@ public:
     int packageCount() const { return mPackageCount; }
     bool isStartupDone() const { return mStartupDone; }
     bool isSendTimerActive() const { return mMessagePackTimer.isActive(); }
+    // Milliseconds until the deadline timer fires, -1 while none is due.
+    int deadlineTimerRemainingMs() const { return mDeadlineTimer.remainingTime(); }
 
     // Injection points for tests, fuzzing and benchmarks.
     void setSendIntervalMs(int ms);
-    void setSupervisionIntervalMs(int ms);
     void setTimeouts(int connectMs, int startupMs, int answerMs);
     void setRefusalInfoDelayMs(int ms) { mRefusalInfoDelayMs = ms; }
     // Milliseconds on a monotonic clock; nullptr restores the real one.
@@ -91,6 +92,9 @@ private:
     void _startVlkMsgTimer();
     void _stopMessagePackTimer();
     void _armSendTimer();
+    // Sets the deadline timer to the earliest deadline that applies now, or stops it.
+    void _armDeadlineTimer();
+    std::optional<qint64> _nextDeadline() const;
     void _receiveResetData();
     void _pareSocketData(const VlkFrameVelkor &frame);
     bool _hasWaitingWriteTo(const VlkFrameVelkor &f) const;
@@ -123,6 +127,7 @@ private:
     qint64 mConnectStartedAt = 0;
     qint64 mHeadWrittenAt = 0;
     QTimer mDeadlineTimer;
+    qint64 mDeadlineArmedFor = 0; // the deadline the running timer is set to
     int mConnectTimeoutMs = kConnectTimeoutMs;
     int mStartupTimeoutMs = kStartupTimeoutMs;
     int mAnswerTimeoutMs = kAnswerTimeoutMs;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 namespace {
@@ -45,6 +46,12 @@ struct BarSprites
     QImage empty;
     QImage full;
     QImage cap;
+    // Rows at each end whose rounded corners let what lies under them show: between them both
+    // pictures are opaque (all rows of a square bar).
+    int ends = 0;
+    // The fill's top rows with the rounded corners laid over them, by the fill's top: made when
+    // first asked for.
+    QHash<int, QImage> capped;
 };
 
 // Bars come in a handful of sizes; a window resize makes new ones, so the cache starts over
@@ -63,6 +70,53 @@ QImage blankImage(int w, int h, qreal dpr)
     img.setDevicePixelRatio(dpr);
     img.fill(Qt::transparent);
     return img;
+}
+
+// The cached pictures of a bar, made on first use.
+BarSprites &barSprites(const SpriteKey &key)
+{
+    auto &cache = spriteCache();
+    auto it = cache.find(key);
+    if (it != cache.end())
+        return *it;
+    if (cache.size() >= kMaxSprites)
+        cache.clear();
+    const int w = key.width, h = key.height;
+    const qreal dpr = key.dpr;
+    const QSizeF logical(w / dpr, h / dpr);
+    const QColor background = QColor::fromRgba(key.background);
+    BarSprites s{blankImage(w, h, dpr), blankImage(w, h, dpr), QImage()};
+    for (auto [img, value] : {std::pair{&s.empty, 0.0}, std::pair{&s.full, 1.0}}) {
+        QPainter ip(img);
+        SplitLevelSeekBarVelkor(value, QColor::fromRgba(key.color), background, QColor::fromRgba(key.line),
+                                key.lineWidth, key.lineY, key.radius)
+            .paintShapes(ip, logical);
+    }
+    const int capRows = int(std::ceil(key.radius * dpr));
+    if (capRows > 0 && capRows * 2 <= h) {
+        s.cap = blankImage(w, capRows, dpr);
+        s.cap.fill(background);
+        QPainter ip(&s.cap);
+        ip.setRenderHint(QPainter::Antialiasing);
+        ip.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        ip.setPen(Qt::NoPen);
+        ip.setBrush(Qt::black);
+        ip.drawRoundedRect(QRectF(QPointF(0, 0), logical), key.radius, key.radius);
+    }
+    const auto opaqueRow = [w](const QImage &img, int y) {
+        const auto *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        return std::all_of(row, row + w, [](QRgb px) { return qAlpha(px) == 255; });
+    };
+    const auto opaqueBetween = [&](int a, int b) {
+        for (int y = a; y < b; ++y)
+            if (!opaqueRow(s.empty, y) || !opaqueRow(s.full, y))
+                return false;
+        return true;
+    };
+    // The ends: as many rows as it takes, at both ends alike, for the rows between to be opaque.
+    while (2 * s.ends < h && !opaqueBetween(s.ends, h - s.ends))
+        ++s.ends;
+    return *cache.insert(key, s);
 }
 
 } // namespace
@@ -119,32 +173,8 @@ void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size, const QRect
         return;
     }
     const QSizeF logical(w / dpr, h / dpr);
-    const SpriteKey key{w, h, dpr, mColor.rgba(), mBgColor.rgba(), mLineColor.rgba(), mLineWidth, mLineY, mRadius};
-    auto &cache = spriteCache();
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-        if (cache.size() >= kMaxSprites)
-            cache.clear();
-        BarSprites s{blankImage(w, h, dpr), blankImage(w, h, dpr), QImage()};
-        for (auto [img, value] : {std::pair{&s.empty, 0.0}, std::pair{&s.full, 1.0}}) {
-            QPainter ip(img);
-            SplitLevelSeekBarVelkor(value, mColor, mBgColor, mLineColor, mLineWidth, mLineY, mRadius)
-                .paintShapes(ip, logical);
-        }
-        const int capRows = int(std::ceil(mRadius * dpr));
-        if (capRows > 0 && capRows * 2 <= h) {
-            s.cap = blankImage(w, capRows, dpr);
-            s.cap.fill(mBgColor);
-            QPainter ip(&s.cap);
-            ip.setRenderHint(QPainter::Antialiasing);
-            ip.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-            ip.setPen(Qt::NoPen);
-            ip.setBrush(Qt::black);
-            ip.drawRoundedRect(QRectF(QPointF(0, 0), logical), mRadius, mRadius);
-        }
-        it = cache.insert(key, s);
-    }
-    const BarSprites &s = *it;
+    const BarSprites &s =
+        barSprites({w, h, dpr, mColor.rgba(), mBgColor.rgba(), mLineColor.rgba(), mLineWidth, mLineY, mRadius});
     const int fill = int(std::lround(std::clamp(mValue, 0.0, 1.0) * h));
     const int top = h - fill;
     // On whole device pixels: Qt rounds a blit at a fractional place one way when it fills the
@@ -183,6 +213,61 @@ void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size, const QRect
     if (!s.cap.isNull() && fill > 0 && top > 0)
         blit(s.cap, top, 0, capRows);
     p.restore();
+}
+
+bool SplitLevelSeekBarVelkor::copyRows(QImage &image, const QPoint &at, const QSizeF &size, int firstRow,
+                                       int endRow) const
+{
+    const qreal dpr = image.devicePixelRatio();
+    const int w = int(std::lround(size.width() * dpr));
+    const int h = int(std::lround(size.height() * dpr));
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096 || image.depth() != 32)
+        return false;
+    BarSprites &s =
+        barSprites({w, h, dpr, mColor.rgba(), mBgColor.rgba(), mLineColor.rgba(), mLineWidth, mLineY, mRadius});
+    // The rows paint() draws: the empty bar above the fill's top, the full bar from it down, and
+    // the fill's rounded corners over its top rows.
+    const int fill = int(std::lround(std::clamp(mValue, 0.0, 1.0) * h));
+    const int top = h - fill;
+    const int capRows = s.cap.height();
+    const bool capped = !s.cap.isNull() && fill > 0 && top > 0;
+    const int left = std::max(0, -at.x());
+    const int right = std::min(w, image.width() - at.x());
+    const int first = std::max({0, firstRow, -at.y()});
+    const int end = std::min({h, endRow, image.height() - at.y()});
+    // Rows that blend with what lies under them, and a fill drawn as a shape, are to be painted.
+    if (2 * s.ends >= h || (capped && (fill < 2 * capRows || top < capRows)))
+        return false;
+    if (right <= left || end <= first)
+        return true;
+    if (first < s.ends || end > h - s.ends)
+        return false;
+    const uchar *cap = nullptr;
+    if (capped && first < top + capRows && end > top) {
+        QImage &rows = s.capped[top];
+        if (rows.isNull()) {
+            rows = s.full.copy(0, top, w, capRows);
+            QPainter p(&rows);
+            p.drawImage(QPointF(0, 0), s.cap);
+        }
+        cap = rows.constBits();
+    }
+    const qsizetype toStride = image.bytesPerLine();
+    const qsizetype fromStride = s.empty.bytesPerLine(); // the pictures have one width and format
+    uchar *to = image.bits() + (at.y() + first) * toStride + (at.x() + left) * 4;
+    const uchar *empty = s.empty.constBits() + first * fromStride + left * 4;
+    const uchar *full = s.full.constBits() + first * fromStride + left * 4;
+    const size_t bytes = size_t(right - left) * 4;
+    for (int row = first; row < end; ++row) {
+        const uchar *from = row < top ? empty : full;
+        if (cap && row >= top && row < top + capRows)
+            from = cap + (row - top) * fromStride + left * 4;
+        std::memcpy(to, from, bytes);
+        to += toStride;
+        empty += fromStride;
+        full += fromStride;
+    }
+    return true;
 }
 
 int SplitLevelSeekBarVelkor::cachedSprites() { return int(spriteCache().size()); }

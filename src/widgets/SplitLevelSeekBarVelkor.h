@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSizeF>
 
+class QImage;
 class QPainter;
 
 // Painter of the channel meters: a vertical bar filling from the bottom with fixed colour zones
@@ -33,6 +34,11 @@ public:
     // `within` (the bar's own coordinates) limits the blit to the rows a repaint asked for;
     // empty for the whole bar.
     void paint(QPainter &p, const QSizeF &size, const QRectF &within = {}) const;
+    // Writes device rows [firstRow, endRow) of the bar into `image` (its own pixel ratio), the
+    // bar's top left at `at`, as paint() leaves them over anything: only rows that do not blend
+    // with what lies under them (all but the rounded ends of a bar with round corners) and not a
+    // fill too low for its corners; false otherwise, and the rows are to be painted.
+    bool copyRows(QImage &image, const QPoint &at, const QSizeF &size, int firstRow, int endRow) const;
     // The bar drawn as shapes: the cached images are made with it, and a painter that scales or
     // rotates draws with it.
     void paintShapes(QPainter &p, const QSizeF &size) const;

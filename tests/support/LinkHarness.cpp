@@ -17,7 +17,6 @@ void resetLink()
     link.closeVlkSocket(QString(), false);
     link.setClock(nullptr);
     link.setSendIntervalMs(SocketVelkorManger::kSendIntervalMs);
-    link.setSupervisionIntervalMs(SocketVelkorManger::kSupervisionIntervalMs);
     link.setTimeouts(SocketVelkorManger::kConnectTimeoutMs, SocketVelkorManger::kStartupTimeoutMs,
                      SocketVelkorManger::kAnswerTimeoutMs);
     link.setRefusalInfoDelayMs(0);

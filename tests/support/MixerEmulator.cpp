@@ -590,8 +590,12 @@ QByteArray MixerEmulator::meterPayload(int payloadSize) const
 {
     const int n = payloadSize < 0 ? meterPayloadSize(mModel) : payloadSize;
     QByteArray p(n, '\0');
-    for (int i = 0; i < n && i < 404; ++i)
-        p[i] = char(-30 + (i % 25));  // levels between -30 and -6, dB = value + 24
+    for (int i = 0; i < n && i < 404; ++i) {
+        // Levels between -30 and -6, dB = value + 24; moving ones rise a step a frame, each
+        // meter from its own place, and fall back at the top.
+        const int step = mMovingMeters ? i * 7 + mMeterFramesSent * 2 : i;
+        p[i] = char(-30 + step % 25);
+    }
     // Conference tail: 48 notch frequencies as big-endian doubles.
     for (int k = 0; k < 48 && 404 + 8 * k + 8 <= n; ++k) {
         const double hz = k == 0 ? 1000.0 : 100.0 * (k + 1);

@@ -107,6 +107,8 @@ public:
 
     // Meter frames: sent every intervalMs; a payload size of -1 takes the model's.
     void startMeters(int intervalMs, int payloadSize = -1);
+    // Levels that move from one frame to the next, as a show's do; fixed levels by default.
+    void setMovingMeters(bool moving) { mMovingMeters = moving; }
     void stopMeters();
     QByteArray meterPayload(int payloadSize = -1) const;
     void sendMeterFrame(int payloadSize = -1);
@@ -163,6 +165,7 @@ private:
     QTimer mMeterTimer;
     int mMeterPayloadSize = -1;
     int mMeterFramesSent = 0;
+    bool mMovingMeters = false;
     int mMeterAnswers = 0;
     int mBadMeterAnswers = 0;
     QUdpSocket *mDiscovery = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/MeterCanvasVelkor.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -9,6 +11,8 @@
 // Meters repaint only the rows that moved and leave the rest of the window as it was painted
 // before. This compares what the window shows (its backing store, after those partial repaints)
 // with what it shows after a whole repaint, so a row left stale shows up as differing pixels.
+// Widgets that keep their picture (MeterCanvasVelkor) draw it again from its parts for the whole
+// repaint, so the bars the meter frames drew into it are checked too.
 namespace repaint_check {
 
 inline int pixelsUnlikeAWholeRepaint(QWidget *window)
@@ -16,6 +20,7 @@ inline int pixelsUnlikeAWholeRepaint(QWidget *window)
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     auto shot = [&] { return screen->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32); };
     const QImage shown = shot();
+    MeterCanvasVelkor::redrawAllWhole();
     window->repaint();
     const QImage whole = shot();
     if (shown.size() != whole.size())

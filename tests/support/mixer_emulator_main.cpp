@@ -30,7 +30,9 @@ int main(int argc, char **argv)
     const QCommandLineOption delayOpt(QStringLiteral("answer-delay-ms"),
                                       QStringLiteral("Answer every request this many ms late (default 0)."),
                                       QStringLiteral("ms"), QStringLiteral("0"));
-    parser.addOptions({portOpt, modelOpt, metersOpt, discoveryOpt, versionOpt, delayOpt});
+    const QCommandLineOption movingOpt(QStringLiteral("moving-meters"),
+                                       QStringLiteral("Levels that move from one meter frame to the next."));
+    parser.addOptions({portOpt, modelOpt, metersOpt, movingOpt, discoveryOpt, versionOpt, delayOpt});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -42,6 +44,7 @@ int main(int argc, char **argv)
     MixerEmulator mixer(model);
     mixer.setVersionText(parser.value(versionOpt));
     mixer.setAnswerDelayMs(parser.value(delayOpt).toInt());
+    mixer.setMovingMeters(parser.isSet(movingOpt));
     if (!mixer.listen(quint16(parser.value(portOpt).toUInt()))) {
         out << "cannot listen on 127.0.0.1:" << parser.value(portOpt) << "\n";
         return 1;

@@ -195,6 +195,32 @@ TEST_P(LinkWithEmulator, LostAnswerDuringStartUpFailsTheConnect)
     EXPECT_EQ(h.tcpStates[0].msg, connectFailed());
 }
 
+// The time-outs wake the link only when one is due: a connected link with nothing in flight sets
+// no timer, meter frames or not; a frame in flight sets it to its answer's deadline.
+TEST_P(LinkWithEmulator, DeadlineTimerIsSetOnlyWhileADeadlineIsDue)
+{
+    h.useManualClock();
+    h.connectTo(mixer);
+    const int whileConnecting = link().deadlineTimerRemainingMs();
+    EXPECT_GT(whileConnecting, 0);
+    EXPECT_LE(whileConnecting, SocketVelkorManger::kStartupTimeoutMs);
+    ASSERT_TRUE(h.waitFor([&] { return !h.tcpStates.isEmpty(); }));
+    ASSERT_TRUE(h.waitFor([&] { return link().sendQueue().isEmpty(); }));
+    EXPECT_EQ(link().deadlineTimerRemainingMs(), -1);
+    mixer.sendMeterFrame();
+    ASSERT_TRUE(h.waitFor([&] { return mixer.meterAnswers() == 1; }));
+    EXPECT_EQ(link().deadlineTimerRemainingMs(), -1);
+
+    mixer.setHoldAnswers(true);
+    pack().sendVlkSystemData(27, QByteArray(1, char(10)));
+    ASSERT_TRUE(h.waitFor([&] { return link().isHeadInFlight() && mixer.requests().size() == 12; }));
+    EXPECT_GT(link().deadlineTimerRemainingMs(), SocketVelkorManger::kAnswerTimeoutMs - 1000);
+    EXPECT_LE(link().deadlineTimerRemainingMs(), SocketVelkorManger::kAnswerTimeoutMs);
+    mixer.releaseHeldAnswers();
+    ASSERT_TRUE(h.waitFor([&] { return link().sendQueue().isEmpty(); }));
+    EXPECT_EQ(link().deadlineTimerRemainingMs(), -1);
+}
+
 TEST_P(LinkWithEmulator, LostAnswerClosesAfterSixSecondsDespiteMeters)
 {
     h.useManualClock();

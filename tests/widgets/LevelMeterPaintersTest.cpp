@@ -98,6 +98,61 @@ TEST(SplitLevelSeekBarVelkor, BlittedBarMatchesTheShapes)
     EXPECT_LE(SplitLevelSeekBarVelkor::cachedSprites(), 48);
 }
 
+// A bar copied row by row into an image holds the bytes paint() leaves there, at the place
+// paint() puts it, whole or only the rows between two tops (a rounded fill's corners included);
+// the rows of rounded ends, which blend with what lies under them, are left to paint().
+TEST(SplitLevelSeekBarVelkor, CopiedRowsAreThePaintedBar)
+{
+    struct Case
+    {
+        qreal dpr;
+        QPointF at;
+        QSizeF size;
+        double radius;
+    };
+    for (const Case c : {Case{1, {3.4, 5}, {6, 40}, 0}, Case{1, {10.6, 2.5}, {13, 300}, 0}, Case{2, {4.25, 3}, {6.5, 41}, 0},
+                         Case{1, {3, 5}, {12, 200}, 2}, Case{2, {4.5, 3}, {10, 150}, 2}}) {
+        const QSize device = (QSizeF(40, 320) * c.dpr).toSize();
+        auto canvas = [&] {
+            QImage img(device, QImage::Format_ARGB32_Premultiplied);
+            img.setDevicePixelRatio(c.dpr);
+            img.fill(QColor::fromRgba(0xFFCBD1D6));
+            return img;
+        };
+        auto bar = [&](double v) { return SplitLevelSeekBarVelkor(v, kGreen, kBg, kStrip, 4, 10, c.radius); };
+        auto painted = [&](double v) {
+            QImage img = canvas();
+            QPainter p(&img);
+            p.translate(c.at);
+            bar(v).paint(p, c.size);
+            return img;
+        };
+        const QPoint at(qRound(c.at.x() * c.dpr), qRound(c.at.y() * c.dpr));
+        const int h = int(std::lround(c.size.height() * c.dpr));
+        // Rows of the rounded corners and one spare (none for a square bar).
+        const int ends = c.radius > 0 ? int(std::ceil(c.radius * c.dpr)) + 1 : 0;
+        for (double v : {0.0, 0.1, 0.5, 0.83, 1.0}) {
+            if (c.radius == 0) {
+                QImage copied = canvas();
+                ASSERT_TRUE(bar(v).copyRows(copied, at, c.size, 0, h));
+                EXPECT_EQ(copied, painted(v)) << "dpr " << c.dpr << " value " << v;
+            } else {
+                QImage copied = canvas();
+                EXPECT_FALSE(bar(v).copyRows(copied, at, c.size, 0, h)) << "rounded ends blend";
+            }
+            // From another value, only the rows between the two tops and the corners under them.
+            QImage moved = painted(0.3);
+            const int top = h - int(std::lround(v * h)), before = h - int(std::lround(0.3 * h));
+            const int first = std::min(top, before);
+            const int last = std::max(top, before) + ends;
+            if (first < ends || last > h - ends)
+                continue; // a change that reaches a rounded end is painted
+            ASSERT_TRUE(bar(v).copyRows(moved, at, c.size, first, last)) << "dpr " << c.dpr << " to " << v;
+            EXPECT_EQ(moved, painted(v)) << "dpr " << c.dpr << " radius " << c.radius << " from 0.3 to " << v;
+        }
+    }
+}
+
 TEST(LevelSeekVelkorBar, ZonesOnlyWithTheGradientFlag)
 {
     const QColor orange = QColor::fromRgba(0xFFE67A2E);

@@ -20,6 +20,9 @@
 #include "velkorManger/DataMangerVelkor.h"
 #include "velkorManger/SocketVelkorManger.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 Home16Logic::CodePrompt &codePrompt()
 {
@@ -165,10 +168,47 @@ void Home16Logic::_onSceneOperation(int operation)
 
 void Home16Logic::startHeartbeatTimer()
 {
-    velkorDataManger().mNoReplyCount = 0;
     stopHeartbeatTimer();
-    mHeartbeatSource = &TimeSourceVelkor::current();
-    mHeartbeatTimer = mHeartbeatSource->start(kHeartbeatMs, this, [this] { heartbeatTick(); }, true);
+    TimeSourceVelkor *source = &TimeSourceVelkor::current();
+    mHeartbeatSource = source;
+    // The count runs on the watchdog's clock; a clock a test has swapped out since may be gone.
+    velkorDataManger().mNoReplyCount.startTicks(
+        [source]() -> std::optional<qint64> {
+            if (source != &TimeSourceVelkor::current())
+                return std::nullopt;
+            return source->now();
+        },
+        kHeartbeatMs);
+    mWatching = true;
+    _armHeartbeat();
+}
+
+void Home16Logic::_armHeartbeat()
+{
+    // One wake-up at the tick that would take the count past the limit; a frame received
+    // meanwhile moves that tick, and the wake-up then only sets the next one.
+    const std::optional<qint64> due = velkorDataManger().mNoReplyCount.dueAt(kHeartbeatLimit + 1);
+    if (!due || mHeartbeatSource != &TimeSourceVelkor::current())
+        return;
+    mHeartbeatTimer = mHeartbeatSource->singleShot(int(std::max<qint64>(1, *due - mHeartbeatSource->now())), this,
+                                                   [this] {
+                                                       mHeartbeatTimer = 0;
+                                                       _checkHeartbeat();
+                                                   });
+}
+
+void Home16Logic::_checkHeartbeat()
+{
+    const int count = velkorDataManger().mNoReplyCount;
+    if (count <= kHeartbeatLimit) {
+        if (mWatching && !mHeartbeatTimer)
+            _armHeartbeat();
+        return;
+    }
+    LogUtils16::w(QStringLiteral("no frame from the mixer for ") + QString::number(count)
+                  + QStringLiteral(" watchdog ticks"));
+    stopHeartbeatTimer();
+    SocketVelkorManger::instance().closeVlkSocket(trVelkor(QStringLiteral("disconnectStr")), false);
 }
 
 void Home16Logic::stopHeartbeatTimer()
@@ -176,6 +216,9 @@ void Home16Logic::stopHeartbeatTimer()
     // A source a test has swapped out since may be gone; its timers die with it.
     if (mHeartbeatTimer && mHeartbeatSource == &TimeSourceVelkor::current())
         mHeartbeatSource->stop(mHeartbeatTimer);
+    if (mWatching)
+        velkorDataManger().mNoReplyCount.stopTicks();
+    mWatching = false;
     mHeartbeatTimer = 0;
     mHeartbeatSource = nullptr;
 }
@@ -188,14 +231,14 @@ bool Home16Logic::isHeartbeatRunning() const
 
 void Home16Logic::heartbeatTick()
 {
-    auto &data = velkorDataManger();
-    ++data.mNoReplyCount;
-    if (data.mNoReplyCount <= kHeartbeatLimit)
-        return;
-    LogUtils16::w(QStringLiteral("no frame from the mixer for ") + QString::number(data.mNoReplyCount)
-                  + QStringLiteral(" watchdog ticks"));
-    stopHeartbeatTimer();
-    SocketVelkorManger::instance().closeVlkSocket(trVelkor(QStringLiteral("disconnectStr")), false);
+    auto &count = velkorDataManger().mNoReplyCount;
+    count = int(count) + 1;
+    // The tick moved the limit a tick closer: the wake-up moves with it.
+    if (mHeartbeatTimer && mHeartbeatSource == &TimeSourceVelkor::current()) {
+        mHeartbeatSource->stop(mHeartbeatTimer);
+        mHeartbeatTimer = 0;
+    }
+    _checkHeartbeat();
 }
 
 void Home16Logic::didChangeAppLifecycleState(AppLifecycleVelkor::State state)

@@ -62,7 +62,7 @@ public:
     void startHeartbeatTimer();
     void stopHeartbeatTimer();
     bool isHeartbeatRunning() const;
-    // One watchdog tick (what the 200 ms timer runs).
+    // One watchdog tick at once, as if another 200 ms had passed without a frame.
     void heartbeatTick();
     bool isReconnecting() const { return mIsReconnect; }
     void didChangeAppLifecycleState(AppLifecycleVelkor::State state);
@@ -96,11 +96,15 @@ signals:
 private:
     void _onTcpState(bool isConnect, const QString &message);
     void _onSceneOperation(int operation);
+    void _armHeartbeat();
+    // Drops the link when the count has passed the limit; else waits for the next due tick.
+    void _checkHeartbeat();
 
     int mPageIndex = kMainPage;
     bool mIsReconnect = false;
     TimeSourceVelkor::TimerId mHeartbeatTimer = 0;
     TimeSourceVelkor *mHeartbeatSource = nullptr;
+    bool mWatching = false; // this watchdog runs the count's ticks
     std::vector<EventBusUtilsVelkor::Subscription> mSubscriptions;
     QMetaObject::Connection mLifecycleConnection;
     QMetaObject::Connection mMetricsConnection;

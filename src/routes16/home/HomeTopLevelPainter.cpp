@@ -95,11 +95,16 @@ void HomeTopLevelPainter::paintStatic(QPainter &p, const Geometry &g, const QSiz
     p.restore();
 }
 
-void HomeTopLevelPainter::paintMeter(QPainter &p, const QRectF &r, double level, double sy, const QRectF &within)
+SplitLevelSeekBarVelkor HomeTopLevelPainter::meterBar(const QRectF &r, double level, double sy)
 {
     // The line marks 0 dB: eight of the scale's twelve segments up.
-    const SplitLevelSeekBarVelkor bar(std::clamp(level, 0.0, 1.0), kMeterGreen, kMeterBack, kZeroLine,
-                                      std::max(1.0, sy), r.height() * (4.0 / 12.0), kMeterRadius);
+    return {std::clamp(level, 0.0, 1.0), kMeterGreen, kMeterBack, kZeroLine, std::max(1.0, sy), r.height() * (4.0 / 12.0),
+            kMeterRadius};
+}
+
+void HomeTopLevelPainter::paintMeter(QPainter &p, const QRectF &r, double level, double sy, const QRectF &within)
+{
+    const SplitLevelSeekBarVelkor bar = meterBar(r, level, sy);
     p.save();
     p.translate(r.topLeft());
     bar.paint(p, r.size(), within.isEmpty() ? QRectF() : within.translated(-r.topLeft()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/SplitLevelSeekBarVelkor.h"
+
 #include <QColor>
 #include <QList>
 #include <QRectF>
@@ -40,6 +42,8 @@ public:
     // One bar in its rectangle, at level 0..1.
     // `within` (in the painter's coordinates) limits it to rows a repaint asked for; empty for all.
     static void paintMeter(QPainter &p, const QRectF &r, double level, double sy, const QRectF &within = {});
+    // The bar paintMeter() draws in `r`.
+    static SplitLevelSeekBarVelkor meterBar(const QRectF &r, double level, double sy);
 
 private:
     static void _paintMarker(QPainter &p, const QRectF &r);

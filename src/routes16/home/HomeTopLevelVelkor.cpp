@@ -8,7 +8,6 @@
 #include <QDataStream>
 #include <QPaintEvent>
 #include <QPainter>
-#include <utility>
 
 using DS = DesignSizeVelkor;
 
@@ -39,55 +38,55 @@ const HomeTopLevelPainter::Geometry &HomeTopLevelVelkor::_geometry()
     return mGeometry;
 }
 
-int HomeTopLevelVelkor::_drawn(int i, const HomeTopLevelPainter::Geometry &g) const
+void HomeTopLevelVelkor::_drawBars(bool all)
 {
-    const double v = velkorDataManger().getChLevelByChId(HomeTopLevelPainter::kChannelOrder[size_t(i)]);
-    return SplitLevelSeekBarVelkor::drawnHeight(v, g.meters.at(i).height(), devicePixelRatioF());
+    const auto &g = _geometry();
+    const double dpr = devicePixelRatioF();
+    const double sy = DS::h(1);
+    const auto &data = velkorDataManger();
+    for (int i = 0; i < g.meters.size(); ++i) {
+        const QRectF &r = g.meters.at(i);
+        const double level = data.getChLevelByChId(HomeTopLevelPainter::kChannelOrder[size_t(i)]);
+        const int now = SplitLevelSeekBarVelkor::drawnHeight(level, r.height(), dpr);
+        if (!all && now == mDrawn[size_t(i)])
+            continue;
+        const QRect rows = all ? QRect() : SplitLevelSeekBarVelkor::changedRect(r, mDrawn[size_t(i)], now,
+                                                                                HomeTopLevelPainter::kMeterRadius, dpr);
+        mCanvas.drawBar(HomeTopLevelPainter::meterBar(r, level, sy), r, rows);
+        mDrawn[size_t(i)] = now;
+    }
 }
 
 void HomeTopLevelVelkor::refreshMeters()
 {
     if (!isVisible())
         return;
-    if (!mLayer.isCurrent(size(), _staticKey())) {
+    if (!mCanvas.isCurrent(size(), devicePixelRatioF(), _staticKey())) {
         update();
         return;
     }
-    const auto &g = _geometry();
-    static_assert(HomeTopLevelPainter::kMeterRadius == 0, "a square opaque bar covers its rows whole");
-    std::vector<QRect> moved;
-    for (int i = 0; i < g.meters.size(); ++i) {
-        const int now = _drawn(i, g);
-        if (now != mDrawn[size_t(i)]) {
-            moved.push_back(SplitLevelSeekBarVelkor::changedRect(g.meters.at(i), mDrawn[size_t(i)], now,
-                                                                 HomeTopLevelPainter::kMeterRadius, devicePixelRatioF()));
-            mDirty[size_t(i)] |= moved.back();
-        }
-    }
-    mLayer.repaintCovered(*this, moved);
+    _drawBars(false);
+    mCanvas.requestRepaint(*this);
 }
 
 void HomeTopLevelVelkor::paintEvent(QPaintEvent *event)
 {
-    QPainter p(this);
-    const auto &g = _geometry();
-    const double sx = DS::w(1), sy = DS::h(1);
-    const bool marker = isPageShown();
-    const bool onlyBars = mLayer.draw(p, size(), devicePixelRatioF(), _staticKey(), event->region(), [&](QPainter &layer) {
-        layer.fillRect(rect(), palette().window());
-        HomeTopLevelPainter::paintStatic(layer, g, QSizeF(size()), sx, sy, marker);
-    });
-    p.setRenderHint(QPainter::Antialiasing);
-    const auto &data = velkorDataManger();
-    for (int i = 0; i < g.meters.size(); ++i) {
-        const QRectF r = g.meters.at(i);
-        // A repaint of just the rows asked for draws each meter within its own rows; any other
-        // paint draws the meters its region meets.
-        const QRect dirty = std::exchange(mDirty[size_t(i)], QRect());
-        if (onlyBars ? dirty.isEmpty() : !event->region().intersects(r.toAlignedRect()))
-            continue;
-        HomeTopLevelPainter::paintMeter(p, r, data.getChLevelByChId(HomeTopLevelPainter::kChannelOrder[size_t(i)]), sy,
-                                        onlyBars ? QRectF(dirty) : QRectF());
-        mDrawn[size_t(i)] = _drawn(i, g);
+    const QByteArray key = _staticKey();
+    if (!mCanvas.isCurrent(size(), devicePixelRatioF(), key)) {
+        const auto &g = _geometry();
+        const bool marker = isPageShown();
+        mCanvas.render(
+            size(), devicePixelRatioF(), key,
+            [&](QPainter &layer) {
+                layer.fillRect(rect(), palette().window());
+                HomeTopLevelPainter::paintStatic(layer, g, QSizeF(size()), DS::w(1), DS::h(1), marker);
+            },
+            [this] { _drawBars(true); });
+    } else {
+        // Meters that moved while the area was hidden.
+        _drawBars(false);
+        mCanvas.requestRepaint(*this);
     }
+    QPainter p(this);
+    mCanvas.paint(p, event->region());
 }

@@ -2,13 +2,14 @@
 
 #include "routes16/home/HomeTopLevelPainter.h"
 #include "routes16/home/HomeTopTapAreaVelkor.h"
-#include "widgets/StaticLayerVelkor.h"
+#include "widgets/MeterCanvasVelkor.h"
 
 #include <array>
 
 // The level overview of the top bar: 34 live channel meters (HomeTopLevelPainter) with the
-// level screen's page marker beneath. A tap opens the level-meter screen. A meter frame
-// repaints only the bars whose drawn height moved, over a cached layer of the static parts.
+// level screen's page marker beneath. A tap opens the level-meter screen. Its picture is kept
+// whole (MeterCanvasVelkor): a meter frame draws in only the rows of the bars whose drawn height
+// moved and repaints those.
 class HomeTopLevelVelkor : public HomeTopTapAreaVelkor
 {
     Q_OBJECT
@@ -19,7 +20,7 @@ public:
     // parts changed (size, marker, colours).
     void refreshMeters();
     // How often the static parts were drawn again.
-    int staticRenders() const { return mLayer.renderCount(); }
+    int staticRenders() const { return mCanvas.renderCount(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -27,11 +28,11 @@ protected:
 private:
     QByteArray _staticKey() const;
     const HomeTopLevelPainter::Geometry &_geometry();
-    int _drawn(int i, const HomeTopLevelPainter::Geometry &g) const;
+    // Draws into the picture the bars whose drawn height moved (every bar when `all`).
+    void _drawBars(bool all);
 
-    StaticLayerVelkor mLayer;
+    MeterCanvasVelkor mCanvas;
     HomeTopLevelPainter::Geometry mGeometry;
     QSizeF mGeometryFor{-1, -1};
-    std::array<int, HomeTopLevelPainter::kMeterCount> mDrawn{};
-    std::array<QRect, HomeTopLevelPainter::kMeterCount> mDirty{}; // rows asked to repaint since the last paint
+    std::array<int, HomeTopLevelPainter::kMeterCount> mDrawn{}; // drawn height in the picture
 };

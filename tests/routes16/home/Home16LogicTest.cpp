@@ -160,6 +160,24 @@ TEST_F(HomeLogicTest, WatchdogDropsTheLinkOnTheTickAfterThirty)
     EXPECT_TRUE(logic->isHeartbeatRunning());
 }
 
+// The watchdog does not wake for each of its ticks: with a frame every 2 s it wakes once in the
+// six seconds it allows, and its count still reads as the ticks since the last frame.
+TEST_F(HomeLogicTest, WatchdogWakesOnlyWhenTheLimitCouldBeDue)
+{
+    velkorDataManger().mIsConnect = true;
+    logic->startHeartbeatTimer();
+    const int firedBefore = time.clock().firedCount();
+    for (int frame = 0; frame < 30; ++frame) {
+        time.advance(2000);
+        EXPECT_EQ(velkorDataManger().mNoReplyCount, 10) << frame;
+        velkorDataManger().mNoReplyCount = 0;
+    }
+    EXPECT_TRUE(logic->isHeartbeatRunning());
+    EXPECT_TRUE(harness.tcpStates.isEmpty());
+    // 60 s: ten wake-ups, where a tick every 200 ms took 300.
+    EXPECT_LE(time.clock().firedCount() - firedBefore, 11);
+}
+
 TEST_F(HomeLogicTest, SceneOperationMessages)
 {
     struct Row

@@ -1,5 +1,8 @@
 #include "routes16/home/HomeTopBarVelkor.h"
 
+#include "platformVelkor/DesignSizeVelkor.h"
+#include "velkorManger/DataMangerVelkor.h"
+
 #include "routes16/home/HomeTestSupport.h"
 #include "SpinEventLoop.h"
 
@@ -12,6 +15,7 @@
 #include "widgets/ImageButtonVelkor.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -103,6 +107,30 @@ TEST_F(TopBarTest, EveryAreaOpensItsPage)
     QTest::mouseRelease(bar()->scenesArea(), Qt::LeftButton, {}, QPoint(-5, -5));
     spinEventLoop();
     EXPECT_EQ(home->logic()->pageIndex(), 6);
+}
+
+// Frame after frame, the overview shows what painting the whole area with its painter draws,
+// though each frame draws only the bars that moved into its picture.
+TEST_F(TopBarTest, LevelOverviewShowsWhatItsPainterDraws)
+{
+    HomeTopLevelVelkor *overview = bar()->levelOverview();
+    auto &levels = velkorDataManger().mLevelModel.mChLevelList;
+    for (int frame = 0; frame < 6; ++frame) {
+        for (std::size_t ch = 0; ch < levels.size(); ++ch)
+            levels[ch] = -60 + (int(ch) * 13 + frame * 29) % 84;
+        home->logic()->update({Home16Logic::updateTopLevel});
+        spinEventLoop();
+        QImage expected(overview->size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(overview->palette().window().color());
+        {
+            QPainter p(&expected);
+            HomeTopLevelPainter::paint(
+                p, QSizeF(overview->size()), DesignSizeVelkor::w(1), DesignSizeVelkor::h(1),
+                [](int ch) { return velkorDataManger().getChLevelByChId(ch); }, false);
+        }
+        EXPECT_EQ(overview->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected)
+            << "frame " << frame;
+    }
 }
 
 TEST_F(TopBarTest, SceneAreaShowsNameAndBadge)

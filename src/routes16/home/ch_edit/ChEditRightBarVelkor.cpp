@@ -77,17 +77,36 @@ void ChEditRightBarVelkor::refreshMeters()
     if (values == mValues)
         return;
     mValues = values;
-    const Geometry g = layout(size());
-    // Meters that moved (a new design scale) repaint whole: a part would leave the old ones behind.
-    if (g.meters != mPlaces) {
+    // A new size or design scale draws the picture again, whole.
+    if (!mCanvas.isCurrent(size(), devicePixelRatioF(), _staticKey())) {
         update();
         return;
     }
-    for (size_t i = 0; i < values.size(); ++i) {
+    _drawMeters(layout(size()), false);
+    mCanvas.requestRepaint(*this);
+}
+
+void ChEditRightBarVelkor::_drawMeters(const Geometry &g, bool all)
+{
+    const double dpr = devicePixelRatioF();
+    for (size_t i = 0; i < g.meters.size(); ++i) {
         const int now = _drawn(i, g);
-        if (now != mDrawn[i])
-            update(SplitLevelSeekBarVelkor::changedRect(g.meters[i], mDrawn[i], now, DS::r(2), devicePixelRatioF()));
+        if (!all && now == mDrawn[i])
+            continue;
+        const QRect rows = all ? QRect() : SplitLevelSeekBarVelkor::changedRect(g.meters[i], mDrawn[i], now, DS::r(2), dpr);
+        mCanvas.drawBar(SplitLevelSeekBarVelkor(mValues[i], QColor::fromRgba(0xff00c742), QColor::fromRgba(0xff838998),
+                                                VelkorKColor::itemTitleColors(), DS::h(4), DS::h(10), DS::r(2)),
+                        g.meters[i], rows);
+        mDrawn[i] = now;
     }
+}
+
+QByteArray ChEditRightBarVelkor::_staticKey() const
+{
+    // The captions, and the design scale that sets the fonts and places.
+    return (trVelkor(QStringLiteral("lrStr")) + QLatin1Char('|') + trVelkor(QStringLiteral("soloStr")) + QLatin1Char('|')
+            + QString::number(DS::w(1)) + QLatin1Char('|') + QString::number(DS::h(1)))
+        .toUtf8();
 }
 
 int ChEditRightBarVelkor::_drawn(size_t i, const Geometry &g) const
@@ -114,28 +133,15 @@ void ChEditRightBarVelkor::resizeEvent(QResizeEvent *event)
 
 void ChEditRightBarVelkor::paintEvent(QPaintEvent *event)
 {
-    QPainter p(this);
+    const QByteArray key = _staticKey();
     const Geometry g = layout(size());
-    const QString lr = trVelkor(QStringLiteral("lrStr"));
-    const QString solo = trVelkor(QStringLiteral("soloStr"));
-    // The design scale sets the fonts and places: a new one draws the layer again.
-    const QString key = lr + QLatin1Char('|') + solo + QLatin1Char('|') + QString::number(DS::w(1)) + QLatin1Char('|')
-                        + QString::number(DS::h(1));
-    mLayer.draw(p, size(), devicePixelRatioF(), key.toUtf8(), event->region(),
-                [&](QPainter &layer) { _paintStatic(layer, g); });
-    p.setRenderHint(QPainter::Antialiasing);
-    mPlaces = g.meters;
-    for (size_t i = 0; i < g.meters.size(); ++i) {
-        if (!event->region().intersects(g.meters[i].toAlignedRect()))
-            continue;
-        p.save();
-        p.translate(g.meters[i].topLeft());
-        SplitLevelSeekBarVelkor(mValues[i], QColor::fromRgba(0xff00c742), QColor::fromRgba(0xff838998),
-                                VelkorKColor::itemTitleColors(), DS::h(4), DS::h(10), DS::r(2))
-            .paint(p, g.meters[i].size());
-        p.restore();
-        mDrawn[i] = _drawn(i, g);
+    if (!mCanvas.isCurrent(size(), devicePixelRatioF(), key)) {
+        mCanvas.render(
+            size(), devicePixelRatioF(), key, [&](QPainter &layer) { _paintStatic(layer, g); },
+            [&] { _drawMeters(g, true); });
     }
+    QPainter p(this);
+    mCanvas.paint(p, event->region());
 }
 
 void ChEditRightBarVelkor::_paintStatic(QPainter &p, const Geometry &g)

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 #include <QRectF>
-#include "widgets/StaticLayerVelkor.h"
+#include "widgets/MeterCanvasVelkor.h"
 
 #include <QWidget>
 #include <array>
@@ -46,12 +46,14 @@ protected:
 private:
     void _paintStatic(QPainter &p, const Geometry &g);
     int _drawn(size_t i, const Geometry &g) const;
+    QByteArray _staticKey() const;
+    // Draws into the picture the meters whose drawn height moved (every meter when `all`).
+    void _drawMeters(const Geometry &g, bool all);
 
     QPointer<ChEdit16Logic> mLogic;
     ImageButtonVelkor *mEffectButton;
     std::array<double, 4> mValues{};
-    std::array<int, 4> mDrawn{-1, -1, -1, -1};
-    std::array<QRectF, 4> mPlaces{}; // where the meters were last painted
-    // Background, scale and captions.
-    StaticLayerVelkor mLayer;
+    std::array<int, 4> mDrawn{-1, -1, -1, -1}; // drawn heights in the picture
+    // Background, scale and captions with the meters over them.
+    MeterCanvasVelkor mCanvas;
 };

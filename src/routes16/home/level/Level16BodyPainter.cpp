@@ -193,10 +193,14 @@ void Level16BodyPainter::paintStatic(QPainter &p, const QString &inText, const Q
     p.restore();
 }
 
+SplitLevelSeekBarVelkor Level16BodyPainter::bar(double level)
+{
+    return {std::clamp(level, 0.0, 1.0), kGreen, kBarBgColor, VelkorKColor::funBgColor(), kSplitLineWidth, kSplitLineY, 0};
+}
+
 void Level16BodyPainter::paintBar(QPainter &p, const QRectF &rect, double level, const QRectF &within)
 {
-    const SplitLevelSeekBarVelkor painter(std::clamp(level, 0.0, 1.0), kGreen, kBarBgColor, VelkorKColor::funBgColor(),
-                                          kSplitLineWidth, kSplitLineY, 0);
+    const SplitLevelSeekBarVelkor painter = bar(level);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.translate(rect.topLeft());

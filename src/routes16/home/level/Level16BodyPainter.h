@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/SplitLevelSeekBarVelkor.h"
+
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -59,6 +61,8 @@ public:
     // One bar in its rectangle, at level 0..1.
     // `within` (in the painter's coordinates) limits it to rows a repaint asked for; empty for all.
     static void paintBar(QPainter &p, const QRectF &rect, double level, const QRectF &within = {});
+    // The bar paintBar() draws.
+    static SplitLevelSeekBarVelkor bar(double level);
 
 private:
     QList<Panel> _layoutHalf(const QRectF &area, const QList<double> &ratios, int firstPanel) const;

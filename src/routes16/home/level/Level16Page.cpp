@@ -11,7 +11,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <utility>
 
 #include <algorithm>
 
@@ -104,7 +103,6 @@ const Level16BodyPainter &Level16Page::_body()
         for (auto &bar : mBars)
             bar.rect.translate(origin.topLeft());
         mDrawn.assign(mBars.size(), -1);
-        mDirty.assign(mBars.size(), QRect());
     }
     return *mBody;
 }
@@ -118,44 +116,51 @@ QByteArray Level16Page::_staticKey() const
         .toUtf8();
 }
 
+void Level16Page::_drawBars(bool all)
+{
+    _body();
+    const double dpr = devicePixelRatioF();
+    for (size_t i = 0; i < mBars.size(); ++i) {
+        const auto &bar = mBars[i];
+        const double v = barValue(bar.ch);
+        const int now = SplitLevelSeekBarVelkor::drawnHeight(v, bar.rect.height(), dpr);
+        if (!all && now == mDrawn[i])
+            continue;
+        mCanvas.drawBar(Level16BodyPainter::bar(v), bar.rect,
+                        all ? QRect() : SplitLevelSeekBarVelkor::changedRect(bar.rect, mDrawn[i], now, 0, dpr));
+        mDrawn[i] = now;
+    }
+}
+
 void Level16Page::_refreshBars()
 {
-    if (!mLayer.isCurrent(size(), _staticKey())) {
+    if (!mCanvas.isCurrent(size(), devicePixelRatioF(), _staticKey())) {
         update();
         return;
     }
-    _body();
-    std::vector<QRect> moved;
-    for (size_t i = 0; i < mBars.size(); ++i) {
-        const auto &bar = mBars[i];
-        const int now = SplitLevelSeekBarVelkor::drawnHeight(barValue(bar.ch), bar.rect.height(), devicePixelRatioF());
-        if (now != mDrawn[i]) {
-            moved.push_back(SplitLevelSeekBarVelkor::changedRect(bar.rect, mDrawn[i], now, 0, devicePixelRatioF()));
-            mDirty[i] |= moved.back();
-        }
-    }
-    mLayer.repaintCovered(*this, moved);
+    _drawBars(false);
+    mCanvas.requestRepaint(*this);
 }
 
 void Level16Page::paintEvent(QPaintEvent *event)
 {
-    QPainter p(this);
-    const Level16BodyPainter &body = _body();
-    const QPointF origin = bodyOrigin().topLeft();
-    const bool onlyBars = mLayer.draw(p, size(), devicePixelRatioF(), _staticKey(), event->region(), [&](QPainter &layer) {
-        layer.fillRect(rect(), VelkorKColor::funBgColor());
-        layer.translate(origin);
-        body.paintStatic(layer, trVelkor(QStringLiteral("inStr")), trVelkor(QStringLiteral("outStr")));
-    });
-    for (size_t i = 0; i < mBars.size(); ++i) {
-        const auto &bar = mBars[i];
-        // A repaint of just the rows asked for draws each bar within its own rows; any other
-        // paint draws the bars its region meets.
-        const QRect dirty = std::exchange(mDirty[i], QRect());
-        if (onlyBars ? dirty.isEmpty() : !event->region().intersects(bar.rect.toAlignedRect()))
-            continue;
-        const double v = barValue(bar.ch);
-        Level16BodyPainter::paintBar(p, bar.rect, v, onlyBars ? QRectF(dirty) : QRectF());
-        mDrawn[i] = SplitLevelSeekBarVelkor::drawnHeight(v, bar.rect.height(), devicePixelRatioF());
+    const QByteArray key = _staticKey();
+    if (!mCanvas.isCurrent(size(), devicePixelRatioF(), key)) {
+        const Level16BodyPainter &body = _body();
+        const QPointF origin = bodyOrigin().topLeft();
+        mCanvas.render(
+            size(), devicePixelRatioF(), key,
+            [&](QPainter &layer) {
+                layer.fillRect(rect(), VelkorKColor::funBgColor());
+                layer.translate(origin);
+                body.paintStatic(layer, trVelkor(QStringLiteral("inStr")), trVelkor(QStringLiteral("outStr")));
+            },
+            [this] { _drawBars(true); });
+    } else {
+        // Bars that moved while the page was hidden.
+        _drawBars(false);
+        mCanvas.requestRepaint(*this);
     }
+    QPainter p(this);
+    mCanvas.paint(p, event->region());
 }

@@ -3,7 +3,7 @@
 #include "platformVelkor/LogicBindingVelkor.h"
 #include "routes16/home/level/Level16BodyPainter.h"
 #include "routes16/home/level/Level16Logic.h"
-#include "widgets/StaticLayerVelkor.h"
+#include "widgets/MeterCanvasVelkor.h"
 
 #include <QWidget>
 #include <optional>
@@ -32,7 +32,7 @@ public:
     // How often the switches were laid out: meter frames only repaint.
     int switchLayoutCount() const { return mSwitchLayouts; }
     // How often the static parts (panels, labels, scale) were drawn again.
-    int staticRenders() const { return mLayer.renderCount(); }
+    int staticRenders() const { return mCanvas.renderCount(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -43,6 +43,8 @@ private:
     void _layout();
     // Repaints the bars whose drawn height moved.
     void _refreshBars();
+    // Draws into the picture the bars whose drawn height moved (every bar when `all`).
+    void _drawBars(bool all);
     const Level16BodyPainter &_body();
     QByteArray _staticKey() const;
 
@@ -54,10 +56,9 @@ private:
     // leaves them alone.
     QString mShownSwitches;
     int mSwitchLayouts = 0;
-    StaticLayerVelkor mLayer;
+    MeterCanvasVelkor mCanvas;
     std::optional<Level16BodyPainter> mBody;
     QSizeF mBodyFor;
     std::vector<Level16BodyPainter::Bar> mBars;
-    std::vector<int> mDrawn;
-    std::vector<QRect> mDirty; // per bar, the rows asked to repaint since the last paint
+    std::vector<int> mDrawn; // per bar, the drawn height in the picture
 };

@@ -15,6 +15,7 @@
 #include "widgets/ImageButtonVelkor.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -223,6 +224,37 @@ TEST_F(Level16PageTest, BarsRepaintedInPartsMatchAWholeRepaint)
         eventBusVelkor().emitNew<LevelModelVelkor>();
         spinEventLoop();
         EXPECT_EQ(repaint_check::pixelsUnlikeAWholeRepaint(page.get()), 0) << "frame " << frame;
+    }
+}
+
+// The bars drawn frame by frame into the page's picture show what the body's painter draws.
+TEST_F(Level16PageTest, BarsShowWhatThePainterDraws)
+{
+    auto &levels = velkorDataManger().mLevelModel.mChLevelList;
+    const Level16BodyPainter body(page->bodyOrigin().size());
+    const QPointF origin = page->bodyOrigin().topLeft();
+    for (int frame = 0; frame < 6; ++frame) {
+        for (int ch = 0; ch < 34; ++ch)
+            levels[size_t(ch)] = -90 + (ch * 13 + frame * 29) % 90;
+        eventBusVelkor().emitNew<LevelModelVelkor>();
+        spinEventLoop();
+        const QImage shown = page->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage expected(shown.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::black);
+        {
+            QPainter p(&expected);
+            p.translate(origin);
+            body.paint(p, [&](int ch) { return page->barValue(ch); }, trVelkor(QStringLiteral("inStr")),
+                       trVelkor(QStringLiteral("outStr")));
+        }
+        int differ = 0;
+        for (const auto &bar : body.bars()) {
+            const QRect r = bar.rect.translated(origin).toAlignedRect();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    differ += shown.pixel(x, y) != expected.pixel(x, y);
+        }
+        EXPECT_EQ(differ, 0) << "frame " << frame;
     }
 }
 

@@ -16,31 +16,47 @@ ChLevelMeter16Widget::ChLevelMeter16Widget(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+SplitLevelSeekBarVelkor ChLevelMeter16Widget::_bar() const
+{
+    return {mValue, QColor::fromRgba(0xFF00C742), QColor::fromRgba(0xFF838998), QColor::fromRgba(0xFFE1E8EE), 4, 10,
+            kRadius};
+}
+
 void ChLevelMeter16Widget::setLevel(bool shown, double value)
 {
     const double v = std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0;
     if (shown == mShown && v == mValue)
         return;
-    const int now = SplitLevelSeekBarVelkor::drawnHeight(v, height(), devicePixelRatioF());
-    if (shown != mShown)
-        update();
-    else if (shown && now != mDrawn)
-        update(SplitLevelSeekBarVelkor::changedRect(QRectF(rect()), mDrawn, now, kRadius, devicePixelRatioF()));
     mShown = shown;
     mValue = v;
+    // Shown or hidden, or a new size: the picture is drawn again, whole.
+    if (!mCanvas.isCurrent(size(), devicePixelRatioF(), _staticKey())) {
+        update();
+        return;
+    }
+    const int now = SplitLevelSeekBarVelkor::drawnHeight(v, height(), devicePixelRatioF());
+    if (!shown || now == mDrawn)
+        return;
+    const QRectF whole(rect());
+    mCanvas.drawBar(_bar(), whole, SplitLevelSeekBarVelkor::changedRect(whole, mDrawn, now, kRadius, devicePixelRatioF()));
+    mDrawn = now;
+    mCanvas.requestRepaint(*this);
 }
 
 void ChLevelMeter16Widget::paintEvent(QPaintEvent *event)
 {
-    QPainter p(this);
-    p.fillRect(event->rect(), VelkorKColor::funBgColor()); // the strip page's colour
-    if (!mShown) {
-        mDrawn = -1;
-        return;
+    if (!mCanvas.isCurrent(size(), devicePixelRatioF(), _staticKey())) {
+        mCanvas.render(
+            size(), devicePixelRatioF(), _staticKey(),
+            [this](QPainter &p) { p.fillRect(rect(), VelkorKColor::funBgColor()); }, // the strip page's colour
+            [this] {
+                mDrawn = -1;
+                if (!mShown)
+                    return;
+                mCanvas.drawBar(_bar(), QRectF(rect()));
+                mDrawn = SplitLevelSeekBarVelkor::drawnHeight(mValue, height(), devicePixelRatioF());
+            });
     }
-    mDrawn = SplitLevelSeekBarVelkor::drawnHeight(mValue, height(), devicePixelRatioF());
-    p.setRenderHint(QPainter::Antialiasing);
-    const SplitLevelSeekBarVelkor bar(mValue, QColor::fromRgba(0xFF00C742), QColor::fromRgba(0xFF838998),
-                                      QColor::fromRgba(0xFFE1E8EE), 4, 10, kRadius);
-    bar.paint(p, QSizeF(size()));
+    QPainter p(this);
+    mCanvas.paint(p, event->region());
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "widgets/MeterCanvasVelkor.h"
+
 #include <QWidget>
 
+class SplitLevelSeekBarVelkor;
+
 // One channel meter beside a strip's fader. A hidden meter draws nothing but keeps its place,
-// so the fader never moves sideways. A new level repaints only the rows between the old and the new
-// top of the fill, and only when its drawn height moves. It takes no input: a tap goes through to
-// the strip. It paints the page's colour behind its rounded corners itself.
+// so the fader never moves sideways. It keeps its picture (MeterCanvasVelkor): a new level draws
+// in and repaints only the rows between the old and the new top of the fill, and only when its
+// drawn height moves. It takes no input: a tap goes through to the strip. It paints the page's
+// colour behind its rounded corners itself.
 class ChLevelMeter16Widget : public QWidget
 {
     Q_OBJECT
@@ -21,7 +26,11 @@ protected:
 
 private:
     static constexpr double kRadius = 2;
+    SplitLevelSeekBarVelkor _bar() const;
+    QByteArray _staticKey() const { return QByteArray(1, mShown ? '1' : '0'); }
+
     bool mShown = false;
     double mValue = 0;
-    int mDrawn = -1; // fill height last painted (SplitLevelSeekBarVelkor::drawnHeight)
+    int mDrawn = -1; // fill height in the picture (SplitLevelSeekBarVelkor::drawnHeight)
+    MeterCanvasVelkor mCanvas;
 };

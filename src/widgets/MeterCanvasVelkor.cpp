@@ -1,0 +1,193 @@
+#include "widgets/MeterCanvasVelkor.h"
+
+#include "widgets/SplitLevelSeekBarVelkor.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+quint64 sGeneration = 0;
+} // namespace
+
+void MeterCanvasVelkor::redrawAllWhole() { ++sGeneration; }
+
+bool MeterCanvasVelkor::isCurrent(const QSize &size, qreal dpr, const QByteArray &key) const
+{
+    return !mPicture.isNull() && size == mSize && dpr == mPicture.devicePixelRatio() && key == mKey
+           && mGeneration == sGeneration;
+}
+
+void MeterCanvasVelkor::render(const QSize &size, qreal dpr, const QByteArray &key,
+                               const std::function<void(QPainter &)> &paintStatic, const std::function<void()> &drawBars)
+{
+    mSize = size;
+    mKey = key;
+    mGeneration = sGeneration;
+    ++mRenders;
+    mChanged.clear();
+    mPendingParts.clear();
+    mPendingRegion = QRegion();
+    if (size.isEmpty() || dpr <= 0) {
+        mLayer = mPicture = QImage();
+        return;
+    }
+    mLayer = QImage(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    mLayer.setDevicePixelRatio(dpr);
+    mLayer.fill(Qt::transparent);
+    {
+        QPainter p(&mLayer);
+        paintStatic(p);
+    }
+    mPicture = mLayer.copy();
+    mOpaqueView = QImage();
+    bool opaque = true;
+    for (int y = 0; opaque && y < mLayer.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(mLayer.constScanLine(y));
+        opaque = std::all_of(row, row + mLayer.width(), [](QRgb px) { return qAlpha(px) == 255; });
+    }
+    if (opaque) {
+        // The same memory (never reallocated until the next render), without an alpha channel.
+        mOpaqueView = QImage(mPicture.bits(), mPicture.width(), mPicture.height(), mPicture.bytesPerLine(),
+                             QImage::Format_RGB32);
+        mOpaqueView.setDevicePixelRatio(dpr);
+    }
+    drawBars();
+    mChanged.clear();
+}
+
+void MeterCanvasVelkor::drawBar(const SplitLevelSeekBarVelkor &bar, const QRectF &rect, const QRectF &rows)
+{
+    if (mPicture.isNull() || rect.isEmpty())
+        return;
+    const qreal dpr = mPicture.devicePixelRatio();
+    // Where paint() puts the bar: on whole device pixels.
+    const QPoint at(int(std::round(rect.left() * dpr)), int(std::round(rect.top() * dpr)));
+    const int w = int(std::lround(rect.width() * dpr));
+    const int h = int(std::lround(rect.height() * dpr));
+    int first = 0, end = h;
+    if (!rows.isEmpty()) {
+        first = std::max(0, int(std::floor(rows.top() * dpr)) - at.y());
+        end = std::min(h, int(std::ceil(rows.bottom() * dpr)) - at.y());
+    }
+    if (end <= first)
+        return;
+    QRect changed = QRect(at.x(), at.y() + first, w, end - first).intersected(mPicture.rect());
+    if (!bar.copyRows(mPicture, at, rect.size(), first, end)) {
+        // Painted as a repaint of those rows painted it: the static parts, then the bar over them.
+        // The bar's box with the pixels paint() puts it on, which rounding may take a pixel past it.
+        const QRectF box = rect.united(QRectF(at.x() / dpr, at.y() / dpr, w / dpr, h / dpr));
+        const QRect area =
+            (rows.isEmpty() ? box : box.intersected(QRectF(box.left(), rows.top(), box.width(), rows.height())))
+                .toAlignedRect();
+        const QPoint topLeft(int(std::floor(area.left() * dpr)), int(std::floor(area.top() * dpr)));
+        const QPoint beyond(int(std::ceil((area.right() + 1) * dpr)), int(std::ceil((area.bottom() + 1) * dpr)));
+        changed = QRect(topLeft, beyond - QPoint(1, 1)).intersected(mPicture.rect());
+        if (changed.isEmpty())
+            return;
+        const qsizetype stride = mPicture.bytesPerLine();
+        uchar *picture = mPicture.bits();
+        const uchar *layer = mLayer.constBits();
+        for (int y = changed.top(); y <= changed.bottom(); ++y)
+            std::memcpy(picture + y * stride + changed.left() * 4, layer + y * stride + changed.left() * 4,
+                        size_t(changed.width()) * 4);
+        QPainter p(&mPicture);
+        p.setClipRect(area);
+        p.translate(rect.topLeft());
+        bar.paint(p, rect.size(), QRectF(area).translated(-rect.topLeft()));
+    }
+    if (changed.isEmpty())
+        return;
+    mChanged.push_back(changed);
+}
+
+void MeterCanvasVelkor::requestRepaint(QWidget &widget)
+{
+    if (mChanged.empty())
+        return;
+    const qreal dpr = mPicture.devicePixelRatio();
+    std::vector<QRect> &parts = mParts;
+    parts.clear();
+    for (const QRect &d : mChanged)
+        parts.emplace_back(QPoint(int(std::floor(d.left() / dpr)), int(std::floor(d.top() / dpr))),
+                           QPoint(int(std::ceil((d.right() + 1) / dpr)) - 1, int(std::ceil((d.bottom() + 1) / dpr)) - 1));
+    mChanged.clear();
+    // The region asked for is made of bands of rows that do not overlap, the parts whose rows
+    // overlap sharing the rows of all of them: such a region holds a rectangle for each part (or
+    // fewer), where parts each on its own rows split one another into the square of their number,
+    // and Qt's work on a region grows with its rectangles. The paint then copies only the parts.
+    std::sort(parts.begin(), parts.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    std::vector<QRect> &rects = mRects;
+    rects.clear();
+    for (std::size_t first = 0; first < parts.size();) {
+        int top = parts[first].top(), bottom = parts[first].bottom();
+        std::size_t end = first + 1;
+        while (end < parts.size() && parts[end].top() <= bottom + 1)
+            bottom = std::max(bottom, parts[end++].bottom());
+        std::sort(parts.begin() + qsizetype(first), parts.begin() + qsizetype(end),
+                  [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+        // Within a band, neighbours closer than a blit's worth of pixels in one rectangle.
+        const int mergeGap = kMergeArea / (bottom - top + 1);
+        const std::size_t bandStart = rects.size();
+        for (std::size_t i = first; i < end; ++i) {
+            if (rects.size() > bandStart && parts[i].left() <= rects.back().right() + 1 + mergeGap)
+                rects.back().setRight(std::max(rects.back().right(), parts[i].right()));
+            else
+                rects.emplace_back(QPoint(parts[i].left(), top), QPoint(parts[i].right(), bottom));
+        }
+        first = end;
+    }
+    QRegion region;
+    region.setRects(rects.data(), int(rects.size()));
+    mPendingParts.insert(mPendingParts.end(), parts.begin(), parts.end());
+    mPendingRegion = mPendingRegion.isEmpty() ? region : mPendingRegion.united(region);
+    widget.update(region);
+}
+
+void MeterCanvasVelkor::paint(QPainter &p, const QRegion &region)
+{
+    if (mPicture.isNull())
+        return;
+    const qreal dpr = mPicture.devicePixelRatio();
+    const QImage &picture = mOpaqueView.isNull() ? mPicture : mOpaqueView;
+    const QRect whole(QPoint(0, 0), mSize);
+    const auto blit = [&](const QRect &r) {
+        const QRect part = r.intersected(whole);
+        if (part.isEmpty())
+            return;
+        // Under a clip of one rectangle Qt copies the rows on this thread; under a clip of several
+        // it goes through them span by span, and hands long blits to worker threads.
+        p.setClipRect(part);
+        p.drawImage(QRectF(part), picture,
+                    QRectF(part.x() * dpr, part.y() * dpr, part.width() * dpr, part.height() * dpr));
+    };
+    // A paint of just what was asked for copies the parts that changed, or a rectangle of the
+    // region whole where that costs less (a blit costs about as much as a few thousand pixels, a
+    // row as a few dozen); the rest of the region shows already what the picture holds there.
+    // Any other paint copies its region whole.
+    const auto cost = [](const QRect &r) { return 2500 + qint64(r.height()) * (50 + r.width() / 4); };
+    if (!mPendingParts.empty() && region == mPendingRegion) {
+        for (const QRect &r : region) {
+            qint64 parts = 0;
+            for (const QRect &part : mPendingParts)
+                if (r.intersects(part))
+                    parts += cost(part.intersected(r));
+            if (parts >= cost(r)) {
+                blit(r);
+                continue;
+            }
+            for (const QRect &part : mPendingParts)
+                if (r.intersects(part))
+                    blit(part.intersected(r));
+        }
+    } else {
+        for (const QRect &r : region)
+            blit(r);
+    }
+    mPendingParts.clear();
+    mPendingRegion = QRegion();
+    p.setClipping(false);
+}
