@@ -285,9 +285,15 @@ TEST(EqBandCurves, BandObjectsDrawThroughTheirAccessors)
     EXPECT_FALSE(odd.upDateRefreshByType());
     EXPECT_EQ(odd.mDbList, std::vector<double>(121, 0.0));
 
-    // Indexes straight from the wire are never read past a table.
+    // Indexes straight from the wire are never read past a table: a Q index of 255 and a
+    // frequency index of 255 draw the band at the ends of their ranges (31 and 120).
     EqModelSingle wild;
     wild.refreshAllData(bytesOf({0, 0, 0, 255, 0x2C, 0x01, 255, 0, 0, 255}));
     wild.upDateRefreshByType();
-    EXPECT_EQ(wild.mDbList, std::vector<double>(121, 0.0));
+    EqModelSingle edge;
+    edge.refreshAllData(bytesOf({0, 0, 0, 31, 0x2C, 0x01, 120, 0, 0, 120}));
+    edge.upDateRefreshByType();
+    ASSERT_EQ(wild.mDbList.size(), 121u);
+    EXPECT_NEAR(wild.mDbList[120], 12.0, 0.05); // +12 dB peak at the top of the grid
+    EXPECT_EQ(wild.mDbList, edge.mDbList);
 }
