@@ -80,8 +80,10 @@ void ChEdit16Logic::onClose()
 
 void ChEdit16Logic::_onEvent(const BusEvent &e)
 {
-    if (dynamic_cast<const LeftBarChangeEven *>(&e) || dynamic_cast<const LevelModelVelkor *>(&e))
+    if (dynamic_cast<const LeftBarChangeEven *>(&e))
         update({updateLeftTabBar, updateRightTabBar});
+    else if (dynamic_cast<const LevelModelVelkor *>(&e))
+        update({updateLeftTabBarMeters, updateRightTabBar});
 }
 
 void ChEdit16Logic::initChData(int chId)

@@ -24,6 +24,8 @@ public:
     static constexpr int kPageCount = 13;
     static inline const QString updateLeftTabBar = QStringLiteral("updateLeftTabBar");
     static inline const QString updateRightTabBar = QStringLiteral("updateRightTabBar");
+    // The summary column's meters alone: a meter frame carries nothing else the tiles show.
+    static inline const QString updateLeftTabBarMeters = QStringLiteral("updateLeftTabBarMeters");
 
     ChEdit16Logic();
 

@@ -21,9 +21,12 @@ ChEdit16Page::ChEdit16Page(QWidget *parent) : QWidget(parent)
         logic->initChData(velkorDataManger().mEditChId);
     mLeftTabBar = new ChEditLeftTabBarVelkor(logic, this);
     mRightBar = new ChEditRightBarVelkor(logic, this);
-    // Meter frames and pushed modules come here: each tile and meter repaints itself when what it
-    // shows changed, and the column is laid out again only when its tiles come, go or resize.
+    // Edits and pushed modules come here: each tile and meter repaints itself when what it shows
+    // changed, and the column is laid out again only when its tiles come, go or resize. A meter
+    // frame reads the tiles' meters alone.
     logic->bindRegionInPlace(ChEdit16Logic::updateLeftTabBar, mLeftTabBar, [this] { mLeftTabBar->refreshInPlace(); });
+    logic->bindRegionInPlace(ChEdit16Logic::updateLeftTabBarMeters, mLeftTabBar,
+                             [this] { mLeftTabBar->refreshMeters(); });
     logic->bindRegionInPlace(ChEdit16Logic::updateRightTabBar, mRightBar, [this] { mRightBar->refreshMeters(); });
     // A whole redraw: the column shows or hides, and the page view follows the controller.
     logic->bindRegion(QString(), this, [this] {

@@ -105,6 +105,14 @@ void ChEditLeftTabBarVelkor::refreshInPlace()
     mLabelTile->refresh();
 }
 
+void ChEditLeftTabBarVelkor::refreshMeters()
+{
+    if (!mLogic)
+        return;
+    for (const auto &[module, t] : mTiles)
+        t->refreshMeters();
+}
+
 std::vector<int> ChEditLeftTabBarVelkor::_heights() const
 {
     std::vector<int> out;

@@ -25,6 +25,8 @@ public:
     // Each tile reads its getters again and repaints what changed; a rebuild and a whole repaint
     // only when the tiles or their heights changed.
     void refreshInPlace();
+    // Each tile with a meter repaints it when its level moved.
+    void refreshMeters();
     // The tile of a module, or nullptr when it is not shown.
     ChEditTileVelkor *tile(int module) const;
     // Shown modules top to bottom, the label tile last.

@@ -190,6 +190,18 @@ void ChEditTileVelkor::refresh()
     update();
 }
 
+void ChEditTileVelkor::refreshMeters()
+{
+    if (!mLogic)
+        return;
+    std::vector<double> meters = _meterValues();
+    if (meters == mMeters)
+        return;
+    mMeters = std::move(meters);
+    ++mRepaints;
+    _showMeters();
+}
+
 std::vector<double> ChEditTileVelkor::_meterValues() const
 {
     const ChEdit16Logic &l = *mLogic;

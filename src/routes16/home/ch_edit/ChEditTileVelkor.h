@@ -27,9 +27,10 @@ public:
     // Height in design units for the channel now bound.
     static double designHeight(int module, const ChEdit16Logic &logic);
 
-    // Reads the getters again and repaints when anything the tile shows changed (a meter frame
-    // reaches every tile; most show no meter).
+    // Reads the getters again and repaints when anything the tile shows changed.
     void refresh();
+    // Reads the meters alone and repaints them when they moved (most tiles show none).
+    void refreshMeters();
     int repaintRequests() const { return mRepaints; }
 
     ChTitleSound16Page *titleRow() const { return mTitleRow; }

@@ -416,16 +416,20 @@ TEST_F(ChEditLogicTest, EveryMeterFrameRedrawsColumnAndStripOnce)
     QObject::connect(logic, &BaseLogicVelkor::updated, [&](const QStringList &ids) { updates << ids; });
     QWidget column, strip;
     logic->bindRegion(ChEdit16Logic::updateLeftTabBar, &column);
+    logic->bindRegion(ChEdit16Logic::updateLeftTabBarMeters, &column);
     logic->bindRegion(ChEdit16Logic::updateRightTabBar, &strip);
     d().mLevelModel.resetAllLevel();
     spinEventLoop();
     ASSERT_EQ(updates.size(), 1);
-    EXPECT_TRUE(updates[0].contains(ChEdit16Logic::updateLeftTabBar));
+    // The column's meters alone: a meter frame carries nothing else its tiles show.
+    EXPECT_TRUE(updates[0].contains(ChEdit16Logic::updateLeftTabBarMeters));
+    EXPECT_FALSE(updates[0].contains(ChEdit16Logic::updateLeftTabBar));
     EXPECT_TRUE(updates[0].contains(ChEdit16Logic::updateRightTabBar));
     updates.clear();
     eventBusVelkor().emitNew<LeftBarChangeEven>();
     spinEventLoop();
-    EXPECT_EQ(updates.size(), 1);
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_TRUE(updates[0].contains(ChEdit16Logic::updateLeftTabBar));
 }
 
 } // namespace

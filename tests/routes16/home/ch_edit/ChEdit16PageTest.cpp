@@ -220,7 +220,7 @@ TEST_F(ChEditPageTest, TheEqTileDrawsAValueOutsideItsRangeAtTheNearerEnd)
     band.mQ = 255;
     hpf.mFre = 65535;
     EXPECT_TRUE(tileImage() == atTheEnds);
-    for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+    for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         TextLookupVelkor::instance().setCurrentLocale(locale);
         LogicRegistryVelkor::instance().updateAll();
         spinEventLoop();
@@ -343,7 +343,7 @@ TEST_P(ChEditEndToEnd, RendersOfTheFrame)
         const char *name;
     };
     const Shot shots[] = {{0, "ch1"}, {1, "stin2l"}, {2, "aux1"}, {3, "main"}, {4, "fx1"}};
-    for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+    for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         TextLookupVelkor::instance().setCurrentLocale(locale);
         LogicRegistryVelkor::instance().updateAll();
         for (const Shot &s : shots) {
