@@ -27,6 +27,7 @@ void TextLookupVelkor::install(const LanguageMessageVelkor::Table &translations,
     }
     setCurrentLocale(currentLocale);
     mFallback = fallbackLocale;
+    ++mRevision;
 }
 
 void TextLookupVelkor::setCurrentLocale(const QString &locale)
@@ -34,6 +35,7 @@ void TextLookupVelkor::setCurrentLocale(const QString &locale)
     // Some platforms report "en-US"; the maps are named with "_".
     mCurrent = locale;
     mCurrent.replace(QLatin1Char('-'), QLatin1Char('_'));
+    ++mRevision;
 }
 
 const LanguageMessageVelkor::TextMap *TextLookupVelkor::_map(const QString &name) const

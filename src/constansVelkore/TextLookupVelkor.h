@@ -15,6 +15,9 @@ public:
                  const QString &fallbackLocale = QStringLiteral("en_US"));
     void setCurrentLocale(const QString &locale);
     QString currentLocale() const { return mCurrent; }
+    // Moves on whenever what text() returns may have changed (new tables, another locale): what
+    // was built from texts is built again only when it differs.
+    quint64 revision() const { return mRevision; }
 
     QString text(const QString &key) const;
 
@@ -27,6 +30,7 @@ private:
     QHash<QString, int> mByLanguage;
     QString mCurrent;
     QString mFallback = QStringLiteral("en_US");
+    quint64 mRevision = 0;
 };
 
 // Shorthand used by every screen.

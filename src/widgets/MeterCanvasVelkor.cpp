@@ -154,13 +154,7 @@ void MeterCanvasVelkor::paint(QPainter &p, const QRegion &region)
     const qreal dpr = mPicture.devicePixelRatio();
     const QImage &picture = mOpaqueView.isNull() ? mPicture : mOpaqueView;
     const QRect whole(QPoint(0, 0), mSize);
-    const auto blit = [&](const QRect &r) {
-        const QRect part = r.intersected(whole);
-        if (part.isEmpty())
-            return;
-        // Under a clip of one rectangle Qt copies the rows on this thread; under a clip of several
-        // it goes through them span by span, and hands long blits to worker threads.
-        p.setClipRect(part);
+    const auto blit = [&](const QRect &part) {
         p.drawImage(QRectF(part), picture,
                     QRectF(part.x() * dpr, part.y() * dpr, part.width() * dpr, part.height() * dpr));
     };
@@ -169,23 +163,34 @@ void MeterCanvasVelkor::paint(QPainter &p, const QRegion &region)
     // row as a few dozen); the rest of the region shows already what the picture holds there.
     // Any other paint copies its region whole.
     const auto cost = [](const QRect &r) { return 2500 + qint64(r.height()) * (50 + r.width() / 4); };
-    if (!mPendingParts.empty() && region == mPendingRegion) {
-        for (const QRect &r : region) {
-            qint64 parts = 0;
-            for (const QRect &part : mPendingParts)
-                if (r.intersects(part))
-                    parts += cost(part.intersected(r));
-            if (parts >= cost(r)) {
-                blit(r);
-                continue;
+    const bool pending = !mPendingParts.empty() && region == mPendingRegion;
+    std::vector<QRect> &parts = mParts;
+    for (const QRect &r : region) {
+        const QRect clip = r.intersected(whole);
+        if (clip.isEmpty())
+            continue;
+        // Under a clip of one rectangle Qt copies the rows on this thread; under a clip of several
+        // it goes through them span by span, and hands long blits to worker threads. One clip
+        // serves every part within the rectangle.
+        p.setClipRect(clip);
+        parts.clear();
+        qint64 partsCost = 0;
+        if (pending) {
+            for (const QRect &part : mPendingParts) {
+                // Inline: the test runs for every part in every rectangle.
+                if (part.left() > clip.right() || part.right() < clip.left() || part.top() > clip.bottom()
+                    || part.bottom() < clip.top())
+                    continue;
+                parts.push_back(part.intersected(clip));
+                partsCost += cost(parts.back());
             }
-            for (const QRect &part : mPendingParts)
-                if (r.intersects(part))
-                    blit(part.intersected(r));
         }
-    } else {
-        for (const QRect &r : region)
-            blit(r);
+        if (!pending || partsCost >= cost(clip)) {
+            blit(clip);
+            continue;
+        }
+        for (const QRect &part : parts)
+            blit(part);
     }
     mPendingParts.clear();
     mPendingRegion = QRegion();

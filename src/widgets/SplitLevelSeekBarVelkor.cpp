@@ -33,11 +33,9 @@ struct SpriteKey
     }
 };
 
-size_t qHash(const SpriteKey &k, size_t seed = 0)
-{
-    return qHashMulti(seed, k.width, k.height, k.dpr, k.color, k.background, k.line, k.lineWidth, k.lineY,
-                      k.radius);
-}
+// Of the few fields that tell the bars of a screen apart: every bar of a frame looks its pictures
+// up, and hashing the others costs more than comparing them.
+size_t qHash(const SpriteKey &k, size_t seed = 0) { return qHashMulti(seed, k.width, k.height, k.color); }
 
 // The empty and the full bar, and the fill's rounded top corners: the background with the share
 // of each pixel the corner leaves uncovered, laid over the fill's top rows.
@@ -255,18 +253,20 @@ bool SplitLevelSeekBarVelkor::copyRows(QImage &image, const QPoint &at, const QS
     const qsizetype toStride = image.bytesPerLine();
     const qsizetype fromStride = s.empty.bytesPerLine(); // the pictures have one width and format
     uchar *to = image.bits() + (at.y() + first) * toStride + (at.x() + left) * 4;
-    const uchar *empty = s.empty.constBits() + first * fromStride + left * 4;
-    const uchar *full = s.full.constBits() + first * fromStride + left * 4;
     const size_t bytes = size_t(right - left) * 4;
-    for (int row = first; row < end; ++row) {
-        const uchar *from = row < top ? empty : full;
-        if (cap && row >= top && row < top + capRows)
-            from = cap + (row - top) * fromStride + left * 4;
-        std::memcpy(to, from, bytes);
-        to += toStride;
-        empty += fromStride;
-        full += fromStride;
-    }
+    // The rows come in three runs (empty bar, corners over the fill's top, full bar), each copied
+    // in a loop of its own: the bars are narrow, and a frame copies thousands of their rows.
+    const auto copy = [&](const uchar *from, int rows) {
+        for (int row = 0; row < rows; ++row, to += toStride, from += fromStride)
+            std::memcpy(to, from, bytes);
+    };
+    const int capEnd = cap ? top + capRows : top;
+    const int emptyEnd = std::clamp(top, first, end);
+    const int capsEnd = std::clamp(capEnd, emptyEnd, end);
+    copy(s.empty.constBits() + first * fromStride + left * 4, emptyEnd - first);
+    if (cap)
+        copy(cap + (emptyEnd - top) * fromStride + left * 4, capsEnd - emptyEnd);
+    copy(s.full.constBits() + capsEnd * fromStride + left * 4, end - capsEnd);
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <tuple>
+
 using DS = DesignSizeVelkor;
 
 HomeTopLevelVelkor::HomeTopLevelVelkor(Home16Logic *logic, QWidget *parent)
@@ -20,12 +22,15 @@ HomeTopLevelVelkor::HomeTopLevelVelkor(Home16Logic *logic, QWidget *parent)
     mDrawn.fill(-1);
 }
 
-QByteArray HomeTopLevelVelkor::_staticKey() const
+QByteArray HomeTopLevelVelkor::_staticKey()
 {
-    QByteArray key;
-    QDataStream out(&key, QIODevice::WriteOnly);
-    out << isPageShown() << palette().window().color().rgba() << DS::w(1) << DS::h(1);
-    return key;
+    const std::tuple inputs(isPageShown(), palette().window().color().rgba(), DS::w(1), DS::h(1));
+    return mStaticKey.get(inputs, [&] {
+        QByteArray key;
+        QDataStream out(&key, QIODevice::WriteOnly);
+        std::apply([&](const auto &...input) { (out << ... << input); }, inputs);
+        return key;
+    });
 }
 
 const HomeTopLevelPainter::Geometry &HomeTopLevelVelkor::_geometry()

@@ -3,6 +3,7 @@
 #include "routes16/home/HomeTopLevelPainter.h"
 #include "routes16/home/HomeTopTapAreaVelkor.h"
 #include "widgets/MeterCanvasVelkor.h"
+#include "widgets/StaticKeyVelkor.h"
 
 #include <array>
 
@@ -26,12 +27,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QByteArray _staticKey() const;
+    QByteArray _staticKey();
     const HomeTopLevelPainter::Geometry &_geometry();
     // Draws into the picture the bars whose drawn height moved (every bar when `all`).
     void _drawBars(bool all);
 
     MeterCanvasVelkor mCanvas;
+    StaticKeyVelkor<bool, QRgb, double, double> mStaticKey;
     HomeTopLevelPainter::Geometry mGeometry;
     QSizeF mGeometryFor{-1, -1};
     std::array<int, HomeTopLevelPainter::kMeterCount> mDrawn{}; // drawn height in the picture

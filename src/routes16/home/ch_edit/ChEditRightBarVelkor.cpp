@@ -101,12 +101,14 @@ void ChEditRightBarVelkor::_drawMeters(const Geometry &g, bool all)
     }
 }
 
-QByteArray ChEditRightBarVelkor::_staticKey() const
+QByteArray ChEditRightBarVelkor::_staticKey()
 {
     // The captions, and the design scale that sets the fonts and places.
-    return (trVelkor(QStringLiteral("lrStr")) + QLatin1Char('|') + trVelkor(QStringLiteral("soloStr")) + QLatin1Char('|')
-            + QString::number(DS::w(1)) + QLatin1Char('|') + QString::number(DS::h(1)))
-        .toUtf8();
+    return mStaticKey.get({TextLookupVelkor::instance().revision(), DS::w(1), DS::h(1)}, [] {
+        return (trVelkor(QStringLiteral("lrStr")) + QLatin1Char('|') + trVelkor(QStringLiteral("soloStr"))
+                + QLatin1Char('|') + QString::number(DS::w(1)) + QLatin1Char('|') + QString::number(DS::h(1)))
+            .toUtf8();
+    });
 }
 
 int ChEditRightBarVelkor::_drawn(size_t i, const Geometry &g) const

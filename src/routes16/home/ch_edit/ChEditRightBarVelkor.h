@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QRectF>
 #include "widgets/MeterCanvasVelkor.h"
+#include "widgets/StaticKeyVelkor.h"
 
 #include <QWidget>
 #include <array>
@@ -46,7 +47,7 @@ protected:
 private:
     void _paintStatic(QPainter &p, const Geometry &g);
     int _drawn(size_t i, const Geometry &g) const;
-    QByteArray _staticKey() const;
+    QByteArray _staticKey();
     // Draws into the picture the meters whose drawn height moved (every meter when `all`).
     void _drawMeters(const Geometry &g, bool all);
 
@@ -56,4 +57,5 @@ private:
     std::array<int, 4> mDrawn{-1, -1, -1, -1}; // drawn heights in the picture
     // Background, scale and captions with the meters over them.
     MeterCanvasVelkor mCanvas;
+    StaticKeyVelkor<quint64, double, double> mStaticKey;
 };

@@ -55,13 +55,11 @@ void Level16Page::_rebuild()
 {
     // Every meter frame comes here: the bars repaint from the models, and the switches and the
     // title are touched only when what they show changed (a pushed PFL/AFL, a new language).
-    const QString title = trVelkor(QStringLiteral("levelMeterStr"));
-    const QString shown = title + QLatin1Char('|') + trVelkor(QStringLiteral("aflStr")) + QLatin1Char('|')
-        + trVelkor(QStringLiteral("pflStr")) + QLatin1Char('|') + QString::number(mLogic->getInputState())
-        + QString::number(mLogic->getOutputState());
+    const std::tuple shown(TextLookupVelkor::instance().revision(), mLogic->getInputState(), mLogic->getOutputState());
     if (shown == mShownSwitches)
         return;
     mShownSwitches = shown;
+    const QString title = trVelkor(QStringLiteral("levelMeterStr"));
     mTitleRow->setTitle(title);
     _layout();
 }
@@ -107,13 +105,15 @@ const Level16BodyPainter &Level16Page::_body()
     return *mBody;
 }
 
-QByteArray Level16Page::_staticKey() const
+QByteArray Level16Page::_staticKey()
 {
     // Texts and the design scale (fonts, places) the layer was drawn with.
-    return (TextLookupVelkor::instance().currentLocale() + QLatin1Char('|') + trVelkor(QStringLiteral("inStr"))
-            + QLatin1Char('|') + trVelkor(QStringLiteral("outStr")) + QLatin1Char('|') + QString::number(DS::w(1))
-            + QLatin1Char('|') + QString::number(DS::h(1)))
-        .toUtf8();
+    return mStaticKey.get({TextLookupVelkor::instance().revision(), DS::w(1), DS::h(1)}, [] {
+        return (TextLookupVelkor::instance().currentLocale() + QLatin1Char('|') + trVelkor(QStringLiteral("inStr"))
+                + QLatin1Char('|') + trVelkor(QStringLiteral("outStr")) + QLatin1Char('|') + QString::number(DS::w(1))
+                + QLatin1Char('|') + QString::number(DS::h(1)))
+            .toUtf8();
+    });
 }
 
 void Level16Page::_drawBars(bool all)

@@ -4,9 +4,11 @@
 #include "routes16/home/level/Level16BodyPainter.h"
 #include "routes16/home/level/Level16Logic.h"
 #include "widgets/MeterCanvasVelkor.h"
+#include "widgets/StaticKeyVelkor.h"
 
 #include <QWidget>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 class ImageButtonVelkor;
@@ -46,17 +48,18 @@ private:
     // Draws into the picture the bars whose drawn height moved (every bar when `all`).
     void _drawBars(bool all);
     const Level16BodyPainter &_body();
-    QByteArray _staticKey() const;
+    QByteArray _staticKey();
 
     LogicBindingVelkor<Level16Logic> mLogic;
     PopupTitleRowVelkor *mTitleRow = nullptr;
     ImageButtonVelkor *mInputSwitch = nullptr;
     ImageButtonVelkor *mOutputSwitch = nullptr;
-    // What the switches show now (states and texts), so a redraw that changes none of it
-    // leaves them alone.
-    QString mShownSwitches;
+    // What the switches show now (the texts' revision and the states), so a redraw that changes
+    // none of it leaves them alone.
+    std::optional<std::tuple<quint64, bool, bool>> mShownSwitches;
     int mSwitchLayouts = 0;
     MeterCanvasVelkor mCanvas;
+    StaticKeyVelkor<quint64, double, double> mStaticKey;
     std::optional<Level16BodyPainter> mBody;
     QSizeF mBodyFor;
     std::vector<Level16BodyPainter::Bar> mBars;

@@ -227,6 +227,31 @@ TEST_F(Level16PageTest, BarsRepaintedInPartsMatchAWholeRepaint)
     }
 }
 
+// Meter frames keep the static parts; a language change draws them again with its captions.
+TEST_F(Level16PageTest, ALanguageChangeDrawsTheStaticPartsAgain)
+{
+    const int before = page->staticRenders();
+    velkorDataManger().mLevelModel.mChLevelList[0] = -20;
+    eventBusVelkor().emitNew<LevelModelVelkor>();
+    spinEventLoop();
+    EXPECT_EQ(page->staticRenders(), before);
+
+    const QString english = trVelkor(QStringLiteral("inStr"));
+    struct Restore
+    {
+        QString locale = TextLookupVelkor::instance().currentLocale();
+        ~Restore() { TextLookupVelkor::instance().setCurrentLocale(locale); }
+    } restore;
+    TextLookupVelkor::instance().setCurrentLocale(QStringLiteral("zh_CN"));
+    ASSERT_NE(trVelkor(QStringLiteral("inStr")), english);
+    page->logic()->update();
+    page->update();
+    spinEventLoop();
+    EXPECT_EQ(page->staticRenders(), before + 1);
+    EXPECT_EQ(page->titleRow()->title(), trVelkor(QStringLiteral("levelMeterStr")));
+    EXPECT_EQ(repaint_check::pixelsUnlikeAWholeRepaint(page.get()), 0);
+}
+
 // The bars drawn frame by frame into the page's picture show what the body's painter draws.
 TEST_F(Level16PageTest, BarsShowWhatThePainterDraws)
 {
