@@ -147,6 +147,31 @@ void MeterCanvasVelkor::requestRepaint(QWidget &widget)
     widget.update(region);
 }
 
+void MeterCanvasVelkor::refreshBars(QWidget &widget, const QByteArray &key, const std::function<void()> &drawMoved)
+{
+    if (!isCurrent(widget.size(), widget.devicePixelRatioF(), key)) {
+        widget.update();
+        return;
+    }
+    drawMoved();
+    requestRepaint(widget);
+}
+
+void MeterCanvasVelkor::paintWidget(QWidget &widget, const QRegion &region, const QByteArray &key,
+                                    const std::function<void(QPainter &)> &paintStatic,
+                                    const std::function<void(bool all)> &drawBars)
+{
+    if (!isCurrent(widget.size(), widget.devicePixelRatioF(), key)) {
+        render(widget.size(), widget.devicePixelRatioF(), key, paintStatic, [&] { drawBars(true); });
+    } else {
+        // Bars that moved while the widget was hidden.
+        drawBars(false);
+        requestRepaint(widget);
+    }
+    QPainter p(&widget);
+    paint(p, region);
+}
+
 void MeterCanvasVelkor::paint(QPainter &p, const QRegion &region)
 {
     if (mPicture.isNull())

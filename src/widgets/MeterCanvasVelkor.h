@@ -41,6 +41,13 @@ public:
     void requestRepaint(QWidget &widget);
     // Blits the picture within `region` (widget coordinates), the paint event's.
     void paint(QPainter &p, const QRegion &region);
+    // A meter frame on `widget`, whose picture is drawn for `key`: `drawMoved` draws the bars that
+    // moved and only those are repainted; a picture drawn for another size or key repaints whole.
+    void refreshBars(QWidget &widget, const QByteArray &key, const std::function<void()> &drawMoved);
+    // The paint event of `widget`: the picture drawn again whole when it is not current (`drawBars`
+    // told true), else the bars that moved while it was hidden drawn (told false); then blitted.
+    void paintWidget(QWidget &widget, const QRegion &region, const QByteArray &key,
+                     const std::function<void(QPainter &)> &paintStatic, const std::function<void(bool all)> &drawBars);
     int renderCount() const { return mRenders; }
     // Makes every picture draw itself again from its parts at its widget's next paint: a repaint
     // then owes nothing to what meter frames drew into it (for checks of those frames).

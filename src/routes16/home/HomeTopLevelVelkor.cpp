@@ -66,32 +66,16 @@ void HomeTopLevelVelkor::refreshMeters()
 {
     if (!isVisible())
         return;
-    if (!mCanvas.isCurrent(size(), devicePixelRatioF(), _staticKey())) {
-        update();
-        return;
-    }
-    _drawBars(false);
-    mCanvas.requestRepaint(*this);
+    mCanvas.refreshBars(*this, _staticKey(), [this] { _drawBars(false); });
 }
 
 void HomeTopLevelVelkor::paintEvent(QPaintEvent *event)
 {
-    const QByteArray key = _staticKey();
-    if (!mCanvas.isCurrent(size(), devicePixelRatioF(), key)) {
-        const auto &g = _geometry();
-        const bool marker = isPageShown();
-        mCanvas.render(
-            size(), devicePixelRatioF(), key,
-            [&](QPainter &layer) {
-                layer.fillRect(rect(), palette().window());
-                HomeTopLevelPainter::paintStatic(layer, g, QSizeF(size()), DS::w(1), DS::h(1), marker);
-            },
-            [this] { _drawBars(true); });
-    } else {
-        // Meters that moved while the area was hidden.
-        _drawBars(false);
-        mCanvas.requestRepaint(*this);
-    }
-    QPainter p(this);
-    mCanvas.paint(p, event->region());
+    mCanvas.paintWidget(
+        *this, event->region(), _staticKey(),
+        [this](QPainter &layer) {
+            layer.fillRect(rect(), palette().window());
+            HomeTopLevelPainter::paintStatic(layer, _geometry(), QSizeF(size()), DS::w(1), DS::h(1), isPageShown());
+        },
+        [this](bool all) { _drawBars(all); });
 }

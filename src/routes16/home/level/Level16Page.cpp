@@ -134,33 +134,17 @@ void Level16Page::_drawBars(bool all)
 
 void Level16Page::_refreshBars()
 {
-    if (!mCanvas.isCurrent(size(), devicePixelRatioF(), _staticKey())) {
-        update();
-        return;
-    }
-    _drawBars(false);
-    mCanvas.requestRepaint(*this);
+    mCanvas.refreshBars(*this, _staticKey(), [this] { _drawBars(false); });
 }
 
 void Level16Page::paintEvent(QPaintEvent *event)
 {
-    const QByteArray key = _staticKey();
-    if (!mCanvas.isCurrent(size(), devicePixelRatioF(), key)) {
-        const Level16BodyPainter &body = _body();
-        const QPointF origin = bodyOrigin().topLeft();
-        mCanvas.render(
-            size(), devicePixelRatioF(), key,
-            [&](QPainter &layer) {
-                layer.fillRect(rect(), VelkorKColor::funBgColor());
-                layer.translate(origin);
-                body.paintStatic(layer, trVelkor(QStringLiteral("inStr")), trVelkor(QStringLiteral("outStr")));
-            },
-            [this] { _drawBars(true); });
-    } else {
-        // Bars that moved while the page was hidden.
-        _drawBars(false);
-        mCanvas.requestRepaint(*this);
-    }
-    QPainter p(this);
-    mCanvas.paint(p, event->region());
+    mCanvas.paintWidget(
+        *this, event->region(), _staticKey(),
+        [this](QPainter &layer) {
+            layer.fillRect(rect(), VelkorKColor::funBgColor());
+            layer.translate(bodyOrigin().topLeft());
+            _body().paintStatic(layer, trVelkor(QStringLiteral("inStr")), trVelkor(QStringLiteral("outStr")));
+        },
+        [this](bool all) { _drawBars(all); });
 }
