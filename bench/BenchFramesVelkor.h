@@ -52,14 +52,18 @@ inline void openQuietLink(bool withSystemBlock = true)
 inline void closeQuietLink() { SocketVelkorManger::instance().closeVlkSocket(QString(), false); }
 
 // One meter frame on the UI thread as the socket hands it over: parsed, its event delivered,
-// the controllers' deferred redraws run and the repaints they asked for painted. Out of line, so
-// that a profiler can take a frame's cost on its own:
+// the controllers' deferred redraws run and the repaints they asked for painted, all before the
+// next frame comes, as the event loop does it (frames come 20 ms apart). Each pass delivers what
+// was posted before it began: the frame's event, then the controllers' deferred redraws, then
+// the window's update request; a fourth pass finds nothing. Out of line, so that a profiler can
+// take a frame's cost on its own:
 //   valgrind --tool=callgrind --toggle-collect='bench_frames::deliverMeterFrame*' ...
 [[gnu::noinline]] inline void deliverMeterFrame(const QByteArray &meters)
 {
     SocketVelkorManger::instance().onData16(meters);
-    QCoreApplication::sendPostedEvents(); // event delivery, controllers, deferred updates
-    QCoreApplication::sendPostedEvents(); // the repaints they asked for
+    QCoreApplication::sendPostedEvents(); // the frame's event: the controllers
+    QCoreApplication::sendPostedEvents(); // their deferred redraws: the repaints they ask for
+    QCoreApplication::sendPostedEvents(); // the update request: the repaints painted
 }
 
 } // namespace bench_frames

@@ -115,8 +115,8 @@ void BM_MeterFrameParse(benchmark::State &state)
     for (auto _ : state) {
         SocketVelkorManger::instance().onData16(s.frames[n++ & 1]);
         state.PauseTiming();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents();
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents();
         state.ResumeTiming();
     }
 }
