@@ -1,6 +1,7 @@
 #include "widgets/SplitLevelSeekBarVelkor.h"
 
 #include "widgets/BandBlitVelkor.h"
+#include "widgets/PixelRowsVelkor.h"
 
 #include <QHash>
 #include <QImage>
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <tuple>
 
 namespace {
@@ -26,10 +26,13 @@ struct SpriteKey
     double lineWidth;
     double lineY;
     double radius;
+    QGradientStops stops;
+    bool fromTop;
     bool operator==(const SpriteKey &o) const
     {
-        return std::tie(width, height, dpr, color, background, line, lineWidth, lineY, radius) ==
-               std::tie(o.width, o.height, o.dpr, o.color, o.background, o.line, o.lineWidth, o.lineY, o.radius);
+        return std::tie(width, height, dpr, color, background, line, lineWidth, lineY, radius, stops, fromTop) ==
+               std::tie(o.width, o.height, o.dpr, o.color, o.background, o.line, o.lineWidth, o.lineY, o.radius,
+                        o.stops, o.fromTop);
     }
 };
 
@@ -38,12 +41,17 @@ struct SpriteKey
 size_t qHash(const SpriteKey &k, size_t seed = 0) { return qHashMulti(seed, k.width, k.height, k.color); }
 
 // The empty and the full bar, and the fill's rounded top corners: the background with the share
-// of each pixel the corner leaves uncovered, laid over the fill's top rows.
+// of each pixel the corner leaves uncovered, laid over the fill's top rows (over its bottom rows,
+// turned by half a turn, for a bar that fills from the top).
 struct BarSprites
 {
     QImage empty;
     QImage full;
     QImage cap;
+    // The same pixels read as opaque ones (no copy), for the rows between the ends: Qt copies
+    // those where it blends the others pixel by pixel.
+    QImage emptyOpaque;
+    QImage fullOpaque;
     // Rows at each end whose rounded corners let what lies under them show: between them both
     // pictures are opaque (all rows of a square bar).
     int ends = 0;
@@ -88,6 +96,8 @@ BarSprites &barSprites(const SpriteKey &key)
         QPainter ip(img);
         SplitLevelSeekBarVelkor(value, QColor::fromRgba(key.color), background, QColor::fromRgba(key.line),
                                 key.lineWidth, key.lineY, key.radius)
+            .setStops(key.stops)
+            .setFromTop(key.fromTop)
             .paintShapes(ip, logical);
     }
     const int capRows = int(std::ceil(key.radius * dpr));
@@ -100,6 +110,11 @@ BarSprites &barSprites(const SpriteKey &key)
         ip.setPen(Qt::NoPen);
         ip.setBrush(Qt::black);
         ip.drawRoundedRect(QRectF(QPointF(0, 0), logical), key.radius, key.radius);
+        ip.end();
+        if (key.fromTop) {
+            s.cap = s.cap.mirrored(true, true);
+            s.cap.setDevicePixelRatio(dpr);
+        }
     }
     const auto opaqueRow = [w](const QImage &img, int y) {
         const auto *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
@@ -114,7 +129,14 @@ BarSprites &barSprites(const SpriteKey &key)
     // The ends: as many rows as it takes, at both ends alike, for the rows between to be opaque.
     while (2 * s.ends < h && !opaqueBetween(s.ends, h - s.ends))
         ++s.ends;
-    return *cache.insert(key, s);
+    BarSprites &cached = *cache.insert(key, s);
+    s = BarSprites(); // the cache holds the only reference: the pictures are never copied again
+    for (auto [img, view] :
+         {std::pair{&cached.empty, &cached.emptyOpaque}, std::pair{&cached.full, &cached.fullOpaque}}) {
+        *view = QImage(img->constBits(), img->width(), img->height(), img->bytesPerLine(), QImage::Format_RGB32);
+        view->setDevicePixelRatio(dpr);
+    }
+    return cached;
 }
 
 } // namespace
@@ -129,6 +151,18 @@ SplitLevelSeekBarVelkor::SplitLevelSeekBarVelkor(double mValue, QColor mColor, Q
 QGradientStops SplitLevelSeekBarVelkor::gradientStops(QColor lowColor)
 {
     return {{0.75, lowColor}, {0.8333333333333334, QColor::fromRgba(0xFFFFEB3B)}, {1.0, QColor::fromRgba(0xFFFF6E40)}};
+}
+
+SplitLevelSeekBarVelkor &SplitLevelSeekBarVelkor::setStops(const QGradientStops &stops)
+{
+    mStops = stops;
+    return *this;
+}
+
+SplitLevelSeekBarVelkor &SplitLevelSeekBarVelkor::setFromTop(bool fromTop)
+{
+    mFromTop = fromTop;
+    return *this;
 }
 
 QRectF SplitLevelSeekBarVelkor::fillRect(const QSizeF &size) const
@@ -171,8 +205,8 @@ void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size, const QRect
         return;
     }
     const QSizeF logical(w / dpr, h / dpr);
-    const BarSprites &s =
-        barSprites({w, h, dpr, mColor.rgba(), mBgColor.rgba(), mLineColor.rgba(), mLineWidth, mLineY, mRadius});
+    const BarSprites &s = barSprites(
+        {w, h, dpr, mColor.rgba(), mBgColor.rgba(), mLineColor.rgba(), mLineWidth, mLineY, mRadius, mStops, mFromTop});
     const int fill = int(std::lround(std::clamp(mValue, 0.0, 1.0) * h));
     const int top = h - fill;
     // On whole device pixels: Qt rounds a blit at a fractional place one way when it fills the
@@ -184,12 +218,24 @@ void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size, const QRect
     // Device rows of the bar a repaint asked for, a row wider each way for the snapping above.
     const int firstRow = within.isEmpty() ? 0 : int(std::floor(within.top() * dpr)) - 1;
     const int endRow = within.isEmpty() ? h : int(std::ceil(within.bottom() * dpr)) + 1;
+    const auto draw = [&](const QImage &img, int a, int b, int shift) {
+        if (b > a)
+            BandBlitVelkor::draw(p, QRectF(0, a / dpr, logical.width(), (b - a) / dpr), img,
+                                 QRectF(0, a + shift, w, b - a));
+    };
     auto blit = [&](const QImage &img, int y, int fromRow, int rows) {
         const int a = std::max(y, firstRow);
         const int b = std::min(y + rows, endRow);
-        if (b > a)
-            BandBlitVelkor::draw(p, QRectF(0, a / dpr, logical.width(), (b - a) / dpr), img,
-                                 QRectF(0, fromRow + (a - y), w, b - a));
+        const QImage *opaque = &img == &s.empty ? &s.emptyOpaque : &img == &s.full ? &s.fullOpaque : nullptr;
+        if (!opaque || opaque->isNull()) {
+            draw(img, a, b, fromRow - y);
+            return;
+        }
+        // The rows between the rounded ends copied, the ends blended.
+        const int middleA = std::clamp(s.ends, a, b), middleB = std::clamp(h - s.ends, middleA, b);
+        draw(img, a, middleA, fromRow - y);
+        draw(*opaque, middleA, middleB, fromRow - y);
+        draw(img, middleB, b, fromRow - y);
     };
     const int capRows = s.cap.height();
     if (!s.cap.isNull() && fill > 0 && top > 0 && (fill < 2 * capRows || top < capRows)) {
@@ -202,14 +248,25 @@ void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size, const QRect
         if (overLine)
             p.setClipRect(QRectF(QPointF(0, 0), logical), Qt::IntersectClip);
         SplitLevelSeekBarVelkor(double(fill) / h, mColor, mBgColor, mLineColor, mLineWidth, mLineY, mRadius)
+            .setStops(mStops)
+            .setFromTop(mFromTop)
             .paintFillAndLine(p, logical, overLine);
         p.restore();
         return;
     }
-    blit(s.empty, 0, 0, top);
-    blit(s.full, top, top, fill);
-    if (!s.cap.isNull() && fill > 0 && top > 0)
-        blit(s.cap, top, 0, capRows);
+    const bool capped = !s.cap.isNull() && fill > 0 && top > 0;
+    if (mFromTop) {
+        // The fill on the top rows, its rounded corners over its last ones.
+        blit(s.full, 0, 0, fill);
+        blit(s.empty, fill, fill, top);
+        if (capped)
+            blit(s.cap, fill - capRows, 0, capRows);
+    } else {
+        blit(s.empty, 0, 0, top);
+        blit(s.full, top, top, fill);
+        if (capped)
+            blit(s.cap, top, 0, capRows);
+    }
     p.restore();
 }
 
@@ -219,10 +276,10 @@ bool SplitLevelSeekBarVelkor::copyRows(QImage &image, const QPoint &at, const QS
     const qreal dpr = image.devicePixelRatio();
     const int w = int(std::lround(size.width() * dpr));
     const int h = int(std::lround(size.height() * dpr));
-    if (w <= 0 || h <= 0 || w > 4096 || h > 4096 || image.depth() != 32)
+    if (mFromTop || w <= 0 || h <= 0 || w > 4096 || h > 4096 || image.depth() != 32)
         return false;
-    BarSprites &s =
-        barSprites({w, h, dpr, mColor.rgba(), mBgColor.rgba(), mLineColor.rgba(), mLineWidth, mLineY, mRadius});
+    BarSprites &s = barSprites(
+        {w, h, dpr, mColor.rgba(), mBgColor.rgba(), mLineColor.rgba(), mLineWidth, mLineY, mRadius, mStops, false});
     // The rows paint() draws: the empty bar above the fill's top, the full bar from it down, and
     // the fill's rounded corners over its top rows.
     const int fill = int(std::lround(std::clamp(mValue, 0.0, 1.0) * h));
@@ -257,8 +314,10 @@ bool SplitLevelSeekBarVelkor::copyRows(QImage &image, const QPoint &at, const QS
     // The rows come in three runs (empty bar, corners over the fill's top, full bar), each copied
     // in a loop of its own: the bars are narrow, and a frame copies thousands of their rows.
     const auto copy = [&](const uchar *from, int rows) {
-        for (int row = 0; row < rows; ++row, to += toStride, from += fromStride)
-            std::memcpy(to, from, bytes);
+        if (rows <= 0)
+            return;
+        PixelRowsVelkor::copy(to, toStride, from, fromStride, rows, bytes);
+        to += rows * toStride;
     };
     const int capEnd = cap ? top + capRows : top;
     const int emptyEnd = std::clamp(top, first, end);
@@ -275,22 +334,30 @@ int SplitLevelSeekBarVelkor::cachedSprites() { return int(spriteCache().size());
 void SplitLevelSeekBarVelkor::paintShapes(QPainter &p, const QSizeF &size) const
 {
     p.save();
+    if (mFromTop) {
+        p.translate(size.width(), size.height());
+        p.rotate(180);
+    }
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(mBgColor);
     p.drawRoundedRect(QRectF(QPointF(0, 0), size), mRadius, mRadius);
-    paintFillAndLine(p, size);
+    paintFillAndLine(p, size, true, true);
     p.restore();
 }
 
-void SplitLevelSeekBarVelkor::paintFillAndLine(QPainter &p, const QSizeF &size, bool line) const
+void SplitLevelSeekBarVelkor::paintFillAndLine(QPainter &p, const QSizeF &size, bool line, bool turned) const
 {
     p.save();
+    if (mFromTop && !turned) {
+        p.translate(size.width(), size.height());
+        p.rotate(180);
+    }
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     // One gradient over the whole bar, bottom (0) to top (1); below the first stop it is mColor.
     QLinearGradient g(QPointF(0, size.height()), QPointF(0, 0));
-    g.setStops(gradientStops(mColor));
+    g.setStops(mStops.isEmpty() ? gradientStops(mColor) : mStops);
     g.setSpread(QGradient::PadSpread);
     const QRectF fill = fillRect(size);
     if (fill.height() > 0) {
@@ -298,7 +365,7 @@ void SplitLevelSeekBarVelkor::paintFillAndLine(QPainter &p, const QSizeF &size, 
         p.drawRoundedRect(fill, mRadius, mRadius);
     }
 
-    if (line) {
+    if (line && mLineWidth > 0) {
         QPen pen(mLineColor, mLineWidth);
         pen.setCapStyle(Qt::FlatCap);
         p.setPen(pen);

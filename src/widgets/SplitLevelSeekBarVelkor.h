@@ -12,7 +12,7 @@ class QPainter;
 // Painter of the channel meters: a vertical bar filling from the bottom with fixed colour zones
 // (mColor up to 3/4 of the height, yellow at 5/6, deep orange at the top) and a separator line
 // mLineY below the top that sets off the top segment. Colours belong to heights, not to shares of
-// the fill. The value is drawn as given (hosts pass 0..1).
+// the fill. The value is drawn as given (hosts pass 0..1). A line of no width is not drawn.
 class SplitLevelSeekBarVelkor
 {
 public:
@@ -20,6 +20,10 @@ public:
                             double mLineY, double mRadius);
 
     static QGradientStops gradientStops(QColor lowColor);
+    // The fill's colours by height (0 bottom, 1 top), in place of gradientStops(mColor).
+    SplitLevelSeekBarVelkor &setStops(const QGradientStops &stops);
+    // A bar that fills from the top down: drawn as the bar turned by half a turn.
+    SplitLevelSeekBarVelkor &setFromTop(bool fromTop);
     QRectF fillRect(const QSizeF &size) const;
     // The fill's height as drawn, in quarter device pixels: a meter whose drawn height did not
     // move needs no repaint.
@@ -37,7 +41,8 @@ public:
     // Writes device rows [firstRow, endRow) of the bar into `image` (its own pixel ratio), the
     // bar's top left at `at`, as paint() leaves them over anything: only rows that do not blend
     // with what lies under them (all but the rounded ends of a bar with round corners) and not a
-    // fill too low for its corners; false otherwise, and the rows are to be painted.
+    // fill too low for its corners; false otherwise (and for a bar that fills from the top), and
+    // the rows are to be painted.
     bool copyRows(QImage &image, const QPoint &at, const QSizeF &size, int firstRow, int endRow) const;
     // The bar drawn as shapes: the cached images are made with it, and a painter that scales or
     // rotates draws with it.
@@ -46,7 +51,8 @@ public:
     static int cachedSprites();
 
 private:
-    void paintFillAndLine(QPainter &p, const QSizeF &size, bool line = true) const;
+    // `turned`: the painter is turned already for a bar that fills from the top.
+    void paintFillAndLine(QPainter &p, const QSizeF &size, bool line = true, bool turned = false) const;
 
     double mValue;
     QColor mColor;
@@ -55,4 +61,6 @@ private:
     double mLineWidth;
     double mLineY;
     double mRadius;
+    QGradientStops mStops; // empty for gradientStops(mColor)
+    bool mFromTop = false;
 };

@@ -98,6 +98,46 @@ TEST(SplitLevelSeekBarVelkor, BlittedBarMatchesTheShapes)
     EXPECT_LE(SplitLevelSeekBarVelkor::cachedSprites(), 48);
 }
 
+// A bar that fills from the top, in the plainer meter's colours: blitted, it is the plainer
+// meter turned by half a turn (as the dynamics editors drew their gain reduction), and a repaint
+// of some rows leaves what a whole one does.
+TEST(SplitLevelSeekBarVelkor, BarFromTheTopIsThePlainMeterTurned)
+{
+    const QColor orange = QColor::fromRgba(0xFFE67A2E);
+    // Values whose fill ends on a whole pixel (elsewhere the blit rounds it to one).
+    for (double v : {0.0, 1 / 240.0, 3 / 240.0, 0.1, 0.5, 0.9, 237 / 240.0, 239 / 240.0, 1.0}) {
+        const SplitLevelSeekBarVelkor bar =
+            SplitLevelSeekBarVelkor(v, orange, Qt::black, Qt::black, 0, 0, 2)
+                .setStops(LevelSeekVelkorBar::gradientStops(orange))
+                .setFromTop(true);
+        const QImage blit = paintToImage({20, 240}, [&](QPainter &p, const QSizeF &s) { bar.paint(p, s); });
+        const QImage turned = paintToImage({20, 240}, [&](QPainter &p, const QSizeF &s) {
+            p.translate(s.width(), s.height());
+            p.rotate(180);
+            LevelSeekVelkorBar(v, true, orange, Qt::black).paint(p, s);
+        });
+        int worst = 0;
+        for (int y = 0; y < 240; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                const QColor a = blit.pixelColor(x, y), b = turned.pixelColor(x, y);
+                worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                  std::abs(a.blue() - b.blue()), std::abs(a.alpha() - b.alpha())});
+            }
+        }
+        EXPECT_LE(worst, 12) << "value " << v;
+        // Rows 100 to 140 painted over a bar at 0.3 give the bar at v there.
+        QImage parts = paintToImage({20, 240}, [&](QPainter &p, const QSizeF &s) {
+            SplitLevelSeekBarVelkor(0.3, orange, Qt::black, Qt::black, 0, 0, 2)
+                .setStops(LevelSeekVelkorBar::gradientStops(orange))
+                .setFromTop(true)
+                .paint(p, s);
+            p.setClipRect(0, 100, 20, 40);
+            bar.paint(p, s, QRectF(0, 100, 20, 40));
+        });
+        EXPECT_EQ(parts.copy(0, 100, 20, 40), blit.copy(0, 100, 20, 40)) << "value " << v;
+    }
+}
+
 // A bar copied row by row into an image holds the bytes paint() leaves there, at the place
 // paint() puts it, whole or only the rows between two tops (a rounded fill's corners included);
 // the rows of rounded ends, which blend with what lies under them, are left to paint().

@@ -17,6 +17,7 @@ constexpr QRgb kTrackColor = 0xFF838998;
 constexpr QRgb kReductionColor = 0xFFE67A2E;
 constexpr double kBarWidth = 16;
 constexpr double kBarGap = 6;
+constexpr double kReductionRadius = 2; // the plainer meter's corners, in pixels
 } // namespace
 
 EditMeterBarsVelkor::EditMeterBarsVelkor(std::vector<Value> values, Style style, QColor panelColor, QWidget *parent)
@@ -95,17 +96,22 @@ void EditMeterBarsVelkor::paintEvent(QPaintEvent *event)
             continue;
         const double v = _value(i);
         mDrawn[std::size_t(i)] = _drawn(i, v);
+        // The rows of the bar this paint asked for, in the bar's own coordinates.
+        const QRectF within = QRectF(event->region().boundingRect()).intersected(r).translated(-r.topLeft());
         p.save();
         if (mStyle == Style::Level) {
             p.translate(r.topLeft());
             SplitLevelSeekBarVelkor(v, QColor::fromRgba(kLevelColor), QColor::fromRgba(kTrackColor), mPanelColor,
                                     DS::h(4), DS::h(10), DS::r(2))
-                .paint(p, r.size());
+                .paint(p, r.size(), within);
         } else {
-            // Turned by half a turn so that the reduction grows from the top down.
-            p.translate(r.bottomRight());
-            p.rotate(180);
-            LevelSeekVelkorBar(v, true, QColor::fromRgba(kReductionColor), Qt::black).paint(p, r.size());
+            // The reduction grows from the top down, in the plainer meter's colours and corners.
+            p.translate(r.topLeft());
+            const QColor orange = QColor::fromRgba(kReductionColor);
+            SplitLevelSeekBarVelkor(v, orange, Qt::black, Qt::black, 0, 0, kReductionRadius)
+                .setStops(LevelSeekVelkorBar::gradientStops(orange))
+                .setFromTop(true)
+                .paint(p, r.size(), within);
         }
         p.restore();
     }
