@@ -1,13 +1,14 @@
 #include "widgets/MeterCanvasVelkor.h"
 
+#include "widgets/PixelRowsVelkor.h"
 #include "widgets/SplitLevelSeekBarVelkor.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 quint64 sGeneration = 0;
@@ -89,11 +90,9 @@ void MeterCanvasVelkor::drawBar(const SplitLevelSeekBarVelkor &bar, const QRectF
         if (changed.isEmpty())
             return;
         const qsizetype stride = mPicture.bytesPerLine();
-        uchar *picture = mPicture.bits();
-        const uchar *layer = mLayer.constBits();
-        for (int y = changed.top(); y <= changed.bottom(); ++y)
-            std::memcpy(picture + y * stride + changed.left() * 4, layer + y * stride + changed.left() * 4,
-                        size_t(changed.width()) * 4);
+        const qsizetype start = changed.top() * stride + changed.left() * 4;
+        PixelRowsVelkor::copy(mPicture.bits() + start, stride, mLayer.constBits() + start, stride, changed.height(),
+                              size_t(changed.width()) * 4);
         QPainter p(&mPicture);
         p.setClipRect(area);
         p.translate(rect.topLeft());
@@ -172,6 +171,35 @@ void MeterCanvasVelkor::paintWidget(QWidget &widget, const QRegion &region, cons
     paint(p, region);
 }
 
+QImage *MeterCanvasVelkor::directTarget(QPainter &p, const QRegion &region, QPoint &offset) const
+{
+    // Opaque pixels at one pixel ratio, under a painter that only moves them by whole pixels onto
+    // an image and draws them as they are: drawImage() would copy these rows unchanged.
+    if (mOpaqueView.isNull() || mPicture.devicePixelRatio() != 1 || p.hasClipping() || p.opacity() != 1.0
+        || p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    QPaintEngine *engine = p.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return nullptr;
+    QPaintDevice *device = engine->paintDevice();
+    const QTransform toDevice = p.deviceTransform();
+    if (!device || device->devType() != QInternal::Image || toDevice.type() > QTransform::TxTranslate
+        || toDevice.dx() != std::floor(toDevice.dx()) || toDevice.dy() != std::floor(toDevice.dy()))
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    const QImage::Format format = image->format();
+    if (image->devicePixelRatio() != 1
+        || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+            && format != QImage::Format_ARGB32_Premultiplied))
+        return nullptr;
+    offset = QPoint(int(toDevice.dx()), int(toDevice.dy()));
+    // Only where the painter may paint: the region must lie within the clip Qt set for the paint.
+    const QRegion clip = engine->systemClip();
+    if (!clip.isEmpty() && !region.translated(offset).subtracted(clip).isEmpty())
+        return nullptr;
+    return image;
+}
+
 void MeterCanvasVelkor::paint(QPainter &p, const QRegion &region)
 {
     if (mPicture.isNull())
@@ -179,7 +207,23 @@ void MeterCanvasVelkor::paint(QPainter &p, const QRegion &region)
     const qreal dpr = mPicture.devicePixelRatio();
     const QImage &picture = mOpaqueView.isNull() ? mPicture : mOpaqueView;
     const QRect whole(QPoint(0, 0), mSize);
+    // The window's picture itself, when the paint goes into one: rows copied into it cost a
+    // fraction of a drawImage() under a clip each.
+    QPoint offset;
+    QImage *direct = directTarget(p, region, offset);
     const auto blit = [&](const QRect &part) {
+        if (direct) {
+            const QRect to = part.translated(offset).intersected(direct->rect());
+            if (to.isEmpty())
+                return;
+            const QPoint from = to.topLeft() - offset;
+            // The bytes the painter draws into (constBits() does not detach the image from them).
+            auto *target = const_cast<uchar *>(direct->constBits());
+            PixelRowsVelkor::copy(target + to.y() * direct->bytesPerLine() + to.x() * 4, direct->bytesPerLine(),
+                                  picture.constBits() + from.y() * picture.bytesPerLine() + from.x() * 4,
+                                  picture.bytesPerLine(), to.height(), size_t(to.width()) * 4);
+            return;
+        }
         p.drawImage(QRectF(part), picture,
                     QRectF(part.x() * dpr, part.y() * dpr, part.width() * dpr, part.height() * dpr));
     };
@@ -197,7 +241,8 @@ void MeterCanvasVelkor::paint(QPainter &p, const QRegion &region)
         // Under a clip of one rectangle Qt copies the rows on this thread; under a clip of several
         // it goes through them span by span, and hands long blits to worker threads. One clip
         // serves every part within the rectangle.
-        p.setClipRect(clip);
+        if (!direct)
+            p.setClipRect(clip);
         parts.clear();
         qint64 partsCost = 0;
         if (pending) {
@@ -219,5 +264,6 @@ void MeterCanvasVelkor::paint(QPainter &p, const QRegion &region)
     }
     mPendingParts.clear();
     mPendingRegion = QRegion();
-    p.setClipping(false);
+    if (!direct)
+        p.setClipping(false);
 }

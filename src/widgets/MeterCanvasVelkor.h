@@ -9,6 +9,7 @@
 #include <vector>
 
 class QPainter;
+class QPoint;
 class QWidget;
 class SplitLevelSeekBarVelkor;
 
@@ -55,6 +56,10 @@ public:
     const QImage &picture() const { return mPicture; }
 
 private:
+    // The image `p` paints into, where paint() may copy rows into it itself, with where the
+    // widget's origin lies in it; null where it must draw through the painter.
+    QImage *directTarget(QPainter &p, const QRegion &region, QPoint &offset) const;
+
     QImage mLayer;   // the static parts alone, under bars that let them show
     QImage mPicture; // the static parts with every bar
     // The picture's pixels read as opaque ones, when the static parts cover every pixel (bars

@@ -1,7 +1,12 @@
 #include "widgets/MeterCanvasVelkor.h"
 #include "widgets/SplitLevelSeekBarVelkor.h"
 
+#include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -75,6 +80,85 @@ TEST(MeterCanvasVelkor, BarsDrawnWhereTheyMovedMatchBarsPaintedWhole)
             }
             EXPECT_EQ(canvas.picture(), painted(dpr, values)) << "dpr " << dpr << " frame " << frame;
         }
+    }
+}
+
+// A widget keeping its bars in a picture, as the meter widgets do.
+class MeterWidget : public QWidget
+{
+public:
+    explicit MeterWidget(QWidget *parent) : QWidget(parent), drawn(kBars.size(), -1) { resize(100, 160); }
+    std::vector<double> values = {0.2, 0.5, 0.7};
+    void frame()
+    {
+        canvas.refreshBars(*this, "k", [this] { drawBars(false); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        canvas.paintWidget(*this, event->region(), "k", paintStatic, [this](bool all) { drawBars(all); });
+    }
+
+private:
+    void drawBars(bool all)
+    {
+        for (std::size_t i = 0; i < kBars.size(); ++i) {
+            const int now = SplitLevelSeekBarVelkor::drawnHeight(values[i], kBars[i].rect.height(), 1);
+            if (!all && now == drawn[i])
+                continue;
+            const QRect rows =
+                all ? QRect() : SplitLevelSeekBarVelkor::changedRect(kBars[i].rect, drawn[i], now, kBars[i].radius, 1);
+            canvas.drawBar(barAt(kBars[i], values[i]), kBars[i].rect, rows);
+            drawn[i] = now;
+        }
+    }
+    MeterCanvasVelkor canvas;
+    std::vector<int> drawn;
+};
+
+// Meter frames painted into the window (whose picture the widget's paint copies rows into
+// itself) show the bars where they are and as painting them shows them, and nothing over the
+// sibling above the widget: the widget at an offset in its window, partly under that sibling.
+TEST(MeterCanvasVelkor, FramesPaintedIntoTheWindowShowTheBarsInPlace)
+{
+    QWidget window;
+    window.resize(200, 220);
+    window.setAutoFillBackground(true);
+    auto *meter = new MeterWidget(&window);
+    const QPoint at(13, 29);
+    meter->move(at);
+    auto *above = new QWidget(&window);
+    above->setAutoFillBackground(true);
+    QPalette palette = above->palette();
+    palette.setColor(QPalette::Window, Qt::darkBlue);
+    above->setPalette(palette);
+    const QRect aboveRect(80, 60, 30, 40); // over the rounded bar's right part
+    above->setGeometry(aboveRect);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    for (int frame = 1; frame < 10; ++frame) {
+        for (std::size_t i = 0; i < meter->values.size(); ++i)
+            meter->values[i] = ((frame * 41 + int(i) * 17) % 100) / 100.0;
+        meter->frame();
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents();
+        const QImage shown = screen->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = painted(1, meter->values).convertToFormat(QImage::Format_RGB32);
+        int wrong = 0, overSibling = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QPoint inWindow = at + QPoint(x, y);
+                if (aboveRect.contains(inWindow))
+                    overSibling += shown.pixelColor(inWindow) != QColor(Qt::darkBlue);
+                else
+                    wrong += shown.pixel(inWindow) != expected.pixel(x, y);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "frame " << frame;
+        EXPECT_EQ(overSibling, 0) << "frame " << frame;
     }
 }
 
