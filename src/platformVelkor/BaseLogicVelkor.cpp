@@ -4,9 +4,28 @@
 #include "utilsVelkor/EventBusUtilsVelkor.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
+
+namespace {
+// Logics waiting for their deferred refresh, in the order they asked. They are refreshed
+// together from one posted call: every post wakes the event loop (a write to its wake-up
+// descriptor), and a meter frame touches several logics.
+std::vector<QPointer<BaseLogicVelkor>> &flushQueue()
+{
+    static std::vector<QPointer<BaseLogicVelkor>> queue;
+    return queue;
+}
+
+// Receives the posted call; it lives as long as the program.
+QObject *flushTarget()
+{
+    static QObject *target = new QObject;
+    return target;
+}
+} // namespace
 
 BaseLogicVelkor::BaseLogicVelkor(QObject *parent) : QObject(parent) {}
 
@@ -44,7 +63,21 @@ void BaseLogicVelkor::update(const QStringList &ids)
     if (mFlushQueued)
         return;
     mFlushQueued = true;
-    QMetaObject::invokeMethod(this, &BaseLogicVelkor::_flush, Qt::QueuedConnection);
+    auto &queue = flushQueue();
+    queue.emplace_back(this);
+    if (queue.size() > 1)
+        return;
+    QMetaObject::invokeMethod(
+        flushTarget(),
+        [] {
+            // Logics that ask during these refreshes wait for the next call, as they would
+            // have waited for their own.
+            const std::vector<QPointer<BaseLogicVelkor>> due = std::exchange(flushQueue(), {});
+            for (const QPointer<BaseLogicVelkor> &logic : due)
+                if (logic)
+                    logic->_flush();
+        },
+        Qt::QueuedConnection);
 }
 
 void BaseLogicVelkor::_flush()

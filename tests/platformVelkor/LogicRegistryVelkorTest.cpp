@@ -2,6 +2,7 @@
 #include "platformVelkor/LogicRegistryVelkor.h"
 #include "SpinEventLoop.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
 #include <memory>
@@ -165,6 +166,37 @@ TEST(UpdateRegions, DeferredCoalescedAndByIdOnly)
     EXPECT_EQ(topRebuilds, 2);
     EXPECT_EQ(levelRebuilds, 1);
     EXPECT_EQ(wholeRebuilds, 1);
+}
+
+// Several controllers asking in turn are refreshed in that order by one pass over the posted
+// events; one asking during those refreshes waits for the next pass, and one destroyed while it
+// waits is skipped.
+TEST(UpdateRegions, ControllersRefreshedTogetherInTheOrderTheyAsked)
+{
+    Calls calls;
+    CountingLogic a(&calls), b(&calls), late(&calls);
+    auto gone = std::make_unique<CountingLogic>(&calls);
+    QLabel viewA, viewB, viewLate, viewGone;
+    QStringList order;
+    a.bindRegion(QString(), &viewA, [&] {
+        order << "a";
+        late.update();
+    });
+    b.bindRegion(QString(), &viewB, [&] { order << "b"; });
+    late.bindRegion(QString(), &viewLate, [&] { order << "late"; });
+    gone->bindRegion(QString(), &viewGone, [&] { order << "gone"; });
+    b.update();
+    gone->update();
+    a.update();
+    gone.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(order, (QStringList{"b", "a"}));
+    EXPECT_TRUE(late.hasPendingUpdate());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(order, (QStringList{"b", "a", "late"}));
+    b.update();
+    spinEventLoop();
+    EXPECT_EQ(order, (QStringList{"b", "a", "late", "b"})) << "a new pass after the queue emptied";
 }
 
 TEST(UpdateRegions, DestroyedViewsAndClosedControllersAreSkipped)
