@@ -228,10 +228,12 @@ void MeterCanvasVelkor::paint(QPainter &p, const QRegion &region)
                     QRectF(part.x() * dpr, part.y() * dpr, part.width() * dpr, part.height() * dpr));
     };
     // A paint of just what was asked for copies the parts that changed, or a rectangle of the
-    // region whole where that costs less (a blit costs about as much as a few thousand pixels, a
-    // row as a few dozen); the rest of the region shows already what the picture holds there.
-    // Any other paint copies its region whole.
-    const auto cost = [](const QRect &r) { return 2500 + qint64(r.height()) * (50 + r.width() / 4); };
+    // region whole where that costs less (through the painter a blit costs about as much as a few
+    // thousand pixels, a row as a few dozen; copied here, a row about as much as a dozen pixels);
+    // the rest of the region shows already what the picture holds there. Any other paint copies
+    // its region whole.
+    const qint64 perBlit = direct ? 0 : 2500, perRow = direct ? 12 : 50;
+    const auto cost = [&](const QRect &r) { return perBlit + qint64(r.height()) * (perRow + r.width() / 4); };
     const bool pending = !mPendingParts.empty() && region == mPendingRegion;
     std::vector<QRect> &parts = mParts;
     for (const QRect &r : region) {
