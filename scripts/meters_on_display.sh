@@ -4,8 +4,12 @@
 # frames a second whose levels move, on the main page, the level screen and the channel editor's
 # compressor page in turn. The application runs pinned to one core, the emulator to another.
 #
+# Each screen is measured RUNS times (3 unless told); the share of one core is printed for each
+# run, then the least, the median and the most of them: on a shared machine the other tenants
+# add to the kernel's share at random, and the least run is the application's own cost.
+#
 #   bash scripts/meters_on_display.sh            # 30 s per screen, every screen
-#   SECONDS_PER_SCREEN=10 bash scripts/meters_on_display.sh level editor
+#   SECONDS_PER_SCREEN=10 RUNS=5 bash scripts/meters_on_display.sh level editor
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -13,6 +17,7 @@ cd "$root"
 bash scripts/setup.sh
 build="${BENCH_DIR:-build/bench}"
 seconds="${SECONDS_PER_SCREEN:-30}"
+runs="${RUNS:-3}"
 screens=("$@")
 [ "${#screens[@]}" -gt 0 ] || screens=(main level editor)
 
@@ -24,14 +29,24 @@ app_core=0
 emulator_core=$(( $(nproc) > 1 ? 1 : 0 ))
 
 for screen in "${screens[@]}"; do
-  port=$(( 20000 + RANDOM % 20000 ))
-  taskset -c "$emulator_core" "$build/bench/mixer-emulator" --port "$port" --meters-ms 20 --moving-meters >/dev/null &
-  emulator=$!
-  sleep 0.5
-  echo "== $screen, $seconds s, 50 meter frames a second"
-  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
-    taskset -c "$app_core" "$build/bench/bench_idle_link" --port "$port" --seconds "$seconds" --screen "$screen" \
-    2>/dev/null || echo "run failed"
-  kill "$emulator" 2>/dev/null || true
-  wait "$emulator" 2>/dev/null || true
+  echo "== $screen, $seconds s, 50 meter frames a second, $runs runs"
+  shares=()
+  for ((run = 1; run <= runs; ++run)); do
+    port=$(( 20000 + RANDOM % 20000 ))
+    taskset -c "$emulator_core" "$build/bench/mixer-emulator" --port "$port" --meters-ms 20 --moving-meters >/dev/null &
+    emulator=$!
+    sleep 0.5
+    out=$(QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
+      taskset -c "$app_core" "$build/bench/bench_idle_link" --port "$port" --seconds "$seconds" --screen "$screen" \
+      2>/dev/null) || out="run failed"
+    kill "$emulator" 2>/dev/null || true
+    wait "$emulator" 2>/dev/null || true
+    echo "$out"
+    share=$(sed -n 's/^idle .* ms CPU (\([0-9.]*\) % of one core.*/\1/p' <<<"$out")
+    [ -n "$share" ] && shares+=("$share")
+  done
+  if [ "${#shares[@]}" -gt 0 ]; then
+    printf '%s\n' "${shares[@]}" | sort -g | awk -v s="$screen" '{v[NR] = $1}
+      END {printf "%s: %% of one core, least %.2f, median %.2f, most %.2f\n", s, v[1], v[int((NR + 1) / 2)], v[NR]}'
+  fi
 done
