@@ -30,6 +30,7 @@ void MeterCanvasVelkor::render(const QSize &size, qreal dpr, const QByteArray &k
     mGeneration = sGeneration;
     ++mRenders;
     mChanged.clear();
+    mDeferred.clear();
     mPendingParts.clear();
     mPendingRegion = QRegion();
     if (size.isEmpty() || dpr <= 0) {
@@ -76,31 +77,90 @@ void MeterCanvasVelkor::drawBar(const SplitLevelSeekBarVelkor &bar, const QRectF
     }
     if (end <= first)
         return;
-    QRect changed = QRect(at.x(), at.y() + first, w, end - first).intersected(mPicture.rect());
-    if (!bar.copyRows(mPicture, at, rect.size(), first, end)) {
-        // Painted as a repaint of those rows painted it: the static parts, then the bar over them.
-        // The bar's box with the pixels paint() puts it on, which rounding may take a pixel past it.
-        const QRectF box = rect.united(QRectF(at.x() / dpr, at.y() / dpr, w / dpr, h / dpr));
-        const QRect area =
-            (rows.isEmpty() ? box : box.intersected(QRectF(box.left(), rows.top(), box.width(), rows.height())))
-                .toAlignedRect();
-        const QPoint topLeft(int(std::floor(area.left() * dpr)), int(std::floor(area.top() * dpr)));
-        const QPoint beyond(int(std::ceil((area.right() + 1) * dpr)), int(std::ceil((area.bottom() + 1) * dpr)));
-        changed = QRect(topLeft, beyond - QPoint(1, 1)).intersected(mPicture.rect());
-        if (changed.isEmpty())
-            return;
-        const qsizetype stride = mPicture.bytesPerLine();
-        const qsizetype start = changed.top() * stride + changed.left() * 4;
-        PixelRowsVelkor::copy(mPicture.bits() + start, stride, mLayer.constBits() + start, stride, changed.height(),
-                              size_t(changed.width()) * 4);
-        QPainter p(&mPicture);
-        p.setClipRect(area);
-        p.translate(rect.topLeft());
-        bar.paint(p, rect.size(), QRectF(area).translated(-rect.topLeft()));
-    }
-    if (changed.isEmpty())
+    auto deferred = std::find_if(mDeferred.begin(), mDeferred.end(), [&](const Deferred &d) {
+        return d.at == at && d.rect.size() == rect.size();
+    });
+    const QRect place(at, QSize(w, h));
+    if (mDefer && mPicture.rect().contains(place) && bar.copiesRows(mPicture, at, rect.size(), first, end)) {
+        if (deferred == mDeferred.end()) {
+            mDeferred.push_back({bar, rect, at, first, end, first, end});
+        } else {
+            deferred->bar = bar;
+            deferred->owedFirst = deferred->owedEnd > deferred->owedFirst ? std::min(deferred->owedFirst, first) : first;
+            deferred->owedEnd = std::max(deferred->owedEnd, end);
+            deferred->shownFirst =
+                deferred->shownEnd > deferred->shownFirst ? std::min(deferred->shownFirst, first) : first;
+            deferred->shownEnd = std::max(deferred->shownEnd, end);
+        }
+        mChanged.push_back({QRect(at.x(), at.y() + first, w, end - first), true});
         return;
-    mChanged.push_back(changed);
+    }
+    // Drawn into the picture now, with the rows the picture still lacks of it; the rows the
+    // window lacks are then copied from the picture.
+    QRect shown;
+    if (deferred != mDeferred.end()) {
+        if (deferred->owedEnd > deferred->owedFirst) {
+            first = std::min(first, deferred->owedFirst);
+            end = std::max(end, deferred->owedEnd);
+        }
+        if (deferred->shownEnd > deferred->shownFirst)
+            shown = QRect(at.x(), at.y() + deferred->shownFirst, w, deferred->shownEnd - deferred->shownFirst);
+        mDeferred.erase(deferred);
+    }
+    const QRect changed = _drawIntoPicture(bar, rect, first, end).united(shown);
+    if (!changed.isEmpty())
+        mChanged.push_back({changed, false});
+}
+
+QRect MeterCanvasVelkor::_drawIntoPicture(const SplitLevelSeekBarVelkor &bar, const QRectF &rect, int first, int end)
+{
+    const qreal dpr = mPicture.devicePixelRatio();
+    const QPoint at(int(std::round(rect.left() * dpr)), int(std::round(rect.top() * dpr)));
+    const int w = int(std::lround(rect.width() * dpr));
+    const int h = int(std::lround(rect.height() * dpr));
+    if (bar.copyRows(mPicture, at, rect.size(), first, end))
+        return QRect(at.x(), at.y() + first, w, end - first).intersected(mPicture.rect());
+    // Painted as a repaint of those rows painted it: the static parts, then the bar over them.
+    // The bar's box with the pixels paint() puts it on, which rounding may take a pixel past it.
+    const QRectF box = rect.united(QRectF(at.x() / dpr, at.y() / dpr, w / dpr, h / dpr));
+    const QRectF rows(rect.left(), (at.y() + first) / dpr, rect.width(), (end - first) / dpr);
+    const QRect area =
+        (first == 0 && end == h ? box : box.intersected(QRectF(box.left(), rows.top(), box.width(), rows.height())))
+            .toAlignedRect();
+    const QPoint topLeft(int(std::floor(area.left() * dpr)), int(std::floor(area.top() * dpr)));
+    const QPoint beyond(int(std::ceil((area.right() + 1) * dpr)), int(std::ceil((area.bottom() + 1) * dpr)));
+    const QRect changed = QRect(topLeft, beyond - QPoint(1, 1)).intersected(mPicture.rect());
+    if (changed.isEmpty())
+        return {};
+    const qsizetype stride = mPicture.bytesPerLine();
+    const qsizetype start = changed.top() * stride + changed.left() * 4;
+    PixelRowsVelkor::copy(mPicture.bits() + start, stride, mLayer.constBits() + start, stride, changed.height(),
+                          size_t(changed.width()) * 4);
+    QPainter p(&mPicture);
+    p.setClipRect(area);
+    p.translate(rect.topLeft());
+    bar.paint(p, rect.size(), QRectF(area).translated(-rect.topLeft()));
+    return changed;
+}
+
+void MeterCanvasVelkor::_settle(const QRect &area)
+{
+    for (Deferred &d : mDeferred) {
+        if (d.owedEnd <= d.owedFirst)
+            continue;
+        const QRect owed(d.at.x(), d.at.y() + d.owedFirst, int(std::lround(d.rect.width() * mPicture.devicePixelRatio())),
+                         d.owedEnd - d.owedFirst);
+        if (!area.isNull() && !owed.intersects(area))
+            continue;
+        _drawIntoPicture(d.bar, d.rect, d.owedFirst, d.owedEnd);
+        d.owedFirst = d.owedEnd = 0;
+    }
+}
+
+const QImage &MeterCanvasVelkor::picture()
+{
+    _settle();
+    return mPicture;
 }
 
 void MeterCanvasVelkor::requestRepaint(QWidget &widget)
@@ -108,34 +168,39 @@ void MeterCanvasVelkor::requestRepaint(QWidget &widget)
     if (mChanged.empty())
         return;
     const qreal dpr = mPicture.devicePixelRatio();
-    std::vector<QRect> &parts = mParts;
+    std::vector<Part> &parts = mParts;
     parts.clear();
-    for (const QRect &d : mChanged)
-        parts.emplace_back(QPoint(int(std::floor(d.left() / dpr)), int(std::floor(d.top() / dpr))),
-                           QPoint(int(std::ceil((d.right() + 1) / dpr)) - 1, int(std::ceil((d.bottom() + 1) / dpr)) - 1));
+    for (const Part &c : mChanged) {
+        const QRect &d = c.rect;
+        parts.push_back(
+            {QRect(QPoint(int(std::floor(d.left() / dpr)), int(std::floor(d.top() / dpr))),
+                   QPoint(int(std::ceil((d.right() + 1) / dpr)) - 1, int(std::ceil((d.bottom() + 1) / dpr)) - 1)),
+             c.deferred});
+    }
     mChanged.clear();
     // The region asked for is made of bands of rows that do not overlap, the parts whose rows
     // overlap sharing the rows of all of them: such a region holds a rectangle for each part (or
     // fewer), where parts each on its own rows split one another into the square of their number,
     // and Qt's work on a region grows with its rectangles. The paint then copies only the parts.
-    std::sort(parts.begin(), parts.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    std::sort(parts.begin(), parts.end(), [](const Part &a, const Part &b) { return a.rect.top() < b.rect.top(); });
     std::vector<QRect> &rects = mRects;
     rects.clear();
     for (std::size_t first = 0; first < parts.size();) {
-        int top = parts[first].top(), bottom = parts[first].bottom();
+        int top = parts[first].rect.top(), bottom = parts[first].rect.bottom();
         std::size_t end = first + 1;
-        while (end < parts.size() && parts[end].top() <= bottom + 1)
-            bottom = std::max(bottom, parts[end++].bottom());
+        while (end < parts.size() && parts[end].rect.top() <= bottom + 1)
+            bottom = std::max(bottom, parts[end++].rect.bottom());
         std::sort(parts.begin() + qsizetype(first), parts.begin() + qsizetype(end),
-                  [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+                  [](const Part &a, const Part &b) { return a.rect.left() < b.rect.left(); });
         // Within a band, neighbours closer than a blit's worth of pixels in one rectangle.
         const int mergeGap = kMergeArea / (bottom - top + 1);
         const std::size_t bandStart = rects.size();
         for (std::size_t i = first; i < end; ++i) {
-            if (rects.size() > bandStart && parts[i].left() <= rects.back().right() + 1 + mergeGap)
-                rects.back().setRight(std::max(rects.back().right(), parts[i].right()));
+            const QRect &part = parts[i].rect;
+            if (rects.size() > bandStart && part.left() <= rects.back().right() + 1 + mergeGap)
+                rects.back().setRight(std::max(rects.back().right(), part.right()));
             else
-                rects.emplace_back(QPoint(parts[i].left(), top), QPoint(parts[i].right(), bottom));
+                rects.emplace_back(QPoint(part.left(), top), QPoint(part.right(), bottom));
         }
         first = end;
     }
@@ -211,7 +276,18 @@ void MeterCanvasVelkor::paint(QPainter &p, const QRegion &region)
     // fraction of a drawImage() under a clip each.
     QPoint offset;
     QImage *direct = directTarget(p, region, offset);
+    const bool pending = !mPendingParts.empty() && region == mPendingRegion;
+    // Deferred bars are copied into the window at a paint of just what was asked for; for any
+    // other paint the picture gets their rows first, and the paint copies from it.
+    const bool copyDeferred = direct && pending;
+    if (!copyDeferred) {
+        _settle();
+        mDeferred.clear();
+    }
+    mDefer = direct != nullptr;
     const auto blit = [&](const QRect &part) {
+        if (copyDeferred)
+            _settle(part); // rows of deferred bars the picture lacks there
         if (direct) {
             const QRect to = part.translated(offset).intersected(direct->rect());
             if (to.isEmpty())
@@ -234,8 +310,7 @@ void MeterCanvasVelkor::paint(QPainter &p, const QRegion &region)
     // its region whole.
     const qint64 perBlit = direct ? 0 : 2500, perRow = direct ? 12 : 50;
     const auto cost = [&](const QRect &r) { return perBlit + qint64(r.height()) * (perRow + r.width() / 4); };
-    const bool pending = !mPendingParts.empty() && region == mPendingRegion;
-    std::vector<QRect> &parts = mParts;
+    std::vector<QRect> &blits = mBlits;
     for (const QRect &r : region) {
         const QRect clip = r.intersected(whole);
         if (clip.isEmpty())
@@ -245,24 +320,42 @@ void MeterCanvasVelkor::paint(QPainter &p, const QRegion &region)
         // serves every part within the rectangle.
         if (!direct)
             p.setClipRect(clip);
-        parts.clear();
+        blits.clear();
         qint64 partsCost = 0;
         if (pending) {
-            for (const QRect &part : mPendingParts) {
+            for (const Part &part : mPendingParts) {
                 // Inline: the test runs for every part in every rectangle.
-                if (part.left() > clip.right() || part.right() < clip.left() || part.top() > clip.bottom()
-                    || part.bottom() < clip.top())
+                const QRect &rect = part.rect;
+                if ((copyDeferred && part.deferred) || rect.left() > clip.right() || rect.right() < clip.left()
+                    || rect.top() > clip.bottom() || rect.bottom() < clip.top())
                     continue;
-                parts.push_back(part.intersected(clip));
-                partsCost += cost(parts.back());
+                blits.push_back(rect.intersected(clip));
+                partsCost += cost(blits.back());
             }
         }
         if (!pending || partsCost >= cost(clip)) {
             blit(clip);
             continue;
         }
-        for (const QRect &part : parts)
+        for (const QRect &part : blits)
             blit(part);
+    }
+    if (copyDeferred) {
+        // The rows the window lacks of deferred bars, straight from the bars' pictures (after any
+        // copy from the picture above, which may not hold them yet), into the bytes the painter
+        // draws into: an image over them (bits() of the window's own might detach it from them).
+        QImage window(const_cast<uchar *>(direct->constBits()), direct->width(), direct->height(),
+                      direct->bytesPerLine(), direct->format());
+        for (Deferred &d : mDeferred) {
+            if (d.shownEnd <= d.shownFirst)
+                continue;
+            if (!d.bar.copyRows(window, d.at + offset, d.rect.size(), d.shownFirst, d.shownEnd)) {
+                const QRect rows(d.at.x(), d.at.y() + d.shownFirst, int(std::lround(d.rect.width() * dpr)),
+                                 d.shownEnd - d.shownFirst);
+                blit(rows);
+            }
+            d.shownFirst = d.shownEnd = 0;
+        }
     }
     mPendingParts.clear();
     mPendingRegion = QRegion();

@@ -8,17 +8,21 @@
 #include <functional>
 #include <vector>
 
+#include "widgets/SplitLevelSeekBarVelkor.h"
+
 class QPainter;
 class QPoint;
 class QWidget;
-class SplitLevelSeekBarVelkor;
 
 // The picture of a widget with meter bars, kept whole in an image: its static parts (background,
 // scales, captions) with the bars drawn over them. A meter frame draws into the picture only the
 // rows of the bars that moved; the widget asks for a region of a few bands of rows, which Qt
 // unites and flushes cheaply, and its paint copies from the picture just the rows that changed,
 // each under a clip of one rectangle, where Qt copies rows instead of going through them span by
-// span. A repaint of some rows shows what a whole one does.
+// span. Where the paints go straight into the window's own picture, rows a bar copies from its
+// cached pictures go there at the paint, and into the picture only when something reads it
+// there: a frame then writes each of those rows once. A repaint of some rows shows what a whole
+// one does.
 class MeterCanvasVelkor
 {
 public:
@@ -40,7 +44,9 @@ public:
     // Asks `widget` to repaint what drawBar() changed since the last call: bands of rows that do
     // not overlap, each with the columns of the bars that moved within it.
     void requestRepaint(QWidget &widget);
-    // Blits the picture within `region` (widget coordinates), the paint event's.
+    // Blits the picture within `region` (widget coordinates), the paint event's. A paint of just
+    // what was asked for copies only the parts that changed: the widget paints opaque
+    // (Qt::WA_OpaquePaintEvent), so the rest of the region keeps what it showed.
     void paint(QPainter &p, const QRegion &region);
     // A meter frame on `widget`, whose picture is drawn for `key`: `drawMoved` draws the bars that
     // moved and only those are repainted; a picture drawn for another size or key repaints whole.
@@ -53,9 +59,27 @@ public:
     // Makes every picture draw itself again from its parts at its widget's next paint: a repaint
     // then owes nothing to what meter frames drew into it (for checks of those frames).
     static void redrawAllWhole();
-    const QImage &picture() const { return mPicture; }
+    // The picture with every bar drawn so far.
+    const QImage &picture();
 
 private:
+    // A bar whose rows are copied from its cached pictures at the paint: rows of it the picture
+    // lacks, and rows the window lacks, each a run of device rows of the bar.
+    struct Deferred
+    {
+        SplitLevelSeekBarVelkor bar;
+        QRectF rect;
+        QPoint at;
+        int owedFirst, owedEnd;
+        int shownFirst, shownEnd;
+    };
+    // Draws device rows [first, end) of `bar`, laid on `rect`, into the picture; returns what
+    // changed there (device pixels).
+    QRect _drawIntoPicture(const SplitLevelSeekBarVelkor &bar, const QRectF &rect, int first, int end);
+    // Draws the rows the picture lacks of deferred bars that meet `area` (device pixels; all of
+    // them for a null one).
+    void _settle(const QRect &area = {});
+
     // The image `p` paints into, where paint() may copy rows into it itself, with where the
     // widget's origin lies in it; null where it must draw through the painter.
     QImage *directTarget(QPainter &p, const QRegion &region, QPoint &offset) const;
@@ -69,12 +93,23 @@ private:
     QSize mSize;
     quint64 mGeneration = 0;
     int mRenders = 0;
+    // A part that changed; `deferred` when a deferred bar's rows are the whole of it.
+    struct Part
+    {
+        QRect rect;
+        bool deferred;
+    };
     // Changed since the last repaint request, in device pixels.
-    std::vector<QRect> mChanged;
+    std::vector<Part> mChanged;
     // Asked to repaint and not painted yet: the parts that changed, in widget pixels, and the
     // region asked for them.
-    std::vector<QRect> mPendingParts;
+    std::vector<Part> mPendingParts;
     QRegion mPendingRegion;
-    std::vector<QRect> mParts; // kept to be reused: no allocation for them frame by frame
+    std::vector<Part> mParts; // kept to be reused: no allocation for them frame by frame
     std::vector<QRect> mRects;
+    std::vector<QRect> mBlits;
+    std::vector<Deferred> mDeferred;
+    // The last paint went straight into the window's picture: bars drawn from their cached
+    // pictures are deferred to the paint.
+    bool mDefer = false;
 };

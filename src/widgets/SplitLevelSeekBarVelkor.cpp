@@ -273,6 +273,18 @@ void SplitLevelSeekBarVelkor::paint(QPainter &p, const QSizeF &size, const QRect
 bool SplitLevelSeekBarVelkor::copyRows(QImage &image, const QPoint &at, const QSizeF &size, int firstRow,
                                        int endRow) const
 {
+    return _copyRows(&image, image, at, size, firstRow, endRow);
+}
+
+bool SplitLevelSeekBarVelkor::copiesRows(const QImage &image, const QPoint &at, const QSizeF &size, int firstRow,
+                                         int endRow) const
+{
+    return _copyRows(nullptr, image, at, size, firstRow, endRow);
+}
+
+bool SplitLevelSeekBarVelkor::_copyRows(QImage *target, const QImage &image, const QPoint &at, const QSizeF &size,
+                                        int firstRow, int endRow) const
+{
     const qreal dpr = image.devicePixelRatio();
     const int w = int(std::lround(size.width() * dpr));
     const int h = int(std::lround(size.height() * dpr));
@@ -297,6 +309,8 @@ bool SplitLevelSeekBarVelkor::copyRows(QImage &image, const QPoint &at, const QS
         return true;
     if (first < s.ends || end > h - s.ends)
         return false;
+    if (!target)
+        return true;
     const uchar *cap = nullptr;
     if (capped && first < top + capRows && end > top) {
         QImage &rows = s.capped[top];
@@ -309,7 +323,7 @@ bool SplitLevelSeekBarVelkor::copyRows(QImage &image, const QPoint &at, const QS
     }
     const qsizetype toStride = image.bytesPerLine();
     const qsizetype fromStride = s.empty.bytesPerLine(); // the pictures have one width and format
-    uchar *to = image.bits() + (at.y() + first) * toStride + (at.x() + left) * 4;
+    uchar *to = target->bits() + (at.y() + first) * toStride + (at.x() + left) * 4;
     const size_t bytes = size_t(right - left) * 4;
     // The rows come in three runs (empty bar, corners over the fill's top, full bar), each copied
     // in a loop of its own: the bars are narrow, and a frame copies thousands of their rows.

@@ -44,6 +44,8 @@ public:
     // fill too low for its corners; false otherwise (and for a bar that fills from the top), and
     // the rows are to be painted.
     bool copyRows(QImage &image, const QPoint &at, const QSizeF &size, int firstRow, int endRow) const;
+    // Whether copyRows() would copy those rows into an image like `image`, copying nothing.
+    bool copiesRows(const QImage &image, const QPoint &at, const QSizeF &size, int firstRow, int endRow) const;
     // The bar drawn as shapes: the cached images are made with it, and a painter that scales or
     // rotates draws with it.
     void paintShapes(QPainter &p, const QSizeF &size) const;
@@ -51,6 +53,10 @@ public:
     static int cachedSprites();
 
 private:
+    // copyRows() into `target`, checked against `image` (the same, or one like it); null
+    // `target` only checks.
+    bool _copyRows(QImage *target, const QImage &image, const QPoint &at, const QSizeF &size, int firstRow,
+                   int endRow) const;
     // `turned`: the painter is turned already for a bar that fills from the top.
     void paintFillAndLine(QPainter &p, const QSizeF &size, bool line = true, bool turned = false) const;
 

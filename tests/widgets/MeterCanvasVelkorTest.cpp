@@ -38,17 +38,17 @@ SplitLevelSeekBarVelkor barAt(const Bar &b, double v)
 }
 
 // What painting every bar over the static parts draws: the widgets' drawing before the picture.
-QImage painted(qreal dpr, const std::vector<double> &values)
+QImage painted(qreal dpr, const std::vector<double> &values, const std::vector<Bar> &bars = kBars)
 {
     QImage img(QSize(100, 160) * dpr, QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
     img.fill(Qt::transparent);
     QPainter p(&img);
     paintStatic(p);
-    for (std::size_t i = 0; i < kBars.size(); ++i) {
+    for (std::size_t i = 0; i < bars.size(); ++i) {
         p.save();
-        p.translate(kBars[i].rect.topLeft());
-        barAt(kBars[i], values[i]).paint(p, kBars[i].rect.size());
+        p.translate(bars[i].rect.topLeft());
+        barAt(bars[i], values[i]).paint(p, bars[i].rect.size());
         p.restore();
     }
     return img;
@@ -87,8 +87,15 @@ TEST(MeterCanvasVelkor, BarsDrawnWhereTheyMovedMatchBarsPaintedWhole)
 class MeterWidget : public QWidget
 {
 public:
-    explicit MeterWidget(QWidget *parent) : QWidget(parent), drawn(kBars.size(), -1) { resize(100, 160); }
+    explicit MeterWidget(QWidget *parent, std::vector<Bar> bars = kBars)
+        : QWidget(parent), bars(std::move(bars)), drawn(this->bars.size(), -1)
+    {
+        resize(100, 160);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     std::vector<double> values = {0.2, 0.5, 0.7};
+    // Draws the bars that moved and asks for their repaint, as a meter frame does; then lets the
+    // event loop paint them.
     void frame()
     {
         canvas.refreshBars(*this, "k", [this] { drawBars(false); });
@@ -103,63 +110,107 @@ protected:
 private:
     void drawBars(bool all)
     {
-        for (std::size_t i = 0; i < kBars.size(); ++i) {
-            const int now = SplitLevelSeekBarVelkor::drawnHeight(values[i], kBars[i].rect.height(), 1);
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            const int now = SplitLevelSeekBarVelkor::drawnHeight(values[i], bars[i].rect.height(), 1);
             if (!all && now == drawn[i])
                 continue;
             const QRect rows =
-                all ? QRect() : SplitLevelSeekBarVelkor::changedRect(kBars[i].rect, drawn[i], now, kBars[i].radius, 1);
-            canvas.drawBar(barAt(kBars[i], values[i]), kBars[i].rect, rows);
+                all ? QRect() : SplitLevelSeekBarVelkor::changedRect(bars[i].rect, drawn[i], now, bars[i].radius, 1);
+            canvas.drawBar(barAt(bars[i], values[i]), bars[i].rect, rows);
             drawn[i] = now;
         }
     }
+    std::vector<Bar> bars;
     MeterCanvasVelkor canvas;
     std::vector<int> drawn;
 };
 
 // Meter frames painted into the window (whose picture the widget's paint copies rows into
-// itself) show the bars where they are and as painting them shows them, and nothing over the
-// sibling above the widget: the widget at an offset in its window, partly under that sibling.
+// itself, a bar's rows straight from the bar's pictures) show the bars where they are and as
+// painting them shows them, and nothing over the sibling above the widget, also when a paint of
+// the whole widget comes between: the widget at an offset in its window, partly under that
+// sibling.
 TEST(MeterCanvasVelkor, FramesPaintedIntoTheWindowShowTheBarsInPlace)
 {
+    // Alone, the widget's paints are of just what it asked for (its bars' rows copied straight
+    // from their pictures); under the sibling they are of less, and copy from its picture.
+    for (bool sibling : {false, true}) {
+        QWidget window;
+        window.resize(200, 220);
+        window.setAutoFillBackground(true);
+        auto *meter = new MeterWidget(&window);
+        const QPoint at(13, 29);
+        meter->move(at);
+        const QRect aboveRect(80, 60, 30, 40); // over the rounded bar's right part
+        if (sibling) {
+            auto *above = new QWidget(&window);
+            above->setAutoFillBackground(true);
+            QPalette palette = above->palette();
+            palette.setColor(QPalette::Window, Qt::darkBlue);
+            above->setPalette(palette);
+            above->setGeometry(aboveRect);
+        }
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+        for (int frame = 1; frame < 10; ++frame) {
+            for (std::size_t i = 0; i < meter->values.size(); ++i)
+                meter->values[i] = ((frame * 41 + int(i) * 17) % 100) / 100.0;
+            meter->frame();
+            if (frame % 3 == 0)
+                meter->update(); // a paint of the whole widget, from its picture
+            for (int pass = 0; pass < 3; ++pass)
+                QCoreApplication::sendPostedEvents();
+            const QImage shown =
+                screen->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage expected = painted(1, meter->values).convertToFormat(QImage::Format_RGB32);
+            int wrong = 0, overSibling = 0;
+            for (int y = 0; y < expected.height(); ++y) {
+                for (int x = 0; x < expected.width(); ++x) {
+                    const QPoint inWindow = at + QPoint(x, y);
+                    if (sibling && aboveRect.contains(inWindow))
+                        overSibling += shown.pixelColor(inWindow) != QColor(Qt::darkBlue);
+                    else
+                        wrong += shown.pixel(inWindow) != expected.pixel(x, y);
+                }
+            }
+            EXPECT_EQ(wrong, 0) << "frame " << frame << (sibling ? " under the sibling" : "");
+            EXPECT_EQ(overSibling, 0) << "frame " << frame;
+        }
+    }
+}
+
+// A square bar whose rows went into the window straight from its pictures, between two rounded
+// bars close by whose rounded ends are then painted into the picture: the paint copies the
+// band of the three from the picture, which gets the square bar's rows first.
+TEST(MeterCanvasVelkor, APictureCopiedOverABarCopiedStraightHoldsThatBar)
+{
+    const std::vector<Bar> close = {{{10, 20, 12, 120}, 2}, {{24, 20, 12, 120}, 0}, {{38, 20, 12, 120}, 2}};
     QWidget window;
-    window.resize(200, 220);
-    window.setAutoFillBackground(true);
-    auto *meter = new MeterWidget(&window);
-    const QPoint at(13, 29);
-    meter->move(at);
-    auto *above = new QWidget(&window);
-    above->setAutoFillBackground(true);
-    QPalette palette = above->palette();
-    palette.setColor(QPalette::Window, Qt::darkBlue);
-    above->setPalette(palette);
-    const QRect aboveRect(80, 60, 30, 40); // over the rounded bar's right part
-    above->setGeometry(aboveRect);
+    window.resize(120, 180);
+    auto *meter = new MeterWidget(&window, close);
+    meter->values = {0.0, 0.05, 0.0};
+    meter->move(7, 9);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
     QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    for (int frame = 1; frame < 10; ++frame) {
-        for (std::size_t i = 0; i < meter->values.size(); ++i)
-            meter->values[i] = ((frame * 41 + int(i) * 17) % 100) / 100.0;
+    const auto show = [&](std::vector<double> values) {
+        meter->values = std::move(values);
         meter->frame();
         for (int pass = 0; pass < 3; ++pass)
             QCoreApplication::sendPostedEvents();
         const QImage shown = screen->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage expected = painted(1, meter->values).convertToFormat(QImage::Format_RGB32);
-        int wrong = 0, overSibling = 0;
-        for (int y = 0; y < expected.height(); ++y) {
-            for (int x = 0; x < expected.width(); ++x) {
-                const QPoint inWindow = at + QPoint(x, y);
-                if (aboveRect.contains(inWindow))
-                    overSibling += shown.pixelColor(inWindow) != QColor(Qt::darkBlue);
-                else
-                    wrong += shown.pixel(inWindow) != expected.pixel(x, y);
-            }
-        }
-        EXPECT_EQ(wrong, 0) << "frame " << frame;
-        EXPECT_EQ(overSibling, 0) << "frame " << frame;
-    }
+        const QImage expected = painted(1, meter->values, close).convertToFormat(QImage::Format_RGB32);
+        int wrong = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                wrong += shown.pixel(QPoint(7, 9) + QPoint(x, y)) != expected.pixel(x, y);
+        return wrong;
+    };
+    EXPECT_EQ(show({0.0, 0.1, 0.0}), 0);   // the square bar's rows straight into the window
+    EXPECT_EQ(show({0.02, 0.1, 0.02}), 0); // the rounded bars' ends painted, the band copied
 }
 
 } // namespace
