@@ -130,7 +130,6 @@ BarSprites &barSprites(const SpriteKey &key)
     while (2 * s.ends < h && !opaqueBetween(s.ends, h - s.ends))
         ++s.ends;
     BarSprites &cached = *cache.insert(key, s);
-    s = BarSprites(); // the cache holds the only reference: the pictures are never copied again
     for (auto [img, view] :
          {std::pair{&cached.empty, &cached.emptyOpaque}, std::pair{&cached.full, &cached.fullOpaque}}) {
         *view = QImage(img->constBits(), img->width(), img->height(), img->bytesPerLine(), QImage::Format_RGB32);

@@ -78,12 +78,7 @@ void ChEditRightBarVelkor::refreshMeters()
         return;
     mValues = values;
     // A new size or design scale draws the picture again, whole.
-    if (!mCanvas.isCurrent(size(), devicePixelRatioF(), _staticKey())) {
-        update();
-        return;
-    }
-    _drawMeters(layout(size()), false);
-    mCanvas.requestRepaint(*this);
+    mCanvas.refreshBars(*this, _staticKey(), [this] { _drawMeters(layout(size()), false); });
 }
 
 void ChEditRightBarVelkor::_drawMeters(const Geometry &g, bool all)
@@ -135,15 +130,10 @@ void ChEditRightBarVelkor::resizeEvent(QResizeEvent *event)
 
 void ChEditRightBarVelkor::paintEvent(QPaintEvent *event)
 {
-    const QByteArray key = _staticKey();
     const Geometry g = layout(size());
-    if (!mCanvas.isCurrent(size(), devicePixelRatioF(), key)) {
-        mCanvas.render(
-            size(), devicePixelRatioF(), key, [&](QPainter &layer) { _paintStatic(layer, g); },
-            [&] { _drawMeters(g, true); });
-    }
-    QPainter p(this);
-    mCanvas.paint(p, event->region());
+    mCanvas.paintWidget(
+        *this, event->region(), _staticKey(), [&](QPainter &layer) { _paintStatic(layer, g); },
+        [&](bool all) { _drawMeters(g, all); });
 }
 
 void ChEditRightBarVelkor::_paintStatic(QPainter &p, const Geometry &g)

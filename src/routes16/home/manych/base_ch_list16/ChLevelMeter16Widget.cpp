@@ -30,33 +30,27 @@ void ChLevelMeter16Widget::setLevel(bool shown, double value)
     mShown = shown;
     mValue = v;
     // Shown or hidden, or a new size: the picture is drawn again, whole.
-    if (!mCanvas.isCurrent(size(), devicePixelRatioF(), _staticKey())) {
-        update();
-        return;
-    }
-    const int now = SplitLevelSeekBarVelkor::drawnHeight(v, height(), devicePixelRatioF());
-    if (!shown || now == mDrawn)
+    mCanvas.refreshBars(*this, _staticKey(), [this] { _drawBar(false); });
+}
+
+void ChLevelMeter16Widget::_drawBar(bool all)
+{
+    if (all)
+        mDrawn = -1;
+    const int now = SplitLevelSeekBarVelkor::drawnHeight(mValue, height(), devicePixelRatioF());
+    if (!mShown || now == mDrawn)
         return;
     const QRectF whole(rect());
-    mCanvas.drawBar(_bar(), whole, SplitLevelSeekBarVelkor::changedRect(whole, mDrawn, now, kRadius, devicePixelRatioF()));
+    const double dpr = devicePixelRatioF();
+    mCanvas.drawBar(_bar(), whole,
+                    all ? QRectF() : SplitLevelSeekBarVelkor::changedRect(whole, mDrawn, now, kRadius, dpr));
     mDrawn = now;
-    mCanvas.requestRepaint(*this);
 }
 
 void ChLevelMeter16Widget::paintEvent(QPaintEvent *event)
 {
-    if (!mCanvas.isCurrent(size(), devicePixelRatioF(), _staticKey())) {
-        mCanvas.render(
-            size(), devicePixelRatioF(), _staticKey(),
-            [this](QPainter &p) { p.fillRect(rect(), VelkorKColor::funBgColor()); }, // the strip page's colour
-            [this] {
-                mDrawn = -1;
-                if (!mShown)
-                    return;
-                mCanvas.drawBar(_bar(), QRectF(rect()));
-                mDrawn = SplitLevelSeekBarVelkor::drawnHeight(mValue, height(), devicePixelRatioF());
-            });
-    }
-    QPainter p(this);
-    mCanvas.paint(p, event->region());
+    mCanvas.paintWidget(
+        *this, event->region(), _staticKey(),
+        [this](QPainter &p) { p.fillRect(rect(), VelkorKColor::funBgColor()); }, // the strip page's colour
+        [this](bool all) { _drawBar(all); });
 }

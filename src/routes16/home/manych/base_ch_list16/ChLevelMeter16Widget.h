@@ -27,6 +27,8 @@ protected:
 private:
     static constexpr double kRadius = 2;
     SplitLevelSeekBarVelkor _bar() const;
+    // Draws the bar into the picture where its drawn height moved (whole when `all`).
+    void _drawBar(bool all);
     QByteArray _staticKey() const { return QByteArray(1, mShown ? '1' : '0'); }
 
     bool mShown = false;
