@@ -8,6 +8,7 @@
 #include "utilsVelkor/LogUtils16.h"
 #include "utilsVelkor/ParseErrorVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
+#include "velkorManger/PeerWriteVelkor.h"
 #include "velkorManger/SceneLayoutVelkor.h"
 
 #include <QDateTime>
@@ -430,7 +431,7 @@ void SocketVelkorManger::checkMessageAndSend()
     if (quint8(head.at(5)) != MessagePack::kDataMeter)
         _logSend(head);
     if (mHasWriteDevice && mWriteDevice)
-        mWriteDevice->write(head);
+        PeerWriteVelkor::write(mWriteDevice, head);
     mIsCanSend = false;
     mHeadInFlight = true;
     mHeadWrittenAt = _now();
@@ -570,7 +571,7 @@ void SocketVelkorManger::_onMeterFrame(const VlkFrameVelkor &f)
     }
     const QByteArray answer = velkorDataManger().mMessagePack.sendHeartbeat();
     if (mHasWriteDevice && mWriteDevice)
-        mWriteDevice->write(answer);
+        PeerWriteVelkor::write(mWriteDevice, answer);
 }
 
 void SocketVelkorManger::_getVlkData(const VlkFrameVelkor &f)
