@@ -10,6 +10,7 @@
 #
 #   bash scripts/meters_on_display.sh            # 30 s per screen, every screen
 #   SECONDS_PER_SCREEN=10 RUNS=5 bash scripts/meters_on_display.sh level editor
+#   STILL=1 bash scripts/meters_on_display.sh   # levels that stand still: the link alone, nothing to paint
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,6 +19,9 @@ bash scripts/setup.sh
 build="${BENCH_DIR:-build/bench}"
 seconds="${SECONDS_PER_SCREEN:-30}"
 runs="${RUNS:-3}"
+moving=--moving-meters
+levels="moving"
+if [ -n "${STILL:-}" ]; then moving=""; levels="still"; fi
 screens=("$@")
 [ "${#screens[@]}" -gt 0 ] || screens=(main level editor)
 
@@ -29,11 +33,11 @@ app_core=0
 emulator_core=$(( $(nproc) > 1 ? 1 : 0 ))
 
 for screen in "${screens[@]}"; do
-  echo "== $screen, $seconds s, 50 meter frames a second, $runs runs"
+  echo "== $screen, $seconds s, 50 meter frames a second, levels $levels, $runs runs"
   shares=()
   for ((run = 1; run <= runs; ++run)); do
     port=$(( 20000 + RANDOM % 20000 ))
-    taskset -c "$emulator_core" "$build/bench/mixer-emulator" --port "$port" --meters-ms 20 --moving-meters >/dev/null &
+    taskset -c "$emulator_core" "$build/bench/mixer-emulator" --port "$port" --meters-ms 20 $moving >/dev/null &
     emulator=$!
     sleep 0.5
     out=$(QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
