@@ -25,6 +25,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 using DS = DesignSizeVelkor;
 
@@ -61,6 +62,20 @@ void drawChip(QPainter &p, const QRectF &r, QRgb fill, const QString &text, doub
 }
 
 QRectF inner(const QWidget *w) { return QRectF(w->rect()).adjusted(DS::w(kPad), DS::h(kPad), -DS::w(kPad), -DS::h(kPad)); }
+
+// The whole pixels a rounded box with a border `bw` wide along the edges of `outer` paints plain
+// white: inside the border, and away from the corners' curves (a pixel of margin for the
+// antialiased edges).
+QRegion boxInterior(const QRectF &outer, double bw, double radius)
+{
+    const QRectF in = outer.adjusted(bw, bw, -bw, -bw);
+    auto pixels = [](const QRectF &r) {
+        const QRect whole(QPoint(int(std::ceil(r.left())) + 1, int(std::ceil(r.top())) + 1),
+                          QPoint(int(std::floor(r.right())) - 2, int(std::floor(r.bottom())) - 2));
+        return whole.isValid() ? QRegion(whole) : QRegion();
+    };
+    return pixels(in.adjusted(0, radius, 0, -radius)).united(pixels(in.adjusted(radius, 0, -radius, 0)));
+}
 
 // Top-left and bottom-right radii of a rounded box, drawn as one path.
 QPainterPath roundedPath(const QRectF &r, double top, double bottom)
@@ -354,9 +369,18 @@ void ChEditTileVelkor::paintEvent(QPaintEvent *event)
     if (deco.selected) {
         const double bw = DS::r(1.5);
         const QRectF box = QRectF(rect()).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
-        p.setPen(QPen(Qt::black, bw));
-        p.setBrush(Qt::white);
-        p.drawPath(roundedPath(box, DS::r(deco.topRadius), DS::r(deco.bottomRadius)));
+        const double top = DS::r(deco.topRadius), bottom = DS::r(deco.bottomRadius);
+        // The moving graph inside asks for its own box every meter frame: there, clear of the
+        // border and its rounded corners, the box is plain white, and the path is the costly part.
+        const QRegion clear = boxInterior(QRectF(rect()), bw, std::max(top, bottom));
+        if (event->region().subtracted(clear).isEmpty()) {
+            for (const QRect &r : event->region())
+                p.fillRect(r, Qt::white);
+        } else {
+            p.setPen(QPen(Qt::black, bw));
+            p.setBrush(Qt::white);
+            p.drawPath(roundedPath(box, top, bottom));
+        }
     }
     const QRectF in = inner(this);
     const QColor black = QColor::fromRgba(kBlack);

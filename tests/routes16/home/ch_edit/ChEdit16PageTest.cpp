@@ -233,6 +233,53 @@ TEST_F(ChEditPageTest, TheEqTileDrawsAValueOutsideItsRangeAtTheNearerEnd)
     d.mXoverList[0] = savedXover;
 }
 
+// A repaint of part of the selected tile shows what a whole repaint shows there: inside its box
+// (where the moving graphs ask for theirs), across the border, and in the rounded corners.
+TEST_F(ChEditPageTest, ASelectedTileRepaintedInPartsMatchesAWholeRepaint)
+{
+    for (const int module : {0, 1, 4, 5}) {
+        velkorDataManger().mEditTabIndex = module;
+        open(0);
+        ChEditTileVelkor *tile = page->leftTabBar()->tile(module);
+        ASSERT_NE(tile, nullptr);
+        const QSize size = tile->size();
+        auto render = [&](const QRegion &region) {
+            QImage img(size, QImage::Format_ARGB32_Premultiplied);
+            img.fill(qRgb(255, 0, 255));
+            // The region's corner lands on the offset given.
+            tile->render(&img, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+            return img;
+        };
+        const QImage whole = render(QRegion(tile->rect()));
+        const int w = size.width(), h = size.height();
+        const QList<QRect> parts = {
+            {2, h / 2, 4, 4},      // between the border and the content, left
+            {w - 7, h / 2, 4, 4},  // the same, right
+            {w / 2, 2, 6, 3},      // the same, top
+            {0, h / 2, 4, 6},      // across the left border
+            {w - 3, h / 3, 3, 6},  // across the right border
+            {0, 0, 9, 9},          // the corners
+            {w - 9, 0, 9, 9},
+            {0, h - 9, 9, 9},
+            {w - 9, h - 9, 9, 9},
+            {3, 3, 4, 4},          // just inside the border, under the corners' curves
+            {w - 7, 3, 4, 4},
+            {3, h - 7, 4, 4},
+            {w - 7, h - 7, 4, 4},
+            {w / 4, h / 4, w / 2, h / 2}, // the middle
+        };
+        for (const QRect &part : parts) {
+            const QImage partial = render(QRegion(part));
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                for (int x = part.left(); x <= part.right(); ++x)
+                    ASSERT_EQ(partial.pixel(x, y), whole.pixel(x, y))
+                        << "module " << module << " part " << part.x() << "," << part.y() << " " << part.width()
+                        << "x" << part.height() << " at " << x << "," << y;
+        }
+        page.reset();
+    }
+}
+
 TEST_F(ChEditPageTest, TitleTapOnTheLabelTileSwitchesTheStereoHalf)
 {
     auto &d = velkorDataManger();

@@ -201,23 +201,33 @@ TEST_P(EditModulesEndToEnd, CompressorPageSwitchesAndFollowsAPushedBlock)
 }
 
 // The compressor page's bars, the column's tiles and the strip's meters repaint only what moved;
-// frame after frame the window ends as a whole repaint would draw it.
-TEST_P(EditModulesEndToEnd, CompressorMetersRepaintedInPartsMatchAWholeRepaint)
+// frame after frame the window ends as a whole repaint would draw it. On the gate page the gate's
+// tile is the selected one, and its activity bar is repainted inside the tile's box.
+TEST_P(EditModulesEndToEnd, DynamicsMetersRepaintedInPartsMatchAWholeRepaint)
 {
+    auto &levels = velkorDataManger().mLevelModel;
+    auto frames = [&](const char *page) {
+        for (int frame = 0; frame < 8; ++frame) {
+            auto level = [frame](int i) { return -90 + (i * 13 + frame * 29) % 90; };
+            for (std::size_t ch = 0; ch < levels.mChLevelList.size(); ++ch)
+                levels.mChLevelList[ch] = level(int(ch));
+            for (std::size_t ch = 0; ch < levels.mCompressorLevelList.size(); ++ch)
+                for (std::size_t k = 0; k < 4; ++k)
+                    levels.mCompressorLevelList[ch][k] = level(int(ch * 4 + k));
+            // The gate's activity: on (a negative byte) every other frame.
+            for (auto &gate : levels.mGateLevelList)
+                gate[0] = frame % 2 ? -20 : 0;
+            eventBusVelkor().emitNew<LevelModelVelkor>(levels);
+            spinEventLoop();
+            EXPECT_EQ(repaint_check::pixelsUnlikeAWholeRepaint(home.get()), 0) << page << " frame " << frame;
+        }
+    };
     ASSERT_NE(open<EditCompressorPage>(0, 5), nullptr);
     spinEventLoop();
-    auto &levels = velkorDataManger().mLevelModel;
-    for (int frame = 0; frame < 8; ++frame) {
-        auto level = [frame](int i) { return -90 + (i * 13 + frame * 29) % 90; };
-        for (std::size_t ch = 0; ch < levels.mChLevelList.size(); ++ch)
-            levels.mChLevelList[ch] = level(int(ch));
-        for (std::size_t ch = 0; ch < levels.mCompressorLevelList.size(); ++ch)
-            for (std::size_t k = 0; k < 4; ++k)
-                levels.mCompressorLevelList[ch][k] = level(int(ch * 4 + k));
-        eventBusVelkor().emitNew<LevelModelVelkor>(levels);
-        spinEventLoop();
-        EXPECT_EQ(repaint_check::pixelsUnlikeAWholeRepaint(home.get()), 0) << "frame " << frame;
-    }
+    frames("compressor");
+    ASSERT_NE(open<EditNoiseGatePage>(0, 4), nullptr);
+    spinEventLoop();
+    frames("gate");
 }
 
 TEST_P(EditModulesEndToEnd, GatePageSwitchesAndFollowsAPushedBlock)
