@@ -54,16 +54,17 @@ inline void closeQuietLink() { SocketVelkorManger::instance().closeVlkSocket(QSt
 // One meter frame on the UI thread as the socket hands it over: parsed, its event delivered,
 // the controllers' deferred redraws run and the repaints they asked for painted, all before the
 // next frame comes, as the event loop does it (frames come 20 ms apart). Each pass delivers what
-// was posted before it began: the frame's event, then the controllers' deferred redraws, then
-// the window's update request; a fourth pass finds nothing. Out of line, so that a profiler can
+// was posted before it began: the frame's event, with the controllers' deferred redraws right
+// after it, then the window's update request; the third pass finds nothing (it is kept so that a
+// redraw left to a pass of its own would still be counted). Out of line, so that a profiler can
 // take a frame's cost on its own:
 //   valgrind --tool=callgrind --toggle-collect='bench_frames::deliverMeterFrame*' ...
 [[gnu::noinline]] inline void deliverMeterFrame(const QByteArray &meters)
 {
     SocketVelkorManger::instance().onData16(meters);
-    QCoreApplication::sendPostedEvents(); // the frame's event: the controllers
-    QCoreApplication::sendPostedEvents(); // their deferred redraws: the repaints they ask for
+    QCoreApplication::sendPostedEvents(); // the frame's event, then the controllers' redraws
     QCoreApplication::sendPostedEvents(); // the update request: the repaints painted
+    QCoreApplication::sendPostedEvents(); // nothing left, unless a redraw took a pass of its own
 }
 
 } // namespace bench_frames

@@ -11,8 +11,8 @@
 
 namespace {
 // Logics waiting for their deferred refresh, in the order they asked. They are refreshed
-// together from one posted call: every post wakes the event loop (a write to its wake-up
-// descriptor), and a meter frame touches several logics.
+// together from one call, posted or run after the bus's deliveries: every post wakes the event
+// loop (a write to its wake-up descriptor), and a meter frame touches several logics.
 std::vector<QPointer<BaseLogicVelkor>> &flushQueue()
 {
     static std::vector<QPointer<BaseLogicVelkor>> queue;
@@ -67,17 +67,21 @@ void BaseLogicVelkor::update(const QStringList &ids)
     queue.emplace_back(this);
     if (queue.size() > 1)
         return;
-    QMetaObject::invokeMethod(
-        flushTarget(),
-        [] {
-            // Logics that ask during these refreshes wait for the next call, as they would
-            // have waited for their own.
-            const std::vector<QPointer<BaseLogicVelkor>> due = std::exchange(flushQueue(), {});
-            for (const QPointer<BaseLogicVelkor> &logic : due)
-                if (logic)
-                    logic->_flush();
-        },
-        Qt::QueuedConnection);
+    auto flushAll = [] {
+        // Logics that ask during these refreshes wait for the next call, as they would have
+        // waited for their own.
+        const std::vector<QPointer<BaseLogicVelkor>> due = std::exchange(flushQueue(), {});
+        for (const QPointer<BaseLogicVelkor> &logic : due)
+            if (logic)
+                logic->_flush();
+    };
+    // Asked while the bus hands out events: right after the last of them, in the same turn (a
+    // meter frame's refreshes need no turn of the event loop of their own).
+    EventBusUtilsVelkor &bus = eventBusVelkor();
+    if (bus.isDelivering())
+        bus.afterDeliveries(flushAll);
+    else
+        QMetaObject::invokeMethod(flushTarget(), flushAll, Qt::QueuedConnection);
 }
 
 void BaseLogicVelkor::_flush()

@@ -1,6 +1,7 @@
 #include "utilsVelkor/EventBusUtilsVelkor.h"
 
 #include <QMetaObject>
+#include <utility>
 
 EventBusUtilsVelkor::EventBusUtilsVelkor(QObject *parent) : QObject(parent) {}
 
@@ -39,20 +40,37 @@ EventBusUtilsVelkor::Subscription EventBusUtilsVelkor::_subscribe(QObject *conte
     return id;
 }
 
+void EventBusUtilsVelkor::afterDeliveries(std::function<void()> fn)
+{
+    if (fn)
+        mAfterDeliveries.push_back(std::move(fn));
+}
+
 void EventBusUtilsVelkor::_deliverNext()
 {
-    if (mPending.empty())
-        return;
-    Pending p = std::move(mPending.front());
-    mPending.pop_front();
-    for (Subscription id : p.receivers) {
-        auto it = mListeners.find(id);
-        if (it == mListeners.end())
-            continue;
-        if (it->second.hasContext && !it->second.context)
-            continue;
-        // Copy: the callback may cancel its own subscription.
-        auto cb = it->second.callback;
-        cb(*p.event);
+    if (!mPending.empty()) {
+        Pending p = std::move(mPending.front());
+        mPending.pop_front();
+        struct Delivering
+        {
+            int &depth;
+            explicit Delivering(int &d) : depth(d) { ++depth; }
+            ~Delivering() { --depth; }
+        } delivering(mDelivering);
+        for (Subscription id : p.receivers) {
+            auto it = mListeners.find(id);
+            if (it == mListeners.end())
+                continue;
+            if (it->second.hasContext && !it->second.context)
+                continue;
+            // Copy: the callback may cancel its own subscription.
+            auto cb = it->second.callback;
+            cb(*p.event);
+        }
+    }
+    if (mPending.empty() && !mAfterDeliveries.empty()) {
+        const std::vector<std::function<void()>> after = std::exchange(mAfterDeliveries, {});
+        for (const auto &fn : after)
+            fn();
     }
 }

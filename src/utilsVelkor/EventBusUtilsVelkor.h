@@ -46,6 +46,12 @@ public:
     void remove(Subscription subscription);
     int listenerCount() const { return int(mListeners.size()); }
 
+    // While a listener runs: `fn` runs once, right after the last event waiting to be delivered
+    // has been handed out, in the same turn of the event loop. Work a listener defers to after the
+    // events of this turn needs no turn of its own then.
+    bool isDelivering() const { return mDelivering > 0; }
+    void afterDeliveries(std::function<void()> fn);
+
 private:
     explicit EventBusUtilsVelkor(QObject *parent = nullptr);
     Subscription _subscribe(QObject *context, std::function<void(const BusEvent &)> callback);
@@ -65,6 +71,8 @@ private:
 
     std::map<Subscription, Listener> mListeners;
     std::deque<Pending> mPending;
+    std::vector<std::function<void()>> mAfterDeliveries;
+    int mDelivering = 0;
     Subscription mNextId = 1;
 };
 

@@ -1,4 +1,6 @@
+#include "modelsVelkor/even/SceneDataEvent.h"
 #include "platformVelkor/LogicBindingVelkor.h"
+#include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
 #include "SpinEventLoop.h"
 
@@ -197,6 +199,33 @@ TEST(UpdateRegions, ControllersRefreshedTogetherInTheOrderTheyAsked)
     b.update();
     spinEventLoop();
     EXPECT_EQ(order, (QStringList{"b", "a", "late", "b"})) << "a new pass after the queue emptied";
+}
+
+// A controller asking while the bus hands out an event is refreshed in the same pass, after the
+// last waiting event; one asking during that refresh waits for the next pass.
+TEST(UpdateRegions, ControllersAskingDuringADeliveryAreRefreshedInThatPass)
+{
+    Calls calls;
+    CountingLogic logic(&calls), late(&calls);
+    QLabel view, viewLate;
+    QStringList order;
+    logic.bindRegion(QString(), &view, [&] {
+        order << "logic";
+        late.update();
+    });
+    late.bindRegion(QString(), &viewLate, [&] { order << "late"; });
+    QObject owner;
+    eventBusVelkor().onEventBus<SceneDataEvent>(&owner, [&](const SceneDataEvent &) {
+        order << "event";
+        logic.update();
+    });
+    eventBusVelkor().emitNew<SceneDataEvent>();
+    eventBusVelkor().emitNew<SceneDataEvent>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(order, (QStringList{"event", "event", "logic"}));
+    EXPECT_TRUE(late.hasPendingUpdate());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(order, (QStringList{"event", "event", "logic", "late"}));
 }
 
 TEST(UpdateRegions, DestroyedViewsAndClosedControllersAreSkipped)

@@ -62,3 +62,28 @@ TEST(EventBus, LateSubscriberMissesEarlierEventAndNoSubscriberIsHarmless)
     spin();
     EXPECT_EQ(count, 1);
 }
+
+// Work a listener leaves for after the deliveries runs once, after the last event waiting, in the
+// same pass over the posted events; outside a delivery nothing is delivering.
+TEST(EventBus, WorkLeftForAfterTheDeliveriesRunsAfterTheLastWaitingEvent)
+{
+    auto &bus = eventBusVelkor();
+    QObject owner;
+    QStringList order;
+    EXPECT_FALSE(bus.isDelivering());
+    bus.onEventBus<TcpStateEvent>(&owner, [&](const TcpStateEvent &e) {
+        order << e.msg;
+        EXPECT_TRUE(bus.isDelivering());
+        if (e.msg == QStringLiteral("first"))
+            bus.afterDeliveries([&] {
+                order << QStringLiteral("after");
+                EXPECT_FALSE(bus.isDelivering());
+            });
+    });
+    bus.emitNew<TcpStateEvent>(false, QStringLiteral("first"));
+    bus.emitNew<TcpStateEvent>(false, QStringLiteral("second"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(order, (QStringList{"first", "second", "after"}));
+    spin();
+    EXPECT_EQ(order, (QStringList{"first", "second", "after"})) << "once";
+}
