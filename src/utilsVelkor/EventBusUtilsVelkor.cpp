@@ -1,6 +1,7 @@
 #include "utilsVelkor/EventBusUtilsVelkor.h"
 
 #include <QMetaObject>
+#include <QScopedValueRollback>
 #include <utility>
 
 EventBusUtilsVelkor::EventBusUtilsVelkor(QObject *parent) : QObject(parent) {}
@@ -51,12 +52,7 @@ void EventBusUtilsVelkor::_deliverNext()
     if (!mPending.empty()) {
         Pending p = std::move(mPending.front());
         mPending.pop_front();
-        struct Delivering
-        {
-            int &depth;
-            explicit Delivering(int &d) : depth(d) { ++depth; }
-            ~Delivering() { --depth; }
-        } delivering(mDelivering);
+        const QScopedValueRollback<int> delivering(mDelivering, mDelivering + 1);
         for (Subscription id : p.receivers) {
             auto it = mListeners.find(id);
             if (it == mListeners.end())

@@ -83,14 +83,11 @@ void MeterCanvasVelkor::drawBar(const SplitLevelSeekBarVelkor &bar, const QRectF
     const QRect place(at, QSize(w, h));
     if (mDefer && mPicture.rect().contains(place) && bar.copiesRows(mPicture, at, rect.size(), first, end)) {
         if (deferred == mDeferred.end()) {
-            mDeferred.push_back({bar, rect, at, first, end, first, end});
+            mDeferred.push_back({bar, rect, at, w, {first, end}, {first, end}});
         } else {
             deferred->bar = bar;
-            deferred->owedFirst = deferred->owedEnd > deferred->owedFirst ? std::min(deferred->owedFirst, first) : first;
-            deferred->owedEnd = std::max(deferred->owedEnd, end);
-            deferred->shownFirst =
-                deferred->shownEnd > deferred->shownFirst ? std::min(deferred->shownFirst, first) : first;
-            deferred->shownEnd = std::max(deferred->shownEnd, end);
+            deferred->owed.add(first, end);
+            deferred->shown.add(first, end);
         }
         mChanged.push_back({QRect(at.x(), at.y() + first, w, end - first), true});
         return;
@@ -99,12 +96,12 @@ void MeterCanvasVelkor::drawBar(const SplitLevelSeekBarVelkor &bar, const QRectF
     // window lacks are then copied from the picture.
     QRect shown;
     if (deferred != mDeferred.end()) {
-        if (deferred->owedEnd > deferred->owedFirst) {
-            first = std::min(first, deferred->owedFirst);
-            end = std::max(end, deferred->owedEnd);
+        if (!deferred->owed.empty()) {
+            first = std::min(first, deferred->owed.first);
+            end = std::max(end, deferred->owed.end);
         }
-        if (deferred->shownEnd > deferred->shownFirst)
-            shown = QRect(at.x(), at.y() + deferred->shownFirst, w, deferred->shownEnd - deferred->shownFirst);
+        if (!deferred->shown.empty())
+            shown = deferred->place(deferred->shown);
         mDeferred.erase(deferred);
     }
     const QRect changed = _drawIntoPicture(bar, rect, first, end).united(shown);
@@ -146,14 +143,10 @@ QRect MeterCanvasVelkor::_drawIntoPicture(const SplitLevelSeekBarVelkor &bar, co
 void MeterCanvasVelkor::_settle(const QRect &area)
 {
     for (Deferred &d : mDeferred) {
-        if (d.owedEnd <= d.owedFirst)
+        if (d.owed.empty() || (!area.isNull() && !d.place(d.owed).intersects(area)))
             continue;
-        const QRect owed(d.at.x(), d.at.y() + d.owedFirst, int(std::lround(d.rect.width() * mPicture.devicePixelRatio())),
-                         d.owedEnd - d.owedFirst);
-        if (!area.isNull() && !owed.intersects(area))
-            continue;
-        _drawIntoPicture(d.bar, d.rect, d.owedFirst, d.owedEnd);
-        d.owedFirst = d.owedEnd = 0;
+        _drawIntoPicture(d.bar, d.rect, d.owed.first, d.owed.end);
+        d.owed = {};
     }
 }
 
@@ -347,14 +340,11 @@ void MeterCanvasVelkor::paint(QPainter &p, const QRegion &region)
         QImage window(const_cast<uchar *>(direct->constBits()), direct->width(), direct->height(),
                       direct->bytesPerLine(), direct->format());
         for (Deferred &d : mDeferred) {
-            if (d.shownEnd <= d.shownFirst)
+            if (d.shown.empty())
                 continue;
-            if (!d.bar.copyRows(window, d.at + offset, d.rect.size(), d.shownFirst, d.shownEnd)) {
-                const QRect rows(d.at.x(), d.at.y() + d.shownFirst, int(std::lround(d.rect.width() * dpr)),
-                                 d.shownEnd - d.shownFirst);
-                blit(rows);
-            }
-            d.shownFirst = d.shownEnd = 0;
+            if (!d.bar.copyRows(window, d.at + offset, d.rect.size(), d.shown.first, d.shown.end))
+                blit(d.place(d.shown));
+            d.shown = {};
         }
     }
     mPendingParts.clear();

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -67,11 +68,24 @@ private:
     // lacks, and rows the window lacks, each a run of device rows of the bar.
     struct Deferred
     {
+        // A run [first, end) of device rows of the bar; none when empty.
+        struct Rows
+        {
+            int first = 0, end = 0;
+            bool empty() const { return end <= first; }
+            void add(int from, int to)
+            {
+                first = empty() ? from : std::min(first, from);
+                end = empty() ? to : std::max(end, to);
+            }
+        };
         SplitLevelSeekBarVelkor bar;
         QRectF rect;
         QPoint at;
-        int owedFirst, owedEnd;
-        int shownFirst, shownEnd;
+        int width; // device pixels
+        Rows owed, shown;
+        // Those rows in the picture (device pixels).
+        QRect place(const Rows &rows) const { return QRect(at.x(), at.y() + rows.first, width, rows.end - rows.first); }
     };
     // Draws device rows [first, end) of `bar`, laid on `rect`, into the picture; returns what
     // changed there (device pixels).
