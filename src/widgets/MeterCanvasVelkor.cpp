@@ -33,6 +33,7 @@ void MeterCanvasVelkor::render(const QSize &size, qreal dpr, const QByteArray &k
     mDeferred.clear();
     mPendingParts.clear();
     mPendingRegion = QRegion();
+    mPendingWhole = false;
     if (size.isEmpty() || dpr <= 0) {
         mLayer = mPicture = QImage();
         return;
@@ -160,6 +161,16 @@ void MeterCanvasVelkor::requestRepaint(QWidget &widget)
 {
     if (mChanged.empty())
         return;
+    if (mPendingWhole || mPendingParts.size() + mChanged.size() > kMaxPendingParts) {
+        // No paint for many frames: the next one copies its region whole from the picture, which
+        // holds every bar (a region of the whole widget stays one rectangle in Qt too).
+        mChanged.clear();
+        mPendingParts.clear();
+        mPendingRegion = QRegion();
+        mPendingWhole = true;
+        widget.update();
+        return;
+    }
     const qreal dpr = mPicture.devicePixelRatio();
     std::vector<Part> &parts = mParts;
     parts.clear();
@@ -349,6 +360,7 @@ void MeterCanvasVelkor::paint(QPainter &p, const QRegion &region)
     }
     mPendingParts.clear();
     mPendingRegion = QRegion();
+    mPendingWhole = false;
     if (!direct)
         p.setClipping(false);
 }

@@ -30,6 +30,9 @@ public:
     // Bars close together in a band are asked for as one rectangle when the gap between them
     // holds fewer pixels than this: each rectangle of a region costs Qt about as much.
     static constexpr int kMergeArea = 4096;
+    // Parts kept for the next paint, at most: a window shown but never painted (not exposed) still
+    // gets meter frames, and past this many the next paint copies what it is asked for whole.
+    static constexpr std::size_t kMaxPendingParts = 256;
 
     // Whether the picture was drawn for this size, pixel ratio and key (whatever else the static
     // parts depend on: texts, states).
@@ -57,6 +60,8 @@ public:
     void paintWidget(QWidget &widget, const QRegion &region, const QByteArray &key,
                      const std::function<void(QPainter &)> &paintStatic, const std::function<void(bool all)> &drawBars);
     int renderCount() const { return mRenders; }
+    // Parts asked to repaint and not painted yet.
+    std::size_t pendingPartCount() const { return mPendingParts.size(); }
     // Makes every picture draw itself again from its parts at its widget's next paint: a repaint
     // then owes nothing to what meter frames drew into it (for checks of those frames).
     static void redrawAllWhole();
@@ -119,6 +124,8 @@ private:
     // region asked for them.
     std::vector<Part> mPendingParts;
     QRegion mPendingRegion;
+    // More parts than kept were asked for: the widget is repainted whole, none recorded until then.
+    bool mPendingWhole = false;
     std::vector<Part> mParts; // kept to be reused: no allocation for them frame by frame
     std::vector<QRect> mRects;
     std::vector<QRect> mBlits;

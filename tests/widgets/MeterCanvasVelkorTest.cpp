@@ -100,6 +100,7 @@ public:
     {
         canvas.refreshBars(*this, "k", [this] { drawBars(false); });
     }
+    std::size_t pendingParts() const { return canvas.pendingPartCount(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override
@@ -211,6 +212,52 @@ TEST(MeterCanvasVelkor, APictureCopiedOverABarCopiedStraightHoldsThatBar)
     };
     EXPECT_EQ(show({0.0, 0.1, 0.0}), 0);   // the square bar's rows straight into the window
     EXPECT_EQ(show({0.02, 0.1, 0.02}), 0); // the rounded bars' ends painted, the band copied
+}
+
+// A window shown but not painted (on a hidden workspace) keeps getting meter frames: what they
+// leave for the next paint stays bounded, and that paint shows every bar as a whole repaint does,
+// straight into the window or through a sibling's overlap.
+TEST(MeterCanvasVelkor, FramesWithoutAPaintLeaveBoundedWorkAndTheNextPaintIsWhole)
+{
+    for (bool sibling : {false, true}) {
+        QWidget window;
+        window.resize(200, 220);
+        window.setAutoFillBackground(true);
+        auto *meter = new MeterWidget(&window);
+        meter->move(13, 29);
+        if (sibling) {
+            auto *above = new QWidget(&window);
+            above->setAutoFillBackground(true);
+            above->setGeometry(80, 60, 30, 40);
+        }
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        // Three thousand frames, none painted: the bars move every frame.
+        for (int frame = 1; frame <= 3000; ++frame) {
+            for (std::size_t i = 0; i < meter->values.size(); ++i)
+                meter->values[i] = ((frame * 41 + int(i) * 17) % 100) / 100.0;
+            meter->frame();
+            ASSERT_LE(meter->pendingParts(), MeterCanvasVelkor::kMaxPendingParts) << "frame " << frame;
+        }
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(meter->pendingParts(), 0u);
+        QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+        const QImage shown = screen->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = painted(1, meter->values).convertToFormat(QImage::Format_RGB32);
+        int wrong = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if (!sibling || !QRect(80, 60, 30, 40).contains(QPoint(13, 29) + QPoint(x, y)))
+                    wrong += shown.pixel(QPoint(13, 29) + QPoint(x, y)) != expected.pixel(x, y);
+        EXPECT_EQ(wrong, 0) << (sibling ? "under the sibling" : "alone");
+        // Frames after that paint are recorded and painted part by part again.
+        meter->values = {0.9, 0.1, 0.4};
+        meter->frame();
+        EXPECT_GT(meter->pendingParts(), 0u);
+        EXPECT_LE(meter->pendingParts(), kBars.size());
+    }
 }
 
 } // namespace
