@@ -27,7 +27,18 @@ QObject *flushTarget()
 }
 } // namespace
 
-BaseLogicVelkor::BaseLogicVelkor(QObject *parent) : QObject(parent) {}
+BaseLogicVelkor::BaseLogicVelkor(QObject *parent) : QObject(parent)
+{
+    // Heard from the start: a whole state loaded after the page was built and before the
+    // controller is ready (in the same turn) would otherwise go unseen, and the page would show,
+    // and act on, the state before it. Until ready the redraw is owed.
+    mSceneDataSubscription = eventBusVelkor().onEventBus<SceneDataEvent>(this, [this](const SceneDataEvent &) {
+        if (mReady)
+            onSceneData();
+        else
+            mSceneDataOwed = true;
+    });
+}
 
 BaseLogicVelkor::~BaseLogicVelkor() = default;
 
@@ -118,9 +129,9 @@ void BaseLogicVelkor::_markReady()
     if (mClosed || mReady)
         return;
     mReady = true;
-    mSceneDataSubscription =
-        eventBusVelkor().onEventBus<SceneDataEvent>(this, [this](const SceneDataEvent &) { onSceneData(); });
     onReady();
+    if (std::exchange(mSceneDataOwed, false))
+        onSceneData();
 }
 
 void BaseLogicVelkor::_markClosed()

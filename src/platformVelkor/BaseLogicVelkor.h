@@ -29,7 +29,8 @@ public:
 
     // Mixer-state data changed: a module was pushed or echoed, or a whole state was loaded
     // (connected, scene recalled, state pushed). Every ready controller hears it, so no screen
-    // keeps showing values the next tap would not act on. The default redraws everything bound;
+    // keeps showing values the next tap would not act on; one that was not ready yet hears it
+    // once, right after onReady(). The default redraws everything bound;
     // a controller that keeps view state of its own (a drag in progress) refines it.
     virtual void onSceneData() { update(); }
 
@@ -71,5 +72,6 @@ private:
     bool mFlushQueued = false;
     bool mReady = false;
     bool mClosed = false;
+    bool mSceneDataOwed = false;
     quint64 mSceneDataSubscription = 0;
 };

@@ -13,6 +13,7 @@ namespace {
 struct Calls
 {
     int init = 0, ready = 0, close = 0, destroyed = 0;
+    QStringList order; // hooks and redraws on a whole state, in the order they ran
 };
 
 class CountingLogic : public BaseLogicVelkor
@@ -21,7 +22,12 @@ public:
     explicit CountingLogic(Calls *calls, int tag = 0) : mCalls(calls), mTag(tag) {}
     ~CountingLogic() override { ++mCalls->destroyed; }
     void onInit() override { ++mCalls->init; }
-    void onReady() override { ++mCalls->ready; }
+    void onReady() override
+    {
+        ++mCalls->ready;
+        mCalls->order << "ready";
+    }
+    void onSceneData() override { mCalls->order << "scene"; }
     void onClose() override { ++mCalls->close; }
     int tag() const { return mTag; }
 
@@ -116,6 +122,39 @@ TEST(LogicRegistry, ControllerMayRemoveItselfInsideItsOwnCall)
     spinEventLoop();
     EXPECT_EQ(calls.close, 1);
     EXPECT_EQ(calls.destroyed, 1);
+}
+
+// A whole state loaded after a page built its controller and before that controller is ready (in
+// the same turn) is not missed: the controller redraws once it is ready. A ready one redraws at
+// once; a removed one never.
+TEST(LogicRegistry, AWholeStateLoadedBeforeReadyIsRedrawnWhenReady)
+{
+    LogicRegistryVelkor registry;
+    Calls calls;
+    registry.findOrPut<CountingLogic>(&calls);
+    eventBusVelkor().emitNew<SceneDataEvent>();
+    spinEventLoop();
+    EXPECT_EQ(calls.order, (QStringList{"ready", "scene"}));
+
+    // Heard before it was even registered: the redraw waits for the ready hook.
+    Calls early;
+    auto logic = std::make_unique<CountingLogic>(&early);
+    eventBusVelkor().emitNew<SceneDataEvent>();
+    QCoreApplication::sendPostedEvents(&eventBusVelkor(), QEvent::MetaCall);
+    EXPECT_TRUE(early.order.isEmpty());
+    LogicRegistryVelkor other;
+    other.put(std::move(logic));
+    spinEventLoop();
+    EXPECT_EQ(early.order, (QStringList{"ready", "scene"}));
+    eventBusVelkor().emitNew<SceneDataEvent>();
+    spinEventLoop();
+    EXPECT_EQ(early.order, (QStringList{"ready", "scene", "scene"})) << "once ready, each load once";
+
+    const QStringList before = calls.order;
+    registry.remove<CountingLogic>();
+    eventBusVelkor().emitNew<SceneDataEvent>();
+    spinEventLoop();
+    EXPECT_EQ(calls.order, before) << "a removed controller redraws nothing";
 }
 
 TEST(LogicBinding, PageRemovesOnlyTheControllerItTook)

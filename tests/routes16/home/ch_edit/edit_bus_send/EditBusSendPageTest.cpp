@@ -152,3 +152,34 @@ TEST_F(BusSendPage, Renders)
         mWindow->render(QStringLiteral("bus_send_mtrx2_%1").arg(locale));
     }
 }
+
+// A whole state loaded after the page was built and before its controller is ready, in the same
+// turn: the page shows it as a page opened on it does, and a tap acts on it.
+TEST_F(BusSendPage, AStateLoadedBeforeTheControllerIsReadyIsShownAndActedOn)
+{
+    mWindow.reset();
+    spinEventLoop();
+    LogicRegistryVelkor::instance().findOrPut<EditBusSendLogic>()->initCh(0);
+    mPage = new EditBusSendPage;
+    cell(0, 30).mOn = 1;
+    cell(0, 30).mLevel = 85;
+    eventBusVelkor().emitNew<SceneDataEvent>();
+    mWindow = std::make_unique<PageWindow>(mPage);
+    spinEventLoop();
+    sent();
+    SendColumnVelkor *aux5 = column(6);
+    EXPECT_TRUE(aux5->onButton()->params().isSelect);
+    EXPECT_EQ(aux5->levelBox()->params().text, QStringLiteral("5dB"));
+    EXPECT_DOUBLE_EQ(aux5->fader()->value(), 85 / 90.0);
+    const QImage shown = mWindow->window()->grab().toImage();
+
+    // The send shown on goes off with a tap.
+    bringIntoView(6);
+    tapIn(aux5->onButton());
+    EXPECT_EQ(cell(0, 30).mOn, 0);
+    EXPECT_FALSE(sent().isEmpty());
+
+    cell(0, 30).mOn = 1;
+    open(0);
+    EXPECT_EQ(mWindow->window()->grab().toImage(), shown) << "differs from the page opened on the new state";
+}
