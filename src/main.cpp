@@ -18,8 +18,9 @@ int main(int argc, char **argv)
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
-    // The application object comes first, so the help names the program and the options are read
-    // without Qt's own; a run that shows no window makes one that needs no display.
+    // The command line is checked before the window system is opened: only a run that starts the
+    // window makes the GUI application object. Some application object comes first all the same,
+    // so the help names the program.
     std::unique_ptr<QCoreApplication> app;
     if (CommandLineVelkor::needsGuiApplication(args))
         app = std::make_unique<QApplication>(argc, argv);

@@ -26,7 +26,24 @@ struct Options
     void addTo(QCommandLineParser &parser) const
     {
         parser.setApplicationDescription(QStringLiteral("Remote control surface for the 16-channel digital mixer."));
+        // Qt's options are single-dash words ("-platform"), read as whole names like ours.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({help, version, target, masterCode});
+        // Qt's own, which the GUI application object takes out of the arguments: known here so
+        // that they are not taken for mistakes, and left out of the help.
+        const auto addQt = [&](const char *name, bool value) {
+            QCommandLineOption option(QString::fromLatin1(name));
+            if (value)
+                option.setValueName(QStringLiteral("value"));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        };
+        for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                 "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title", "name",
+                                 "style", "stylesheet", "qmljsdebugger", "dialogs", "fontengine"})
+            addQt(name, true);
+        for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync"})
+            addQt(name, false);
     }
 };
 
@@ -34,28 +51,36 @@ struct Options
 
 bool CommandLineVelkor::needsGuiApplication(const QStringList &args)
 {
-    const Options options;
-    QCommandLineParser parser;
-    options.addTo(parser);
-    if (!parser.parse(args))
-        return !parser.unknownOptionNames().isEmpty();
-    return !parser.isSet(options.help) && !parser.isSet(options.version) && !parser.isSet(options.masterCode);
+    return read(args, {}, false).action == Action::Run;
 }
 
 CommandLineVelkor::Result CommandLineVelkor::parse(const QStringList &args, const QString &version)
 {
+    return read(args, version, true);
+}
+
+CommandLineVelkor::Result CommandLineVelkor::read(const QStringList &args, const QString &version, bool apply)
+{
     const Options options;
     QCommandLineParser parser;
     options.addTo(parser);
+    const auto error = [&](const QString &what) { return Result{Action::Error, what + QLatin1Char('\n') + parser.helpText()}; };
     if (!parser.parse(args))
-        return {Action::Error, parser.errorText() + QLatin1Char('\n') + parser.helpText()};
+        return error(parser.errorText());
     if (parser.isSet(options.help))
         return {Action::Help, parser.helpText()};
     if (parser.isSet(options.version))
         return {Action::Version, version + QLatin1Char('\n')};
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+        return error(QStringLiteral("Unexpected argument '%1'.").arg(extra.first()));
     if (parser.isSet(options.masterCode))
         return {Action::SetPanelMasterCode, {}};
-    if (parser.isSet(options.target) && !WifiConnect16Logic::setDiscoveryTargetText(parser.value(options.target)))
-        return {Action::Error, QStringLiteral("--discovery-target needs a numeric address, optionally with :port\n")};
+    if (parser.isSet(options.target)) {
+        const auto target = WifiConnect16Logic::discoveryTargetFromText(parser.value(options.target));
+        if (!target)
+            return error(QStringLiteral("--discovery-target needs a numeric address, optionally with :port"));
+        if (apply)
+            WifiConnect16Logic::setDiscoveryTarget(*target);
+    }
     return {};
 }

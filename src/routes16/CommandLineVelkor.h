@@ -3,10 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// The program's command-line options. Qt's own options (-platform, -style ...) are known only to
-// the GUI application object, which takes them out of the arguments; so the arguments decide
-// first which application object the run needs, and the options are read from that object's
-// arguments.
+// The program's command-line options. The whole command line is read before any window system
+// is opened: a run that only prints (help, version, a mistake) needs no display, and Qt's own
+// options (-platform, -style ...) are known here too, so they are neither mistaken for ours nor
+// left to a GUI application object that may abort without a display before the mistake is named.
 class CommandLineVelkor
 {
 public:
@@ -19,13 +19,14 @@ public:
     };
 
     // `args` as the program received them, the program's name first: true when the run starts
-    // the window, or holds options this program does not know (Qt's own, perhaps); those runs
-    // need the GUI application object. Help, version, the panel master code and a mistake in
-    // our own options need no display.
+    // the window, the only runs that need the GUI application object (and a display).
     static bool needsGuiApplication(const QStringList &args);
 
-    // The application object's arguments (Qt's own options taken out), its program name first.
-    // An option left unknown is an error. A valid discovery target is applied to the connection
-    // page's search.
+    // The arguments, the program's name first. An unknown option or an argument the program does
+    // not take is an error, named with the usage. A valid discovery target is applied to the
+    // connection page's search.
     static Result parse(const QStringList &args, const QString &version);
+
+private:
+    static Result read(const QStringList &args, const QString &version, bool apply);
 };

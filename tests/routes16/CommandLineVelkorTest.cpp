@@ -64,33 +64,40 @@ TEST(CommandLine, OptionsOfTheProgram)
         {{"--discovery-target=mixer.local"}, Action::Error, 7003},
         {{"--discovery-target"}, Action::Error, 7003},
         {{"--set-panel-master-code"}, Action::SetPanelMasterCode, 0},
-        // By the time the options are read the application object has taken Qt's own: what is
-        // left unknown is a mistake.
+        // Qt's own options, with one dash or two, and with their values, are no mistake.
+        {{"-platform", "offscreen", "-reverse", "--style=fusion"}, Action::Run, 0},
         {{"--discovery-targte", "127.0.0.1"}, Action::Error, 0},
-        {{"-platform", "offscreen"}, Action::Error, 0},
+        {{"-bogus"}, Action::Error, 0},
+        // The program takes no arguments but options.
+        {{"foo"}, Action::Error, 0},
+        {{"--discovery-target", "127.0.0.1:7004", "foo"}, Action::Error, 0},
+        {{"-platform", "offscreen", "foo"}, Action::Error, 0},
     };
     for (const Case &c : cases) {
         const auto r = parse(c.args);
         EXPECT_EQ(r.action, c.action) << c.args.join(' ').toStdString();
         if (c.action == Action::Error)
-            EXPECT_FALSE(r.text.isEmpty());
+            EXPECT_TRUE(r.text.contains(QStringLiteral("Usage: "))) << c.args.join(' ').toStdString();
         if (c.port)
             EXPECT_EQ(WifiConnect16Logic::discoveryTarget().port, c.port) << c.args.join(' ').toStdString();
     }
     EXPECT_TRUE(parse({"--discovery-targte"}).text.startsWith(QStringLiteral("Unknown option 'discovery-targte'.")));
+    EXPECT_TRUE(parse({"foo"}).text.startsWith(QStringLiteral("Unexpected argument 'foo'.")));
     WifiConnect16Logic::setDiscoveryTarget(saved);
 }
 
 // Which application object a run needs, decided on the arguments as the program gets them: the
-// GUI one to start the window and to take Qt's own options out; none with a display otherwise.
-TEST(CommandLine, OnlyARunWithAWindowOrQtOptionsNeedsTheGuiApplication)
+// GUI one only to start the window; none with a display for a run that prints and exits.
+TEST(CommandLine, OnlyARunWithAWindowNeedsTheGuiApplication)
 {
     const std::pair<QStringList, bool> cases[] = {
         {{}, true},
         {{"--discovery-target", "127.0.0.1:7002"}, true},
         {{"-platform", "offscreen"}, true},
-        {{"-platform", "offscreen", "--help"}, true},
-        {{"--discovery-targte"}, true},
+        {{"-platform", "offscreen", "--help"}, false},
+        {{"--discovery-targte"}, false},
+        {{"--discovery-target=mixer.local"}, false},
+        {{"foo"}, false},
         {{"--help"}, false},
         {{"--version"}, false},
         {{"--set-panel-master-code"}, false},
@@ -112,10 +119,16 @@ TEST(CommandLine, TheProgramNamesItselfAndRefusesAnUnknownOption)
         QString out;
         QString err;
     };
-    const auto run = [](const QStringList &args) {
+    // Without a display a run that opened the window system would abort in its platform plugin.
+    const auto run = [](const QStringList &args, bool display = true) {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (display) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else {
+            for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                env.remove(QString::fromLatin1(name));
+        }
         env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(VELKOR_MIXER_PROGRAM), args);
@@ -144,6 +157,22 @@ TEST(CommandLine, TheProgramNamesItselfAndRefusesAnUnknownOption)
     EXPECT_NE(typo.code, 0) << "the window started";
     EXPECT_NE(typo.code, -1) << "the window started";
     EXPECT_TRUE(typo.err.contains(QStringLiteral("Unknown option 'discovery-targte'."))) << typo.err.toStdString();
+
+    // A mistake is named, with the usage, and the run ends with status 1, with or without a display.
+    for (const bool display : {true, false}) {
+        const std::pair<QString, QString> mistakes[] = {
+            {QStringLiteral("--bogus"), QStringLiteral("Unknown option 'bogus'.")},
+            {QStringLiteral("foo"), QStringLiteral("Unexpected argument 'foo'.")},
+        };
+        for (const auto &[arg, message] : mistakes) {
+            const Run r = run({arg}, display);
+            EXPECT_EQ(r.code, 1) << arg.toStdString() << (display ? "" : " without a display") << "\n"
+                                 << r.err.toStdString();
+            EXPECT_TRUE(r.err.startsWith(message)) << r.err.toStdString();
+            const QString usage = r.err.section(QLatin1Char('\n'), 1, 1);
+            EXPECT_TRUE(usage.startsWith(QStringLiteral("Usage: ")) && usage.contains(name)) << r.err.toStdString();
+        }
+    }
 
     const Run version = run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")});
     EXPECT_EQ(version.code, 0) << version.err.toStdString();

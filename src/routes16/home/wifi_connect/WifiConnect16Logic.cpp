@@ -55,6 +55,14 @@ WifiConnect16Logic::DiscoveryTarget WifiConnect16Logic::discoveryTarget() { retu
 
 bool WifiConnect16Logic::setDiscoveryTargetText(const QString &text)
 {
+    const std::optional<DiscoveryTarget> target = discoveryTargetFromText(text);
+    if (target)
+        targetStore() = *target;
+    return target.has_value();
+}
+
+std::optional<WifiConnect16Logic::DiscoveryTarget> WifiConnect16Logic::discoveryTargetFromText(const QString &text)
+{
     QString host = text.trimmed();
     quint16 port = kDiscoveryPort;
     const int colon = host.lastIndexOf(QLatin1Char(':'));
@@ -62,20 +70,19 @@ bool WifiConnect16Logic::setDiscoveryTargetText(const QString &text)
         bool ok = false;
         const uint p = host.mid(colon + 1).toUInt(&ok);
         if (!ok || p == 0 || p > 65535)
-            return false;
+            return std::nullopt;
         port = quint16(p);
         host.truncate(colon);
     }
     QHostAddress address;
     if (!address.setAddress(host))
-        return false;
-    DiscoveryTarget t = targetStore();
+        return std::nullopt;
+    DiscoveryTarget t;
     t.target = address;
     t.port = port;
     // A probe to loopback is answered on loopback: listen there only.
     t.bind = address.isLoopback() ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::AnyIPv4);
-    targetStore() = t;
-    return true;
+    return t;
 }
 
 std::optional<DeviceDataVelkor> WifiConnect16Logic::parseReply(const QByteArray &datagram, const QHostAddress &sender)

@@ -41,6 +41,8 @@ public:
     static DiscoveryTarget discoveryTarget();
     // "host:port" (port optional); false, changing nothing, when the text is no numeric address.
     static bool setDiscoveryTargetText(const QString &text);
+    // The target "host:port" (port optional) names; none when the text is no numeric address.
+    static std::optional<DiscoveryTarget> discoveryTargetFromText(const QString &text);
 
     // The port of an address typed by hand (5000); tests point it at an emulator.
     static void setManualPort(int port);
