@@ -7,8 +7,13 @@
 #include "velkorManger/DataMangerVelkor.h"
 #include "velkorManger/SocketVelkorManger.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 using Result = SocketVelkorManger::ConnectResult;
@@ -300,4 +305,127 @@ TEST(LinkConnect, ConnectionThatHangsGivesUpAfterFiveSeconds)
     h.drain();
     ASSERT_EQ(h.tcpStates.size(), 1);
     EXPECT_EQ(h.tcpStates[0].msg, connectFailed());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The deadline timer on the real clock: short deadlines, and nothing but the timer to enforce
+// them. Each phase's deadline is set far from the others, so a phase supervised with another
+// phase's deadline closes too late.
+
+namespace {
+// A loopback listener that takes no more connections: the one it has accepted fills its own
+// queue, and the one left waiting fills the kernel's, so the kernel drops further connection
+// requests and a connect to it stays pending until the caller gives up.
+class FullListener
+{
+public:
+    FullListener()
+    {
+        mServer.setListenBacklogSize(0);
+        mServer.setMaxPendingConnections(1);
+        if (!mServer.listen(QHostAddress::LocalHost))
+            return;
+        // The first connection left pending shows that both queues are full.
+        for (int i = 0; i < 8 && !mFull; ++i) {
+            auto filler = std::make_unique<QTcpSocket>();
+            filler->connectToHost(QHostAddress::LocalHost, mServer.serverPort());
+            LinkHarness::waitFor([&] { return filler->state() != QAbstractSocket::ConnectingState; }, 300);
+            mFull = filler->state() == QAbstractSocket::ConnectingState;
+            mFillers.push_back(std::move(filler));
+            LinkHarness::waitFor([this] { return mServer.hasPendingConnections(); }, 300);
+        }
+    }
+    bool isFull() const { return mFull; }
+    quint16 port() const { return mServer.serverPort(); }
+
+private:
+    QTcpServer mServer;
+    bool mFull = false;
+    std::vector<std::unique_ptr<QTcpSocket>> mFillers;
+};
+} // namespace
+
+class LinkDeadlineTimer : public ::testing::Test
+{
+protected:
+    static constexpr int kDueMs = 300;    // the deadline under test
+    static constexpr int kOtherMs = 6000; // every other deadline
+    // Room for a loaded machine, and still well short of kOtherMs.
+    static constexpr int kBoundMs = 3000;
+
+    // Waits for the link to announce its closing as the n-th state; the milliseconds from
+    // `since` to then, or -1 when it did not come before kBoundMs.
+    qint64 closeAnnouncedAfter(const QElapsedTimer &since, int n, bool *wasLinked = nullptr)
+    {
+        const bool announced = h.waitFor(
+            [&] {
+                if (wasLinked && link().linkState() == State::Linked)
+                    *wasLinked = true;
+                return h.tcpStates.size() >= n;
+            },
+            int(std::max<qint64>(0, kBoundMs - since.elapsed())));
+        return announced ? since.elapsed() : -1;
+    }
+
+    LinkHarness h;
+};
+
+TEST_F(LinkDeadlineTimer, ConnectThatStaysPendingGivesUpAtTheConnectDeadline)
+{
+    FullListener listener;
+    ASSERT_TRUE(listener.isFull()) << "could not leave a loopback connect pending";
+    link().setTimeouts(kDueMs, kOtherMs, kOtherMs);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(link().connectSocketByDevice({QStringLiteral("127.0.0.1"), QString(), listener.port()}),
+              Result::Started);
+    bool wasLinked = false;
+    const qint64 elapsed = closeAnnouncedAfter(clock, 1, &wasLinked);
+    ASSERT_GE(elapsed, 0) << "the pending connect was not given up within " << kBoundMs << " ms";
+    EXPECT_GE(elapsed, kDueMs);
+    EXPECT_FALSE(wasLinked) << "the connect completed: this is not the connect phase";
+    EXPECT_FALSE(h.tcpStates[0].isConnect);
+    EXPECT_EQ(h.tcpStates[0].msg, connectFailed());
+    EXPECT_EQ(link().linkState(), State::Closed);
+}
+
+TEST_F(LinkDeadlineTimer, StartUpWithoutAnswersFailsAtTheStartUpDeadline)
+{
+    MixerEmulator mixer(MixerEmulator::kPerformance);
+    ASSERT_TRUE(mixer.listen());
+    mixer.setSilent(true);
+    link().setTimeouts(kOtherMs, kDueMs, kOtherMs);
+    QElapsedTimer clock;
+    clock.start();
+    h.connectTo(mixer);
+    const qint64 elapsed = closeAnnouncedAfter(clock, 1);
+    ASSERT_GE(elapsed, 0) << "the unanswered start-up was not given up within " << kBoundMs << " ms";
+    EXPECT_GE(elapsed, kDueMs);
+    ASSERT_FALSE(mixer.requests().isEmpty()) << "the link never reached the start-up reads";
+    EXPECT_EQ(mixer.requests().first().type, 0xA0);
+    EXPECT_EQ(mixer.requests().first().dataType, 5);
+    EXPECT_FALSE(h.tcpStates[0].isConnect);
+    EXPECT_EQ(h.tcpStates[0].msg, connectFailed());
+    EXPECT_EQ(link().linkState(), State::Closed);
+}
+
+TEST_F(LinkDeadlineTimer, FrameWithoutAnswerClosesAtTheAnswerDeadline)
+{
+    MixerEmulator mixer(MixerEmulator::kPerformance);
+    ASSERT_TRUE(mixer.listen());
+    ASSERT_TRUE(h.connectAndWait(mixer));
+    link().setTimeouts(kOtherMs, kOtherMs, kDueMs);
+    mixer.dropNextAnswers();
+    QElapsedTimer clock;
+    clock.start();
+    pack().sendVlkSystemData(27, QByteArray(1, char(10)));
+    const qint64 elapsed = closeAnnouncedAfter(clock, 2);
+    ASSERT_GE(elapsed, 0) << "the unanswered frame did not close the link within " << kBoundMs << " ms";
+    EXPECT_GE(elapsed, kDueMs);
+    ASSERT_FALSE(mixer.requests().isEmpty());
+    EXPECT_EQ(mixer.requests().last().type, 0xA1) << "the write reached the mixer";
+    EXPECT_EQ(mixer.requests().last().module, 27);
+    EXPECT_FALSE(h.tcpStates[1].isConnect);
+    EXPECT_EQ(h.tcpStates[1].msg, trVelkor(QStringLiteral("disconnectStr")));
+    EXPECT_EQ(link().linkState(), State::Closed);
 }
