@@ -108,15 +108,47 @@ std::optional<QPointF> CompressorVelkorPaint::thresholdMarker() const
 
 std::optional<QPointF> CompressorVelkorPaint::ratioMarker() const { return _marker(mPointCount - 1); }
 
-void CompressorVelkorPaint::_drawMarker(QPainter &p, std::optional<QPointF> at, const QString &text) const
+QRectF CompressorVelkorPaint::_insidePlot(QRectF box) const
+{
+    box.moveLeft(std::max(mLeft, std::min(box.left(), mLeft + mPlotWidth - box.width())));
+    box.moveTop(std::max(mTop, std::min(box.top(), bottomEdge() - box.height())));
+    return box;
+}
+
+std::optional<QRectF> CompressorVelkorPaint::_markerBox(std::optional<QPointF> at) const
 {
     if (!at)
-        return;
-    const double box = DesignSizeVelkor::r(20);
-    // Just under the curve, inside the fill, where the white caption reads against the blue.
-    const double x = std::clamp(at->x() - box / 2, mLeft, mLeft + mPlotWidth - box);
-    const double y = std::max(at->y(), mTop) + DesignSizeVelkor::r(4);
-    GraphTextVelkor::drawCentred(p, QPointF(x, y), text, mFontSize, box, Qt::white);
+        return std::nullopt;
+    const double width = DesignSizeVelkor::r(20);
+    const double height = _calculateTextHeight(QStringLiteral("T"), mFontSize, width);
+    const double gap = DesignSizeVelkor::r(4);
+    // Just under the curve, inside the fill, where the white caption reads against the blue; above
+    // the point where the plot ends under it, so that it never reaches the captions under the plot.
+    double y = std::max(at->y(), mTop) + gap;
+    if (y + height > bottomEdge())
+        y = at->y() - gap - height;
+    return _insidePlot(QRectF(at->x() - width / 2, y, width, height));
+}
+
+std::optional<QRectF> CompressorVelkorPaint::thresholdMarkerRect() const
+{
+    std::optional<QRectF> t = _markerBox(thresholdMarker());
+    const std::optional<QRectF> r = ratioMarkerRect();
+    // At the top of the threshold range its point comes next to the curve's end: "T" steps to the
+    // left of "R", as its point lies left of the end.
+    if (t && r && t->intersects(*r)) {
+        t->moveRight(r->left());
+        t = _insidePlot(*t);
+    }
+    return t;
+}
+
+std::optional<QRectF> CompressorVelkorPaint::ratioMarkerRect() const { return _markerBox(ratioMarker()); }
+
+void CompressorVelkorPaint::_drawMarker(QPainter &p, std::optional<QRectF> box, const QString &text) const
+{
+    if (box)
+        GraphTextVelkor::drawCentred(p, box->topLeft(), text, mFontSize, box->width(), Qt::white);
 }
 
 void CompressorVelkorPaint::paint(QPainter &p, const QSizeF &size)
@@ -136,6 +168,6 @@ void CompressorVelkorPaint::paint(QPainter &p, const QSizeF &size)
     const std::vector<QLineF> segments = curveSegments();
     p.drawLines(segments.data(), int(segments.size()));
 
-    _drawMarker(p, thresholdMarker(), QStringLiteral("T"));
-    _drawMarker(p, ratioMarker(), QStringLiteral("R"));
+    _drawMarker(p, thresholdMarkerRect(), QStringLiteral("T"));
+    _drawMarker(p, ratioMarkerRect(), QStringLiteral("R"));
 }

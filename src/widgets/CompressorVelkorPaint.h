@@ -36,6 +36,11 @@ public:
     // point lies more than r(10) above the plot.
     std::optional<QPointF> thresholdMarker() const;
     std::optional<QPointF> ratioMarker() const;
+    // The boxes the two captions are centred in (r(20) wide, one line high), where paint() draws
+    // them: inside the plot, clear of the axis captions and of each other; none while the
+    // marker's point is not shown.
+    std::optional<QRectF> thresholdMarkerRect() const;
+    std::optional<QRectF> ratioMarkerRect() const;
 
     void drawCanvasLineXY(QPainter &p, const QSizeF &size) const { drawLineXY(p, size); }
     std::vector<double> calcLinY(double pw) const { return calcYLin(pw); }
@@ -51,5 +56,8 @@ private:
     int mPointCount = 0;
 
     std::optional<QPointF> _marker(int index) const;
-    void _drawMarker(QPainter &p, std::optional<QPointF> at, const QString &text) const;
+    // A box moved into the plot; where the plot is smaller, its top-left corner is.
+    QRectF _insidePlot(QRectF box) const;
+    std::optional<QRectF> _markerBox(std::optional<QPointF> at) const;
+    void _drawMarker(QPainter &p, std::optional<QRectF> box, const QString &text) const;
 };

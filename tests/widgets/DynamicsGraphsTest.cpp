@@ -4,10 +4,13 @@
 #include "widgets/NoiseGatePaint.h"
 
 #include "modelsVelkor/CompressorModelVelkor.h"
+#include "widgets/GraphTextVelkor.h"
 
 #include "GraphTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QFontMetricsF>
 
 using namespace graph_test;
 
@@ -158,6 +161,90 @@ TEST_F(DynamicsFixture, CompressorRepaintsOnANewRecordOnly)
     CompressorVelkorPaint c(std::make_shared<const CompressorDataVelkor>(*rec), 13);
     EXPECT_FALSE(b.shouldRepaint(a));
     EXPECT_TRUE(c.shouldRepaint(a));
+}
+
+// The "T" and "R" captions stand inside the plot, clear of every axis caption and of each other,
+// over the whole range of the editor's record: at the lowest threshold "T" once sat on the
+// "-54.0" under the plot, and at the highest the two captions fell on one spot. Checked on the
+// compressor page's graph (a square of h(380) with sp(13) captions) in a 1280 x 720 and a
+// 1440 x 900 window; the channel editor's small dynamics tile draws no markers.
+TEST_F(DynamicsFixture, CompressorMarkersStayInsideThePlotAndClearOfTheCaptions)
+{
+    struct Window
+    {
+        const char *name;
+        QSizeF size;
+    };
+    const Window windows[] = {{"1280 x 720", {1280, 720}}, {"1440 x 900", {1440, 900}}};
+    const QStringList yTitles{"0.0", "-13.5", "-27.0", "-40.0", "-54.0"};
+    const QStringList xTitles{"-54.0", "-40.0", "-27.0", "-13.5", "0.0"};
+    const int thresholds[] = {0, 1, 20, 34, 48, 53, 54};
+    const int lastRatio = int(CompressorModelVelkor::mRatioTitleList.size()) - 1; // the infinite ratio
+    const int ratios[] = {0, 1, 8, lastRatio - 1, lastRatio};
+    const std::pair<int, int> kneeAndMakeUp[] = {{0, 0}, {20, 0}, {0, 18}, {10, 9}};
+    for (const Window &window : windows) {
+        DesignSizeVelkor::setWindowSize(window.size);
+        const double side = DesignSizeVelkor::h(380);
+        const double font = DesignSizeVelkor::sp(13);
+        const double left = DesignSizeVelkor::w(40);
+        const double bottom = DesignSizeVelkor::w(30);
+        const QSizeF size(side, side);
+        const QRectF plot(left, 0, side - left, side - bottom);
+        // Each axis caption: its advance centred in a box as wide as the left margin, one line
+        // high, beside its grid line.
+        const QFontMetricsF fm(GraphTextVelkor::font(font));
+        const double h = GraphTextVelkor::lineHeight(QStringLiteral("0"), font, left);
+        std::vector<std::pair<QString, QRectF>> captions;
+        for (int i = 0; i < 5; ++i) {
+            const double adv = fm.horizontalAdvance(yTitles[i]);
+            captions.emplace_back(yTitles[i], QRectF((left - adv) / 2, i * plot.height() / 4 - h / 2, adv, h));
+        }
+        for (int j = 0; j < 5; ++j) {
+            const double adv = fm.horizontalAdvance(xTitles[j]);
+            captions.emplace_back(xTitles[j],
+                                  QRectF(left + j * plot.width() / 4 - adv / 2, plot.bottom() + h / 2, adv, h));
+        }
+        for (const int threshold : thresholds) {
+            for (const int ratio : ratios) {
+                for (const auto &[knee, makeUp] : kneeAndMakeUp) {
+                    SCOPED_TRACE(testing::Message() << window.name << ": threshold " << threshold << ", ratio " << ratio
+                                                    << ", knee " << knee << ", make-up " << makeUp);
+                    CompressorModelVelkor model;
+                    model.mThreshold = threshold;
+                    model.mRatio = ratio;
+                    model.mKnee = knee;
+                    model.mMakeUp = makeUp;
+                    CompressorVelkorPaint painter(std::make_shared<const CompressorDataVelkor>(
+                                                      CompressorDataVelkor::ofModel(model)),
+                                                  font);
+                    painter.updateRefreshPoint(size);
+                    const auto t = painter.thresholdMarkerRect();
+                    const auto r = painter.ratioMarkerRect();
+                    // Leaving a marker out is no way clear: only a point above the plot has none.
+                    EXPECT_EQ(t.has_value(), painter.thresholdMarker().has_value());
+                    EXPECT_EQ(r.has_value(), painter.ratioMarker().has_value());
+                    for (const auto &[name, box] : {std::pair{"T", t}, std::pair{"R", r}}) {
+                        if (!box)
+                            continue;
+                        EXPECT_TRUE(plot.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(*box))
+                            << name << " at " << box->x() << ", " << box->y();
+                        for (const auto &[text, caption] : captions)
+                            EXPECT_FALSE(box->intersects(caption)) << name << " on \"" << text.toStdString() << '"';
+                    }
+                    if (t && r)
+                        EXPECT_FALSE(t->intersects(*r));
+                    // The range's corners, for a person to look at.
+                    if ((threshold == 0 || threshold == 54) && (ratio == 0 || ratio == lastRatio) && knee == 0
+                        && makeUp == 0) {
+                        controls_test::paintToImage(size.toSize(), [&](QPainter &p, const QSizeF &s) {
+                            painter.paint(p, s);
+                        }, QColor::fromRgba(0xFFCBD1D6), QStringLiteral("graph_compressor_markers_%1w_t%2_r%3")
+                                                             .arg(int(window.size.width())).arg(threshold).arg(ratio));
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(DynamicsFixture, CompressorIcon)

@@ -6,6 +6,8 @@
 #include "widgets/oscilloscopeVelkor/EqGraphFrameVelkor.h"
 #include "widgets/oscilloscopeVelkor/eqModels/EqBaseModel.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -132,6 +134,56 @@ QString OscilloscopePainterVlk::handleLabel(const EqBaseModel *band, int index)
     }
 }
 
+QPointF OscilloscopePainterVlk::_labelOrigin(QPointF centre, double textSize)
+{
+    const double t = _calculateTextHeight(QStringLiteral("1"), textSize, 2 * kHandleRadius);
+    return QPointF(centre.x() - kHandleRadius, centre.y() - t / 2);
+}
+
+QRectF OscilloscopePainterVlk::_labelInk(const QString &label, double textSize, QPointF centre)
+{
+    const QFontMetricsF fm(GraphTextVelkor::font(textSize));
+    // Centred in a box as wide as the disc, the baseline one ascent below the line's top.
+    const QPointF origin = _labelOrigin(centre, textSize);
+    const QPointF baseline(origin.x() + (2 * kHandleRadius - fm.horizontalAdvance(label)) / 2,
+                           origin.y() + fm.ascent());
+    return fm.tightBoundingRect(label).translated(baseline);
+}
+
+double OscilloscopePainterVlk::labelTextSize(const QString &label, double textSize)
+{
+    const auto fits = [&label](int px) {
+        const QRectF ink = _labelInk(label, px, QPointF(0, 0));
+        for (const QPointF corner : {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()}) {
+            if (std::hypot(corner.x(), corner.y()) > kLabelReach)
+                return false;
+        }
+        return true;
+    };
+    // Measured once per caption and size: the same few captions are drawn at every paint.
+    thread_local QHash<QPair<int, QString>, double> fitted;
+    const int start = qMax(1, qRound(textSize));
+    const auto key = qMakePair(start, label);
+    if (const auto it = fitted.constFind(key); it != fitted.cend())
+        return *it;
+    int px = start;
+    while (px > 1 && !fits(px))
+        --px;
+    if (fitted.size() >= 512)
+        fitted.clear();
+    return *fitted.insert(key, px == start ? textSize : double(px));
+}
+
+QRectF OscilloscopePainterVlk::labelRect(int index) const
+{
+    if (index < 0 || std::size_t(index) >= std::min(mPointList.size(), mEqList.size()))
+        return {};
+    const QString label = handleLabel(mEqList[std::size_t(index)], index);
+    if (label.isEmpty())
+        return {};
+    return _labelInk(label, labelTextSize(label, mTextSize), mPointList[std::size_t(index)]);
+}
+
 std::vector<int> OscilloscopePainterVlk::handleDrawOrder() const
 {
     std::vector<int> order;
@@ -176,7 +228,7 @@ void OscilloscopePainterVlk::_drawSinglePointVlk(QPainter &p, int index, bool se
                                        q.setPen(Qt::NoPen);
                                        q.setBrush(QColor::fromRgba(selected ? kDiscSelected : kDiscNormal));
                                        q.drawEllipse(QPointF(0, 0), kHandleRadius, kHandleRadius);
-                                       QPen ring(QColor::fromRgba(selected ? kRingSelected : kRingNormal), 1.5);
+                                       QPen ring(QColor::fromRgba(selected ? kRingSelected : kRingNormal), kRingWidth);
                                        q.setPen(ring);
                                        q.setBrush(Qt::NoBrush);
                                        q.drawEllipse(QPointF(0, 0), kHandleRadius, kHandleRadius);
@@ -185,7 +237,7 @@ void OscilloscopePainterVlk::_drawSinglePointVlk(QPainter &p, int index, bool se
     const QString label = handleLabel(mEqList[std::size_t(index)], index);
     if (label.isEmpty())
         return;
-    const double t = _calculateTextHeight(QStringLiteral("1"), mTextSize, 2 * kHandleRadius);
-    GraphTextVelkor::drawCentred(p, QPointF(c.x() - kHandleRadius, c.y() - t / 2), label, mTextSize,
-                                 2 * kHandleRadius, QColor::fromRgba(selected ? kRingSelected : kRingNormal));
+    const double size = labelTextSize(label, mTextSize);
+    GraphTextVelkor::drawCentred(p, _labelOrigin(c, size), label, size, 2 * kHandleRadius,
+                                 QColor::fromRgba(selected ? kRingSelected : kRingNormal));
 }

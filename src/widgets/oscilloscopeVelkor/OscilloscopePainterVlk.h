@@ -5,6 +5,7 @@
 
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QRgb>
 #include <QSizeF>
 
@@ -23,6 +24,10 @@ class OscilloscopePainterVlk : public EqCurvePainterVelkor
 public:
     static constexpr int kPoints = 121;
     static constexpr double kHandleRadius = 15;
+    static constexpr double kRingWidth = 1.5;
+    // How far a caption's letters may reach from the handle's centre: the ring's inside less a
+    // pixel of air.
+    static constexpr double kLabelReach = kHandleRadius - kRingWidth / 2 - 1;
     // The plot starts a handle's reach (its ring and a small gap) right of the dB labels'
     // column, so a handle at 20 Hz leaves the labels whole.
     static constexpr double kPlotLeft = EqGraphFrameVelkor::kSide + kHandleRadius + 4;
@@ -48,6 +53,12 @@ public:
     QPainterPath shadowPath() const { return areaFillPath(); }
     // Handle label by type: the band name (or its number) for 0..3, "HPF", "LPF", else empty.
     static QString handleLabel(const EqBaseModel *band, int index);
+    // The text size a caption is drawn at: the graph's, or the largest smaller pixel size at
+    // which its letters stay within kLabelReach ("HPF" and "LPF" are wider than the disc).
+    static double labelTextSize(const QString &label, double textSize);
+    // After layout(): the box the letters of a handle's caption cover as drawn (empty for a
+    // handle without a caption).
+    QRectF labelRect(int index) const;
     // List indexes in drawing order: every band but the selected one, then the selected one;
     // a band of no known type has no handle.
     std::vector<int> handleDrawOrder() const;
@@ -57,4 +68,7 @@ public:
 private:
     void _drawPointVlk(QPainter &p) const;
     void _drawSinglePointVlk(QPainter &p, int index, bool selected) const;
+    // Top-left corner of a caption's line box at a text size, centred on the handle.
+    static QPointF _labelOrigin(QPointF centre, double textSize);
+    static QRectF _labelInk(const QString &label, double textSize, QPointF centre);
 };

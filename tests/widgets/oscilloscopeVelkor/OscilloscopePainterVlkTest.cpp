@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineF>
+
 #include <cmath>
 #include <functional>
 
@@ -303,5 +305,58 @@ TEST_F(PainterFixture, ABandOfATypeOutsideTheTableIsNeitherDrawnNorGivenAHandle)
         ASSERT_EQ(painter.mYList.size(), reference.mYList.size());
         for (std::size_t i = 0; i < painter.mYList.size(); ++i)
             ASSERT_NEAR(painter.mYList[i], reference.mYList[i], 1e-9) << i;
+    }
+}
+
+// The "HPF" and "LPF" captions are wider than the band names: drawn at the graph's text size they
+// crossed the ring. Each stays inside the ring with a little air, selected or not, on the canvas
+// the equaliser page gives the graph in a 1280 x 720 and a 1440 x 900 window; and the letters
+// drawn stay within the box reported for them.
+TEST_F(PainterFixture, FilterCaptionsStayInsideTheirHandleRing)
+{
+    struct Row
+    {
+        const char *name;
+        QSizeF window;
+        QSize canvas; // the page's graph less the label strip under it, worked out from its layout
+    };
+    const Row rows[] = {{"1280 x 720", {1280, 720}, {805, 489}}, {"1440 x 900", {1440, 900}, {905, 593}}};
+    const double inside = OscilloscopePainterVlk::kHandleRadius - OscilloscopePainterVlk::kRingWidth / 2 - 0.5;
+    for (const Row &row : rows) {
+        DesignSizeVelkor::setWindowSize(row.window);
+        for (const int selected : {4, 5, 0}) {
+            SCOPED_TRACE(testing::Message() << row.name << ", selected " << selected);
+            ChannelEq ch;
+            OscilloscopePainterVlk painter(ch.list(), selected, true, 16); // the page's text size
+            const QImage img = controls_test::paintToImage(row.canvas, [&](QPainter &p, const QSizeF &s) {
+                painter.paint(p, s);
+            }, QColor::fromRgba(0xFFCBD1D6), QStringLiteral("graph_eq_filter_captions_%1w_sel%2")
+                                                 .arg(int(row.window.width())).arg(selected));
+            for (const int index : {4, 5}) {
+                const QPointF c = painter.mPointList[std::size_t(index)];
+                const QRectF box = painter.labelRect(index);
+                // Still a caption one reads: three letters of some height.
+                EXPECT_GT(box.width(), 14) << index;
+                EXPECT_GT(box.height(), 6) << index;
+                for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+                    EXPECT_LT(QLineF(c, corner).length(), inside) << index << " corner " << corner.x() - c.x()
+                                                                  << ", " << corner.y() - c.y();
+            }
+            if (selected == 0)
+                continue;
+            // The selected handle lies on top: its white disc shows no blue letter outside the box.
+            const QPointF c = painter.mPointList[std::size_t(selected)];
+            const QRectF letters = painter.labelRect(selected).adjusted(-1, -1, 1, 1);
+            int stray = 0;
+            for (int y = int(c.y()) - 15; y <= int(c.y()) + 15; ++y) {
+                for (int x = int(c.x()) - 15; x <= int(c.x()) + 15; ++x) {
+                    const QPointF at(x + 0.5, y + 0.5);
+                    if (QLineF(c, at).length() < inside - 1 && !letters.contains(at)
+                        && !controls_test::near(img.pixelColor(x, y), Qt::white, 24))
+                        ++stray;
+                }
+            }
+            EXPECT_EQ(stray, 0);
+        }
     }
 }
