@@ -1,9 +1,10 @@
 // After the mixer's whole state is replaced (a state pushed, the whole-state module pushed, the
-// link made again), every screen shows the new state and acts on it. The tour walks every screen
-// twice: first on a mixer that holds the new state from the start (each screen opened fresh on
-// it), then on one that holds the old state and replaces it while the screen is open. Each time,
-// the window's picture must equal the fresh one, and tapping the screen's controls in order,
-// until one of them sends something, must send the very frames the fresh screen sent.
+// link made again), every screen shows the new state and acts on it. For each way, the tour walks
+// every screen twice: first on a mixer that holds the new state from the start (each screen opened
+// fresh on it and pictured before any tap), then on one that holds the state before and replaces
+// it by that way while the screen is open. The window's picture must equal the fresh one, and
+// tapping the screen's controls in order, until one of them sends something, must send the very
+// frames the fresh screen sent.
 #include "ScreenCheckerVelkor.h"
 #include "ScreenTourVelkor.h"
 #include "SpinEventLoop.h"
@@ -344,8 +345,8 @@ TEST_P(WholeStateRedraw, EveryScreenShowsAndActsOnAReplacedState)
     QGuiApplication::styleHints()->setCursorFlashTime(0);
     ScreenTourVelkor::registerScreens();
 
-    // The console the mixer starts with, and the three that replace it at each screen, one for
-    // each way; each differs from the one before it in every value.
+    // The console the mixer starts with, and the three that replace it, one for each way; each
+    // differs from the one before it in every value.
     const MixerEmulator plain(model);
     const QByteArray first = plain.wholeState;
     QList<QByteArray> next;
@@ -353,59 +354,57 @@ TEST_P(WholeStateRedraw, EveryScreenShowsAndActsOnAReplacedState)
         next.append(nextState(step == 1 ? first : next.last(), step, MixerEmulator::wholeStateSize(model)));
     const QByteArray system = plain.systemBlock;
 
-    // The screens opened fresh on the first replacement, then given the others in turn: their
-    // pictures and their taps.
+    // Each way on its own: every screen opened fresh on the new state (pictured before any tap,
+    // then tapped), then every screen opened on the state before it and given the new one by that
+    // way while it is shown.
     const ConsoleChoices choices;
-    QMap<QString, QList<Round>> fresh;
-    {
-        StateSwap swap;
-        ScreenTourVelkor tour({model}, renderFolder());
-        tour.mixer().wholeState = next[0];
-        tour.setVisitor([&](const QString &name, QWidget *screen) {
-            if (!connected())
-                return;
-            OverlayLogicVelkor::instance().dismiss();
-            settle();
-            QList<Round> rounds;
-            const QPointer<QWidget> alive(screen);
-            // A tap may leave the screen: the rounds end there, on both walks.
-            for (int round = 0; round < 3 && alive && alive->isVisible(); ++round) {
-                if (round > 0 && !swap.load(tour, next[round], system, Way::StatePush))
-                    ADD_FAILURE() << name.toStdString() << ": state " << round + 1 << " did not load";
+    QStringList stale;
+    for (int round = 0; round < int(std::size(kWays)); ++round) {
+        const Way way = kWays[round];
+        const QByteArray &before = round == 0 ? first : next[round - 1];
+        const QByteArray &after = next[round];
+
+        QMap<QString, Round> fresh;
+        {
+            choices.restore();
+            StateSwap swap;
+            ScreenTourVelkor tour({model}, renderFolder());
+            tour.mixer().wholeState = after;
+            tour.setVisitor([&](const QString &name, QWidget *screen) {
+                if (!connected())
+                    return;
+                OverlayLogicVelkor::instance().dismiss();
+                settle();
                 Round r;
                 r.picture = picture(tour.window());
                 r.taps = tapUntilOneSends(screen, tour);
-                rounds.append(r);
-            }
-            fresh.insert(name, rounds);
-            // The next screen opens on the first replacement again.
-            if (!swap.load(tour, next[0], system, Way::StatePush))
-                ADD_FAILURE() << name.toStdString() << ": state 1 did not load again";
-        });
-        ASSERT_TRUE(tour.start());
-        tour.visitHomePages();
-        tour.visitRoutes();
-    }
-    ASSERT_GT(fresh.size(), 15);
-
-    choices.restore();
-    QStringList stale;
-    StateSwap swap;
-    ScreenTourVelkor tour({model}, renderFolder());
-    tour.setVisitor([&](const QString &name, QWidget *screen) {
-        if (!connected())
-            return;
-        const auto it = fresh.constFind(name);
-        if (it == fresh.constEnd()) {
-            ADD_FAILURE() << name.toStdString() << ": not shown on the fresh walk";
-            return;
+                fresh.insert(name, r);
+                // The next screen opens on the same state again.
+                if (!swap.load(tour, after, system, Way::StatePush))
+                    ADD_FAILURE() << name.toStdString() << ": state " << round + 1 << " did not load again";
+            });
+            ASSERT_TRUE(tour.start());
+            tour.visitHomePages();
+            tour.visitRoutes();
         }
-        const QPointer<QWidget> alive(screen);
-        for (int round = 0; round < it.value().size(); ++round) {
-            const Way way = kWays[round];
-            const Round &expected = it.value().at(round);
+        ASSERT_GT(fresh.size(), 15);
+
+        choices.restore();
+        StateSwap swap;
+        ScreenTourVelkor tour({model}, renderFolder());
+        tour.mixer().wholeState = before;
+        tour.setVisitor([&](const QString &name, QWidget *screen) {
+            if (!connected())
+                return;
+            const auto it = fresh.constFind(name);
+            if (it == fresh.constEnd()) {
+                ADD_FAILURE() << name.toStdString() << ": not shown on the fresh walk";
+                return;
+            }
+            const Round &expected = it.value();
+            const QPointer<QWidget> alive(screen);
             const std::string where = name.toStdString() + " after a " + wayName(way).toStdString();
-            if (!swap.load(tour, next[round], system, way)) {
+            if (!swap.load(tour, after, system, way)) {
                 ADD_FAILURE() << where << ": the new state did not load";
                 return;
             }
@@ -434,14 +433,14 @@ TEST_P(WholeStateRedraw, EveryScreenShowsAndActsOnAReplacedState)
                     break;
                 }
             }
-        }
-        // The next screen opens on the first console again.
-        if (!swap.load(tour, first, system, Way::StatePush))
-            ADD_FAILURE() << name.toStdString() << ": the first state did not load again";
-    });
-    ASSERT_TRUE(tour.start());
-    tour.visitHomePages();
-    tour.visitRoutes();
+            // The next screen opens on the state before again.
+            if (!swap.load(tour, before, system, Way::StatePush))
+                ADD_FAILURE() << name.toStdString() << ": the state before did not load again";
+        });
+        ASSERT_TRUE(tour.start());
+        tour.visitHomePages();
+        tour.visitRoutes();
+    }
     EXPECT_TRUE(stale.isEmpty()) << "screens not showing or not acting on a replaced state, model " << model << ":\n  "
                                  << stale.join(QStringLiteral("\n  ")).toStdString();
 }
