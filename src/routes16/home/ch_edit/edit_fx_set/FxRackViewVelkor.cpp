@@ -51,6 +51,11 @@ QLabel *plainLabel(const VelkorKTextStyle &style, QWidget *parent)
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     style.applyTo(label);
+    // A label that never had a text asks for the room of one letter, one whose text was emptied
+    // for none: the empty preset name must lay out the same on a rack opened on it as on one
+    // whose name a recalled state emptied.
+    label->setText(QStringLiteral(" "));
+    label->setText(QString());
     return label;
 }
 
