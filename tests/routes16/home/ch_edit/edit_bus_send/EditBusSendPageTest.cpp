@@ -157,12 +157,22 @@ TEST_F(BusSendPage, Renders)
 // turn: the page shows it as a page opened on it does, and a tap acts on it.
 TEST_F(BusSendPage, AStateLoadedBeforeTheControllerIsReadyIsShownAndActedOn)
 {
+    const auto load = [] {
+        cell(0, 30).mOn = 1;
+        cell(0, 30).mLevel = 85;
+    };
+    // Opened twice: the faders' thumb pictures are loaded for the first page that shows them.
+    load();
+    open(0);
+    open(0);
+    const QImage fresh = mWindow->window()->grab().toImage();
+
+    resetRoutingState();
     mWindow.reset();
     spinEventLoop();
     LogicRegistryVelkor::instance().findOrPut<EditBusSendLogic>()->initCh(0);
     mPage = new EditBusSendPage;
-    cell(0, 30).mOn = 1;
-    cell(0, 30).mLevel = 85;
+    load();
     eventBusVelkor().emitNew<SceneDataEvent>();
     mWindow = std::make_unique<PageWindow>(mPage);
     spinEventLoop();
@@ -171,15 +181,11 @@ TEST_F(BusSendPage, AStateLoadedBeforeTheControllerIsReadyIsShownAndActedOn)
     EXPECT_TRUE(aux5->onButton()->params().isSelect);
     EXPECT_EQ(aux5->levelBox()->params().text, QStringLiteral("5dB"));
     EXPECT_DOUBLE_EQ(aux5->fader()->value(), 85 / 90.0);
-    const QImage shown = mWindow->window()->grab().toImage();
+    EXPECT_EQ(mWindow->window()->grab().toImage(), fresh) << "differs from the page opened on the new state";
 
     // The send shown on goes off with a tap.
     bringIntoView(6);
     tapIn(aux5->onButton());
     EXPECT_EQ(cell(0, 30).mOn, 0);
     EXPECT_FALSE(sent().isEmpty());
-
-    cell(0, 30).mOn = 1;
-    open(0);
-    EXPECT_EQ(mWindow->window()->grab().toImage(), shown) << "differs from the page opened on the new state";
 }
