@@ -63,7 +63,7 @@ QWidget *VelkorBoxDialog::evenButtonRow(double height, const QList<QWidget *> &b
 QString VelkorBoxDialog::scrollAreaStyle()
 {
     return QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }")
-           + ListScrollVelkor::thinBarStyle();
+           + ListScrollVelkor::barStyle();
 }
 
 void VelkorBoxDialog::closeThenCall(const std::function<void()> &call)

@@ -23,7 +23,7 @@ public:
     // A back request from the host: close, call nothing.
     void back() { reject(); }
 
-    // A scrolling area that lets the box show through, with a thin scroll bar.
+    // A scrolling area that lets the box show through, with the lists' scroll bar.
     static QString scrollAreaStyle();
 
     // Where the box goes: centred over the parent's window (or the primary screen).
