@@ -34,6 +34,8 @@ protected:
     VelkorBoxDialog(QSizeF boxSize, QWidget *parent);
 
     QVBoxLayout *column() const { return mColumn; }
+    // A new height for the box (logical pixels), its rounded outline following.
+    void setBoxHeight(int height);
 
     // The dialogs' image button: 180 x 60 design units, translated text in black at 23 units on
     // the cancel or confirm picture, half opacity while pressed.
