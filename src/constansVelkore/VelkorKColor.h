@@ -15,4 +15,7 @@ public:
     static QColor progressGreenColor();
     static QColor progressOrangeColor();
     static QColor selBorderColor();
+    // The grey of tracks and unlit parts, dark enough against the light list rows for a scroll
+    // bar's handle.
+    static QColor scrollHandleColor();
 };

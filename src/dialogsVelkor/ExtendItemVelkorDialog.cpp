@@ -165,11 +165,11 @@ QSizeF ExtendItemVelkorDialog::boxSize() const
 {
     // Four rows show and more scroll; a shorter list gets a box that holds just its rows.
     if (mParams.mCount >= kVisibleRows)
-        return QSizeF(mParams.mWidth, kVisibleRows * mParams.mItemHeight + DS::h(30));
+        return QSizeF(mParams.mWidth, kVisibleRows * mParams.mItemHeight + _marginTop() + DS::h(15));
     return QSizeF(mParams.mWidth, std::ceil(mLayout.height) + _marginTop() + _marginBottom());
 }
 
-int ExtendItemVelkorDialog::_marginTop() { return int(std::round(DS::h(15))); }
+int ExtendItemVelkorDialog::_marginTop() { return kBorder; }
 int ExtendItemVelkorDialog::_marginBottom() { return int(std::round(DS::h(10))); }
 
 QRect ExtendItemVelkorDialog::boxGeometry() const

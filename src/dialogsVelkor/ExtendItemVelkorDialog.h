@@ -54,8 +54,9 @@ public:
     static QPointF positionBelow(const QWidget *trigger);
 
     static RowLayout layoutRows(int count, int selectIndex, double itemHeight, double width, double separatorHeight);
-    // Box size: mWidth by 4 rows plus 30 height units; with fewer rows, by the rows, their
-    // separators and the 15 and 10 height units of margin.
+    // Box size: mWidth by 4 rows, the box's border above them and 15 height units below (the
+    // lines around the current row and the bottom margin); with fewer rows, by the rows, their
+    // separators, the border above and 10 height units of margin below.
     QSizeF boxSize() const;
     // Where the box goes on screen.
     QRect boxGeometry() const;
@@ -76,6 +77,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The rows start right under the box's one-pixel border.
+    static constexpr int kBorder = 1;
     static int _marginTop();
     static int _marginBottom();
 

@@ -7,9 +7,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 using DS = DesignSizeVelkor;
+
+namespace {
+// Height units of the window left clear above and below a box grown to its text.
+constexpr double kWindowMargin = 20;
+} // namespace
 
 InfoOkVelkorDialogPage::InfoOkVelkorDialogPage(const QString &content, std::function<void()> onOk,
                                                const QString &title, QWidget *parent)
@@ -45,4 +51,13 @@ InfoOkVelkorDialogPage::InfoOkVelkorDialogPage(const QString &content, std::func
     column()->addWidget(mTitle);
     column()->addWidget(mArea, 1);
     column()->addWidget(row);
+
+    // The box grows from its usual height to show the whole text where the window has the room,
+    // keeping a margin of the window around it; only a text taller than that scrolls.
+    const QMargins margins = column()->contentsMargins();
+    const int textWidth = width() - margins.left() - margins.right();
+    const double whole = mTitle->height() + text->heightForWidth(textWidth) + row->height();
+    const double usual = DS::sh(0.65);
+    const double most = std::max(usual, DS::sh(1.0) - 2 * DS::h(kWindowMargin));
+    setBoxHeight(int(std::ceil(std::clamp(whole, usual, most))));
 }

@@ -5,8 +5,10 @@
 class QLabel;
 class QScrollArea;
 
-// A titled information text that scrolls inside the box, with one OK button that stays in
-// place. OK closes the dialog, then calls onOk; Escape and back() close it and call nothing.
+// A titled information text with one OK button that stays in place. The box is as tall as the
+// text needs, from 65 % of the window's height up to the window less a margin; a text taller
+// than that scrolls inside it. OK closes the dialog, then calls onOk; Escape and back() close it
+// and call nothing.
 class InfoOkVelkorDialogPage : public VelkorBoxDialog
 {
     Q_OBJECT

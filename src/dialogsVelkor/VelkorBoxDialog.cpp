@@ -30,6 +30,12 @@ VelkorBoxDialog::VelkorBoxDialog(QSizeF boxSize, QWidget *parent)
     mColumn->setContentsMargins(int(std::round(DS::w(20))), 0, int(std::round(DS::r(20))), 0);
 }
 
+void VelkorBoxDialog::setBoxHeight(int height)
+{
+    setFixedHeight(height);
+    RoundedWindowVelkor::shape(this, DS::r(20));
+}
+
 QWidget *VelkorBoxDialog::dialogButton(const QString &textKey, bool confirm, std::function<void()> onClick)
 {
     ImageButtonVelkor::Params params;
@@ -63,7 +69,7 @@ QWidget *VelkorBoxDialog::evenButtonRow(double height, const QList<QWidget *> &b
 QString VelkorBoxDialog::scrollAreaStyle()
 {
     return QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }")
-           + ListScrollVelkor::thinBarStyle();
+           + ListScrollVelkor::barStyle();
 }
 
 void VelkorBoxDialog::closeThenCall(const std::function<void()> &call)

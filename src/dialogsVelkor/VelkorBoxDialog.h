@@ -23,7 +23,7 @@ public:
     // A back request from the host: close, call nothing.
     void back() { reject(); }
 
-    // A scrolling area that lets the box show through, with a thin scroll bar.
+    // A scrolling area that lets the box show through, with the lists' scroll bar.
     static QString scrollAreaStyle();
 
     // Where the box goes: centred over the parent's window (or the primary screen).
@@ -34,6 +34,8 @@ protected:
     VelkorBoxDialog(QSizeF boxSize, QWidget *parent);
 
     QVBoxLayout *column() const { return mColumn; }
+    // A new height for the box (logical pixels), its rounded outline following.
+    void setBoxHeight(int height);
 
     // The dialogs' image button: 180 x 60 design units, translated text in black at 23 units on
     // the cancel or confirm picture, half opacity while pressed.

@@ -1,5 +1,7 @@
 #include "widgets/ListScrollVelkor.h"
 
+#include "constansVelkore/VelkorKColor.h"
+
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QEvent>
@@ -49,15 +51,27 @@ private:
 };
 } // namespace
 
-QString ListScrollVelkor::thinBarStyle()
+QString ListScrollVelkor::barStyle()
 {
     return QStringLiteral(
-               "QScrollBar:vertical { width: %1px; background: transparent; margin: 0; }"
-               "QScrollBar::handle:vertical { background: #9BB2C2; border-radius: %2px; min-height: 20px; }"
-               "QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page"
-               " { height: 0; background: transparent; }")
-        .arg(kThinBarWidth)
-        .arg(kThinBarWidth / 2);
+               "QScrollBar { background: %1; border: none; margin: 0; }"
+               "QScrollBar:vertical { width: %3px; }"
+               "QScrollBar:horizontal { height: %3px; }"
+               "QScrollBar::handle { background: %2; border: none; border-radius: %4px; }"
+               "QScrollBar::handle:vertical { min-height: %5px; }"
+               "QScrollBar::handle:horizontal { min-width: %5px; }"
+               "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }"
+               "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+        .arg(VelkorKColor::itemTwoColors().name(), VelkorKColor::scrollHandleColor().name())
+        .arg(kBarWidth)
+        .arg(kBarWidth / 2)
+        .arg(3 * kBarWidth);
+}
+
+void ListScrollVelkor::styleBars(QAbstractScrollArea *area)
+{
+    area->horizontalScrollBar()->setStyleSheet(barStyle());
+    area->verticalScrollBar()->setStyleSheet(barStyle());
 }
 
 void ListScrollVelkor::wheelScrollsSideways(QAbstractScrollArea *area, std::function<void(int notches)> onNotches)

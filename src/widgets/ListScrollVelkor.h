@@ -10,18 +10,21 @@ class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 
-// How the application's scrolling lists show and take their scrolling, in one place: the thin
-// scroll bar of its lists in its own colours, and the mouse wheel on a list that scrolls only
-// sideways.
+// How the application's scrolling lists show and take their scrolling, in one place: the scroll
+// bar of its lists in its own colours, and the mouse wheel on a list that scrolls only sideways.
 class ListScrollVelkor
 {
 public:
     ListScrollVelkor() = delete;
 
-    // The width of the thin vertical scroll bar, in pixels.
-    static constexpr int kThinBarWidth = 6;
-    // Style of the thin vertical scroll bar: a grey-blue handle on no track.
-    static QString thinBarStyle();
+    // The thickness of the scroll bar (the width of a vertical one, the height of a horizontal
+    // one), in pixels: wide enough for a pointer to find and take its handle.
+    static constexpr int kBarWidth = 14;
+    // Style of the scroll bar, either way: a dark grey handle on a light track of the list rows,
+    // no arrow buttons.
+    static QString barStyle();
+    // Gives both bars of the area that style.
+    static void styleBars(QAbstractScrollArea *area);
     // The wheel turned over a list that scrolls only sideways scrolls it sideways (a mouse turns
     // up and down, and the toolkit would hand the turn to the vertical bar, which has nothing to
     // scroll). A list that comes to rest on whole items moves by itself: it is handed each whole

@@ -66,8 +66,9 @@ QString textOf(const QWidget *widget)
 }
 
 // Records every text drawn while widgets render into it: the text, the widget that drew it, its
-// box, and the room it had (the clip in force, which the toolkit sets to the box a text was given
-// when the text does not fit it, and the widget's own rectangle), all in the widget's coordinates.
+// box, the room it had (the clip in force, which the toolkit sets to the box a text was given
+// when the text does not fit it, and the widget's own rectangle) and the filled shape the widget
+// painted under it (a badge, a chip), all in the widget's coordinates.
 class TextRecorderVelkor : public QPaintDevice, private QPaintEngine
 {
 public:
@@ -77,6 +78,7 @@ public:
         QString text;
         QRectF box;
         QRectF room;
+        QRectF under; // null when the widget painted no shape of its own under the text
     };
 
     explicit TextRecorderVelkor(const QWidget *like) : QPaintEngine(QPaintEngine::AllFeatures), mLike(like) {}
@@ -112,14 +114,30 @@ private:
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
     void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
     void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
-    void drawPath(const QPainterPath &) override {}
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath &path) override { _filled(path.boundingRect()); }
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
+    {
+        if (mode != PolylineMode)
+            _filled(QPolygonF(QList<QPointF>(points, points + count)).boundingRect());
+    }
+    void drawPolygon(const QPoint *points, int count, PolygonDrawMode mode) override
+    {
+        if (mode != PolylineMode)
+            _filled(QRectF(QPolygon(QList<QPoint>(points, points + count)).boundingRect()));
+    }
     void drawLines(const QLineF *, int) override {}
     void drawLines(const QLine *, int) override {}
-    void drawRects(const QRectF *, int) override {}
-    void drawRects(const QRect *, int) override {}
-    void drawEllipse(const QRectF &) override {}
+    void drawRects(const QRectF *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            _filled(rects[i]);
+    }
+    void drawRects(const QRect *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            _filled(QRectF(rects[i]));
+    }
+    void drawEllipse(const QRectF &r) override { _filled(r); }
     void drawPoints(const QPointF *, int) override {}
     void drawPoints(const QPoint *, int) override {}
     Type type() const override { return QPaintEngine::User; }
@@ -136,11 +154,34 @@ private:
         QRectF room = widget->rect();
         if (p->hasClipping())
             room &= toWidget.mapRect(p->clipBoundingRect());
-        mTexts.append({widget, item.text(), box, room});
+        // The smallest shape painted before the text that holds its middle and its height and is
+        // no taller than a box made for one line (a chip, a badge; not a graph's plot area that
+        // labels may stand across).
+        QRectF under;
+        for (const auto &[painter, shape] : mShapes)
+            if (painter == widget && shape.contains(box.center()) && shape.top() <= box.center().y() - box.height() / 4
+                && shape.bottom() >= box.center().y() + box.height() / 4 && shape.height() < 3 * box.height()
+                && (under.isNull() || shape.width() * shape.height() < under.width() * under.height()))
+                under = shape;
+        mTexts.append({widget, item.text(), box, room, under});
+    }
+
+    // A filled shape a widget paints inside itself; its background, as wide as the widget, is the
+    // room the texts already answer to.
+    void _filled(const QRectF &bounds)
+    {
+        QPainter *p = painter();
+        auto *widget = p ? dynamic_cast<QWidget *>(p->device()) : nullptr;
+        if (!widget || p->brush().style() == Qt::NoBrush || p->brush().color().alpha() == 0)
+            return;
+        const QRectF shape = p->worldTransform().mapRect(bounds);
+        if (shape.width() < widget->width() - 1)
+            mShapes.append({widget, shape});
     }
 
     const QWidget *mLike;
     QList<Text> mTexts;
+    QList<std::pair<const QWidget *, QRectF>> mShapes;
 };
 
 bool hasPicture(const QWidget *widget, const QString &fileName)
@@ -249,14 +290,29 @@ QStringList ScreenCheckerVelkor::cutCaptions(QWidget *root)
         // pixel of antialiased edge is no cut either.
         const double left = t.room.left() - t.box.left();
         const double right = t.box.right() - t.room.right();
-        if (t.box.right() <= t.room.left() || t.box.left() >= t.room.right() || std::max(left, right) <= 1.0)
+        if (t.box.right() <= t.room.left() || t.box.left() >= t.room.right())
             continue;
-        const QString line = QStringLiteral("cut caption: \"%1\" in %2 is %3 px wide in a room of %4 px (%5 px cut)")
-                                 .arg(t.text, describe(t.widget))
-                                 .arg(qRound(t.box.width()))
-                                 .arg(qRound(t.room.width()))
-                                 .arg(qRound(std::max(0.0, left) + std::max(0.0, right)));
-        if (!out.contains(line))
+        QString line;
+        if (std::max(left, right) > 1.0) {
+            line = QStringLiteral("cut caption: \"%1\" in %2 is %3 px wide in a room of %4 px (%5 px cut)")
+                       .arg(t.text, describe(t.widget))
+                       .arg(qRound(t.box.width()))
+                       .arg(qRound(t.room.width()))
+                       .arg(qRound(std::max(0.0, left) + std::max(0.0, right)));
+        } else if (!t.under.isNull()) {
+            // A caption painted on a box of its own reads as cut once a letter meets the box's
+            // edge: it needs a pixel of the box clear beside it on each side.
+            const double gap = std::min(t.box.left() - t.under.left(), t.under.right() - t.box.right());
+            if (gap < 1.0)
+                line = QStringLiteral("cut caption: \"%1\" in %2 is %3 px wide on a box of %4 px at %5 (it %6 the "
+                                      "box's edge)")
+                           .arg(t.text, describe(t.widget))
+                           .arg(qRound(t.box.width()))
+                           .arg(qRound(t.under.width()))
+                           .arg(rectText(t.under.toAlignedRect()))
+                           .arg(gap < 0 ? QStringLiteral("crosses") : QStringLiteral("touches"));
+        }
+        if (!line.isEmpty() && !out.contains(line))
             out << line;
     }
     return out;

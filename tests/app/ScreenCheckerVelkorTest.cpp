@@ -1,7 +1,7 @@
 // The checker itself, on small screens built to fail: a covered button, a button hanging out of
-// its panel or the window, a caption cut by its label or by the box it is painted in, items of a
-// list that no scroll position the pointer reaches shows whole, and the clean cases that must
-// not be reported.
+// its panel or the window, a caption cut by its label or by the box it is painted in, a caption
+// meeting the edge of the box painted under it, items of a list that no scroll position the
+// pointer reaches shows whole, and the clean cases that must not be reported.
 #include "ContactSheetVelkor.h"
 #include "ScreenCheckerVelkor.h"
 #include "SpinEventLoop.h"
@@ -163,9 +163,15 @@ TEST_F(ScreenChecker, ACaptionCutByItsLabelOrByItsPaintedBoxIsFound)
     elided->setGeometry(20, 150, 80, 30);
     elided->setText(elided->fontMetrics().elidedText(QStringLiteral("A rather long preset name"), Qt::ElideRight, 80));
     (new BadgeWidget(QStringLiteral("AGC"), QRectF(4, 4, 60, 20), panel))->setGeometry(200, 150, 80, 30);
+    // Chips whose caption fits its box with nothing to spare (its last letter meets the edge) or
+    // overruns it by a fraction of a pixel, and one with a pixel of margin on each side.
+    const double pitch = QFontMetricsF(panel->font()).horizontalAdvance(QStringLiteral("Pitch Shift"));
+    (new BadgeWidget(QStringLiteral("Pitch Shift"), QRectF(4, 4, pitch, 20), panel))->setGeometry(20, 200, 120, 30);
+    (new BadgeWidget(QStringLiteral("Pitch Shift"), QRectF(4, 4, pitch - 1, 20), panel))->setGeometry(20, 240, 120, 30);
+    (new BadgeWidget(QStringLiteral("Pitch Shift"), QRectF(4, 4, pitch + 2.5, 20), panel))->setGeometry(200, 200, 120, 30);
     settle();
     const QStringList faults = ScreenCheckerVelkor::cutCaptions(&window);
-    ASSERT_EQ(faults.size(), 2) << joined(faults).toStdString();
+    ASSERT_EQ(faults.size(), 4) << joined(faults).toStdString();
     // The fault names the text as drawn (a full-width colon may come in a run of its own) and the
     // widget with its whole text.
     EXPECT_TRUE(faults.at(0).startsWith(QStringLiteral("cut caption: \"GEQ Library"))) << faults.at(0).toStdString();
@@ -173,6 +179,11 @@ TEST_F(ScreenChecker, ACaptionCutByItsLabelOrByItsPaintedBoxIsFound)
     EXPECT_TRUE(faults.at(1).startsWith(QStringLiteral("cut caption: \"Automatic gain\" in QWidget in QWidget at (100,100 100x30)")))
         << faults.at(1).toStdString();
     EXPECT_TRUE(faults.at(1).contains(QStringLiteral("in a room of 30 px"))) << faults.at(1).toStdString();
+    EXPECT_TRUE(faults.at(2).startsWith(QStringLiteral("cut caption: \"Pitch Shift\" in QWidget in QWidget at (120,300 120x30)")))
+        << faults.at(2).toStdString();
+    EXPECT_TRUE(faults.at(2).contains(QStringLiteral("touches the box's edge"))) << faults.at(2).toStdString();
+    EXPECT_TRUE(faults.at(3).contains(QStringLiteral("at (120,340 120x30)"))) << faults.at(3).toStdString();
+    EXPECT_TRUE(faults.at(3).contains(QStringLiteral("the box's edge"))) << faults.at(3).toStdString();
 }
 
 TEST_F(ScreenChecker, AListItemNoScrollPositionThePointerReachesShowsIsOutOfReach)

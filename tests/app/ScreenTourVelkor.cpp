@@ -27,6 +27,7 @@
 #include "routes16/home/ch_edit/ChEditScreensVelkor.h"
 #include "routes16/home/ch_edit/edit_dyn_common/EditDynamicsPageVelkor.h"
 #include "routes16/home/ch_edit/edit_label/EditLabelPage.h"
+#include "routes16/home/ch_edit/edit_noise_gate/EditNoiseGatePage.h"
 #include "widgets/ExtendItemPage16.h"
 #include "routes16/home/main/Main16Page.h"
 #include "routes16/home/main/MainPagesVelkor.h"
@@ -122,6 +123,13 @@ QWidget *keyInControl(QWidget *screen)
     return page ? page->keyInBox() : nullptr;
 }
 
+// The noise gate editor's mode box, which opens the mode menu.
+QWidget *gateModeBox(QWidget *screen)
+{
+    auto *page = qobject_cast<EditNoiseGatePage *>(as<ChEdit16Page>(screen)->modulePage());
+    return page ? page->modeBox() : nullptr;
+}
+
 // The label editor's name button, which opens the label dialog.
 QWidget *labelNameButton(QWidget *screen)
 {
@@ -174,6 +182,7 @@ const QList<DialogOpener> &dialogOpeners()
          [](QWidget *s) { return selectFirstScene(s, as<ScenesVelkorPage>(s)->rightButton(ScenesVelkorLogic::Edit)); }},
         {"ChEdit16Page", libraryButton},
         {"ChEdit16Page", keyInControl},
+        {"ChEdit16Page", gateModeBox},
         {"ChEdit16Page", labelNameButton},
         {"BaseLibPageVelkor", [](QWidget *s) { return as<BaseLibPageVelkor>(s)->rightButton(BaseLibLogicVelkor::New); }},
         {"BaseLibPageVelkor",

@@ -3,6 +3,7 @@
 #include "dialogsVelkor/FormattedLineEditVelkor.h"
 #include "dialogsVelkor/InfoOkVelkorDialogPage.h"
 #include "dialogsVelkor/InputTextVelkorDialogPage.h"
+#include "platformVelkor/DesignSizeVelkor.h"
 #include "platformVelkor/OverlayLogicVelkor.h"
 
 #include "DialogTestSupport.h"
@@ -85,7 +86,8 @@ TEST(ButtonDialogs, InformationScrollsItsTextAndKeepsOk)
     const QString help = trVelkor(QStringLiteral("mixerHelpnfoStr")).repeated(4);
     d = new InfoOkVelkorDialogPage(help, recorder(calls, d), trVelkor(QStringLiteral("helpStr")), &host.window);
     d->open();
-    EXPECT_EQ(d->size(), QSize(1024, 520));
+    // 80 % of the window wide; grown to the window less 20 units above and below, still short.
+    EXPECT_EQ(d->size(), QSize(1024, 760));
     QCoreApplication::processEvents();
     QScrollBar *bar = d->contentArea()->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0) << "a long text scrolls";
@@ -100,6 +102,53 @@ TEST(ButtonDialogs, InformationScrollsItsTextAndKeepsOk)
     click(d->okButton());
     settle();
     ASSERT_EQ(calls.dialogVisible, QList<bool>{false});
+}
+
+// The automatic mixer's help shows whole in a 1280 x 720 window, in either language: the box grows
+// to its text where the window has room. In a window too short for it the text scrolls, down to
+// its last line.
+TEST(ButtonDialogs, InformationGrowsToItsTextAndScrollsOnlyPastTheWindow)
+{
+    HostWindow host;
+    const struct
+    {
+        QSize window;
+        const char *locale;
+        bool scrolls;
+    } cases[] = {
+        {{1280, 720}, "en_US", false},
+        {{1280, 720}, "zh_CN", false},
+        {{1280, 240}, "en_US", true},
+        {{1280, 240}, "zh_CN", true},
+    };
+    for (const auto &c : cases) {
+        const std::string what = std::string(c.locale) + " " + std::to_string(c.window.height());
+        DesignSizeVelkor::setWindowSize(QSizeF(c.window));
+        host.window.resize(c.window);
+        TextLookupVelkor::instance().setCurrentLocale(QString::fromLatin1(c.locale));
+        QPointer<InfoOkVelkorDialogPage> d =
+            new InfoOkVelkorDialogPage(trVelkor(QStringLiteral("mixerHelpnfoStr")), {},
+                                       trVelkor(QStringLiteral("a_m_instructionsStr")), &host.window);
+        d->open();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QRect(host.window.mapToGlobal(QPoint(0, 0)), host.window.size()).contains(d->geometry())) << what;
+        QScrollArea *area = d->contentArea();
+        const QLabel *text = qobject_cast<const QLabel *>(area->widget());
+        ASSERT_NE(text, nullptr);
+        QScrollBar *bar = area->verticalScrollBar();
+        // The text is laid out at the height all its lines need, in either case.
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << what;
+        if (c.scrolls) {
+            EXPECT_TRUE(bar->isVisible()) << what;
+            EXPECT_EQ(bar->maximum(), text->height() - area->viewport()->height()) << what << ": the last line in reach";
+        } else {
+            EXPECT_EQ(bar->maximum(), 0) << what;
+            EXPECT_LE(text->height(), area->viewport()->height()) << what;
+        }
+        d->back();
+        settle();
+    }
+    DesignSizeVelkor::setWindowSize(QSizeF(1280, 800));
 }
 
 namespace {

@@ -65,16 +65,16 @@ TEST_F(ListFixture, OpensUnderItsTriggerAsWideAsIt)
     EXPECT_EQ(d->params().mItemHeight, 50);
     const QPoint triggerBottomLeft = trigger->mapToGlobal(QPoint(0, trigger->height()));
     EXPECT_EQ(d->geometry().topLeft(), triggerBottomLeft);
-    // Two rows of the trigger's height, the 2-unit lines around the current one and 15 + 10
-    // units of margin: no room for rows that are not there.
-    EXPECT_EQ(d->size(), QSize(180, 2 * 50 + 2 * 2 + 15 + 10));
+    // Two rows of the trigger's height, the 2-unit lines around the current one, the 1-pixel
+    // border above them and 10 units of margin below: no room for rows that are not there.
+    EXPECT_EQ(d->size(), QSize(180, 2 * 50 + 2 * 2 + 1 + 10));
 }
 
 TEST_F(ListFixture, FourRowsVisibleTheRestScroll)
 {
     open(6, 1);
-    // Four rows of the trigger's height plus 30 units of margin.
-    EXPECT_EQ(d->size(), QSize(180, 4 * 50 + 30));
+    // Four rows of the trigger's height under the 1-pixel border, and 15 units below them.
+    EXPECT_EQ(d->size(), QSize(180, 4 * 50 + 1 + 15));
     EXPECT_EQ(d->visibleRows(), (QList<int>{0, 1, 2, 3}));
     QScrollBar *bar = d->scrollArea()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);

@@ -9,7 +9,6 @@
 
 #include <QPainter>
 #include <QScrollArea>
-#include <QScrollBar>
 
 using DS = DesignSizeVelkor;
 
@@ -42,7 +41,7 @@ ChEditLeftTabBarVelkor::ChEditLeftTabBarVelkor(ChEdit16Logic *logic, QWidget *pa
     mScroll->setFrameShape(QFrame::NoFrame);
     mScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mScroll->verticalScrollBar()->setStyleSheet(ListScrollVelkor::thinBarStyle());
+    ListScrollVelkor::styleBars(mScroll);
     mScroll->setWidgetResizable(false);
     mScroll->viewport()->setAutoFillBackground(false);
     mList = new QWidget;
@@ -172,7 +171,7 @@ void ChEditLeftTabBarVelkor::_layout()
     // is more and can reach it without a wheel.
     const bool scrolls = listH > view;
     mScroll->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    const int tileW = scrolls ? std::max(0, w - ListScrollVelkor::kThinBarWidth) : w;
+    const int tileW = scrolls ? std::max(0, w - ListScrollVelkor::kBarWidth) : w;
     int y = 0;
     size_t d = 0;
     for (size_t i = 0; i < mOrder.size(); ++i) {

@@ -9,7 +9,7 @@ class ChEditTileVelkor;
 class QScrollArea;
 
 // The summary column of the channel editor: the tiles of the modules that apply to the channel
-// in a vertical scroll list (with a thin scroll bar while they do not all fit), each but the
+// in a vertical scroll list (with the lists' scroll bar while they do not all fit), each but the
 // feedback suppressor's followed by a divider, and the label tile fixed at the bottom under a
 // divider. A rebuild keeps the tiles that stay and only
 // adds or removes the ones that come or go, so a tap in progress is never lost.

@@ -42,6 +42,8 @@ constexpr double kBadgePad = 4;
 constexpr double kBusRowH = 18;
 constexpr double kFxCellH = 24;
 constexpr double kSquare = 20;
+constexpr double kChipMargin = 3;
+constexpr double kChipSmallestFont = 9;
 
 QFont fontOf(double size) { return VelkorKTextStyle::make(kBlack, size).font(); }
 
@@ -52,13 +54,22 @@ void drawText(QPainter &p, const QRectF &r, const QString &text, double size, QC
     p.drawText(r, align, text);
 }
 
-// A rounded box with a centred white label: badges, effect cells, group squares.
+// A rounded box with a centred white label: badges, effect cells, group squares. The label keeps
+// a margin of the box on each side: one too wide for that (a longer language) is drawn a size
+// smaller at a time, down to the smallest readable size, and only past that cut with an ellipsis.
 void drawChip(QPainter &p, const QRectF &r, QRgb fill, const QString &text, double fontSize)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgba(fill));
     p.drawRoundedRect(r, DS::r(4), DS::r(4));
-    drawText(p, r, text, fontSize, Qt::white, Qt::AlignCenter);
+    const double room = std::max(0.0, r.width() - 2 * DS::w(kChipMargin));
+    QFont font = fontOf(fontSize);
+    const int smallest = std::min(font.pixelSize(), std::max(1, qRound(DS::sp(kChipSmallestFont))));
+    while (font.pixelSize() > smallest && QFontMetricsF(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(r, Qt::AlignCenter, QFontMetricsF(font).elidedText(text, Qt::ElideRight, room));
 }
 
 QRectF inner(const QWidget *w) { return QRectF(w->rect()).adjusted(DS::w(kPad), DS::h(kPad), -DS::w(kPad), -DS::h(kPad)); }

@@ -6,6 +6,7 @@
 #include "LinkHarness.h"
 #include "MixerEmulator.h"
 #include "routes16/home/ch_edit/ChEditConsoleFixture.h"
+#include "ScrollBarLookVelkor.h"
 
 #include "constansVelkore/TextLookupVelkor.h"
 #include "modelsVelkor/even/ChChangeEven.h"
@@ -25,6 +26,7 @@
 #include "widgets/NotSupportedBarVelkor.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -131,6 +133,20 @@ TEST_F(ChEditPageTest, TileTapsThroughTheWindowSelectModules)
     // A module without a page: its placeholder, and a tile tap never crashes.
     tapAt(column->tile(4));
     EXPECT_NE(qobject_cast<ChEditPlaceholderVelkor *>(frame->modulePage()), nullptr);
+}
+
+// The tiles do not all fit: the column's bar is one a pointer finds and takes, a handle of a
+// dozen pixels and more, clearly darker than its track, with the tiles beside it.
+TEST_F(ChEditPageTest, TheSummaryColumnsScrollBarIsWideAndDarkerThanItsTrack)
+{
+    ChEditLeftTabBarVelkor *column = open(0)->leftTabBar();
+    QScrollBar *bar = column->scrollArea()->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_LE(column->tile(1)->mapTo(column, QPoint(column->tile(1)->width(), 0)).x(), bar->mapTo(column, QPoint(0, 0)).x())
+        << "the bar covers no tile";
+    const scroll_look::BarLook look = scroll_look::barLook(bar);
+    EXPECT_GE(look.handleThickness, 12);
+    EXPECT_GE(look.darker, 60);
 }
 
 TEST_F(ChEditPageTest, AMeterFrameRepaintsOnlyTheTilesThatShowMeters)

@@ -13,6 +13,7 @@ SendColumnsRowVelkor::SendColumnsRowVelkor(QWidget *parent) : QScrollArea(parent
     // colours.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListScrollVelkor::styleBars(this);
     ListScrollVelkor::wheelScrollsSideways(this);
 
     mStrip = new QWidget(this);

@@ -146,6 +146,7 @@ void EditGeqPage::_getBody()
     mList->setWidgetResizable(false);
     mList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ListScrollVelkor::styleBars(mList);
     // A notch of the wheel moves the graph's window, and with it the list, by one band from the
     // band nearest the list's left edge.
     ListScrollVelkor::wheelScrollsSideways(mList, [this](int notches) {

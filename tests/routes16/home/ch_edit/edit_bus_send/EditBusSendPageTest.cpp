@@ -1,6 +1,7 @@
 #include "routes16/home/ch_edit/edit_bus_send/EditBusSendPage.h"
 
 #include "routes16/home/ch_edit/RoutingEditTestSupport.h"
+#include "ScrollBarLookVelkor.h"
 
 #include "modelsVelkor/even/SceneDataEvent.h"
 #include "routes16/home/ch_edit/edit_bus_send/SendColumnVelkor.h"
@@ -70,6 +71,18 @@ TEST_F(BusSendPage, ColumnsPerChannelKind)
     open(0);
     EXPECT_TRUE(mPage->body()->row()->horizontalScrollBar()->isVisible());
     EXPECT_GT(mPage->body()->row()->horizontalScrollBar()->maximum(), 0);
+}
+
+// The bar under the columns is one a pointer finds and takes: a handle of a dozen pixels and more,
+// clearly darker than its track.
+TEST_F(BusSendPage, TheScrollBarsHandleIsWideAndDarkerThanItsTrack)
+{
+    open(0);
+    QScrollBar *bar = mPage->body()->row()->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const scroll_look::BarLook look = scroll_look::barLook(bar);
+    EXPECT_GE(look.handleThickness, 12);
+    EXPECT_GE(look.darker, 60);
 }
 
 TEST_F(BusSendPage, GesturesThroughTheWindow)

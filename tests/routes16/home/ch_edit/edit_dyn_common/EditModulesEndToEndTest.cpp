@@ -249,8 +249,9 @@ TEST_P(EditModulesEndToEnd, GatePageSwitchesAndFollowsAPushedBlock)
     renderBoth(QStringLiteral("gate_ch4_ducking"));
 }
 
-// The gate's mode menu holds its two rows and nothing more; the row picked through it switches
-// the gate to ducking, which brings up the key-in box.
+// The gate's mode menu holds its two rows and nothing more, the first right under the box's top
+// border, with no blank band above it; the row picked through it switches the gate to ducking,
+// which brings up the key-in box.
 TEST_P(EditModulesEndToEnd, GateModeMenuIsAsTallAsItsTwoRows)
 {
     for (bool zh : {false, true}) {
@@ -265,11 +266,16 @@ TEST_P(EditModulesEndToEnd, GateModeMenuIsAsTallAsItsTwoRows)
         ExtendItemVelkorDialog *menu = shown<ExtendItemVelkorDialog>();
         ASSERT_NE(menu, nullptr);
         renderWithPopup(menu, zh ? QStringLiteral("gate_mode_menu_zh") : QStringLiteral("gate_mode_menu_en"));
-        // Two rows as high as the mode box, a 2-unit line above and below the current one, and
-        // the 15 and 10 units of margin at the top and the bottom.
+        // Two rows as high as the mode box, a 2-unit line above and below the current one (GATE),
+        // the 1-pixel border above them and the 10 units of margin at the bottom.
         const double rows = 2 * page->modeBox()->height() + 2 * DesignSizeVelkor::h(2);
-        const double margins = std::round(DesignSizeVelkor::h(15)) + std::round(DesignSizeVelkor::h(10));
-        EXPECT_NEAR(menu->height(), std::ceil(rows) + margins, 1.0);
+        EXPECT_NEAR(menu->height(), std::ceil(rows) + 1 + std::round(DesignSizeVelkor::h(10)), 1.0);
+        // What the list draws first, the line above the current row, meets the border: the box's
+        // top inner edge.
+        ASSERT_EQ(menu->rowLayout().separators.value(0).top(), 0.0);
+        EXPECT_EQ(menu->listWidget()->mapTo(menu, QPoint(0, 0)).y(), 1);
+        EXPECT_EQ(menu->listWidget()->mapTo(menu, menu->rowLayout().rows.at(0).topLeft().toPoint()).y(),
+                  1 + qRound(DesignSizeVelkor::h(2)));
         EXPECT_EQ(menu->visibleRows(), (QList<int>{0, 1}));
         EXPECT_FALSE(menu->scrollArea()->verticalScrollBar()->isVisible());
 

@@ -3,6 +3,7 @@
 #include "routes16/home/ch_edit/edit_geq/EditGeqPage.h"
 
 #include "routes16/home/ch_edit/edit_eq_oscilloscope/EqPageFixture.h"
+#include "ScrollBarLookVelkor.h"
 
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "widgets/AdvancedVerticalVelkorSeekBar.h"
@@ -166,6 +167,17 @@ TEST_F(GeqPageTest, AWindowDroppedInTheGraphRestsThereAtEveryWidth)
         }
     }
     resizeWindow(QSize(1280, 720));
+}
+
+// The band list's bar is one a pointer finds and takes: a handle of a dozen pixels and more,
+// clearly darker than its track.
+TEST_F(GeqPageTest, TheScrollBarsHandleIsWideAndDarkerThanItsTrack)
+{
+    open(26);
+    ASSERT_TRUE(bar()->isVisible());
+    const scroll_look::BarLook look = scroll_look::barLook(bar());
+    EXPECT_GE(look.handleThickness, 12);
+    EXPECT_GE(look.darker, 60);
 }
 
 TEST_F(GeqPageTest, TheWheelOverTheBandListMovesItByWholeBands)
