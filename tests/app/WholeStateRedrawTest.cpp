@@ -30,6 +30,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 enum class Way { StatePush, WholeModulePush, Reconnect };
@@ -332,6 +334,30 @@ struct ConsoleChoices
 
 bool connected() { return SocketVelkorManger::instance().linkState() == SocketVelkorManger::LinkState::Linked; }
 
+using Visit = std::function<void(ScreenTourVelkor &, StateSwap &, const QString &name, QWidget *screen)>;
+
+// Walks every screen of the model, from the console choices given, on a mixer that holds `state`
+// from the start. Each screen shown while the link is up is visited, then the mixer is given
+// `state` again (a visit may change it), so the next screen opens on it.
+void walk(int model, const ConsoleChoices &choices, const QByteArray &state, const QByteArray &system,
+          const Visit &visit)
+{
+    choices.restore();
+    StateSwap swap;
+    ScreenTourVelkor tour({model}, renderFolder());
+    tour.mixer().wholeState = state;
+    tour.setVisitor([&](const QString &name, QWidget *screen) {
+        if (!connected())
+            return;
+        visit(tour, swap, name, screen);
+        if (!swap.load(tour, state, system, Way::StatePush))
+            ADD_FAILURE() << name.toStdString() << ": the walk's state did not load again";
+    });
+    ASSERT_TRUE(tour.start());
+    tour.visitHomePages();
+    tour.visitRoutes();
+}
+
 class WholeStateRedraw : public ::testing::TestWithParam<int>
 {
 };
@@ -365,37 +391,18 @@ TEST_P(WholeStateRedraw, EveryScreenShowsAndActsOnAReplacedState)
         const QByteArray &after = next[round];
 
         QMap<QString, Round> fresh;
-        {
-            choices.restore();
-            StateSwap swap;
-            ScreenTourVelkor tour({model}, renderFolder());
-            tour.mixer().wholeState = after;
-            tour.setVisitor([&](const QString &name, QWidget *screen) {
-                if (!connected())
-                    return;
-                OverlayLogicVelkor::instance().dismiss();
-                settle();
-                Round r;
-                r.picture = picture(tour.window());
-                r.taps = tapUntilOneSends(screen, tour);
-                fresh.insert(name, r);
-                // The next screen opens on the same state again.
-                if (!swap.load(tour, after, system, Way::StatePush))
-                    ADD_FAILURE() << name.toStdString() << ": state " << round + 1 << " did not load again";
-            });
-            ASSERT_TRUE(tour.start());
-            tour.visitHomePages();
-            tour.visitRoutes();
-        }
+        walk(model, choices, after, system, [&](ScreenTourVelkor &tour, StateSwap &, const QString &name, QWidget *screen) {
+            OverlayLogicVelkor::instance().dismiss();
+            settle();
+            Round r;
+            r.picture = picture(tour.window());
+            r.taps = tapUntilOneSends(screen, tour);
+            fresh.insert(name, r);
+        });
         ASSERT_GT(fresh.size(), 15);
 
-        choices.restore();
-        StateSwap swap;
-        ScreenTourVelkor tour({model}, renderFolder());
-        tour.mixer().wholeState = before;
-        tour.setVisitor([&](const QString &name, QWidget *screen) {
-            if (!connected())
-                return;
+        walk(model, choices, before, system, [&](ScreenTourVelkor &tour, StateSwap &swap, const QString &name,
+                                                 QWidget *screen) {
             const auto it = fresh.constFind(name);
             if (it == fresh.constEnd()) {
                 ADD_FAILURE() << name.toStdString() << ": not shown on the fresh walk";
@@ -433,13 +440,7 @@ TEST_P(WholeStateRedraw, EveryScreenShowsAndActsOnAReplacedState)
                     break;
                 }
             }
-            // The next screen opens on the state before again.
-            if (!swap.load(tour, before, system, Way::StatePush))
-                ADD_FAILURE() << name.toStdString() << ": the state before did not load again";
         });
-        ASSERT_TRUE(tour.start());
-        tour.visitHomePages();
-        tour.visitRoutes();
     }
     EXPECT_TRUE(stale.isEmpty()) << "screens not showing or not acting on a replaced state, model " << model << ":\n  "
                                  << stale.join(QStringLiteral("\n  ")).toStdString();
