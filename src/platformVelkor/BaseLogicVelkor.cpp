@@ -130,7 +130,9 @@ void BaseLogicVelkor::_markReady()
         return;
     mReady = true;
     onReady();
-    if (std::exchange(mSceneDataOwed, false))
+    // The ready hook may have closed the controller (its page gone meanwhile): a closed one
+    // never redraws, not even for a load it heard before.
+    if (std::exchange(mSceneDataOwed, false) && !mClosed)
         onSceneData();
 }
 

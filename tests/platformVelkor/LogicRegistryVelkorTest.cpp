@@ -157,6 +157,37 @@ TEST(LogicRegistry, AWholeStateLoadedBeforeReadyIsRedrawnWhenReady)
     EXPECT_EQ(calls.order, before) << "a removed controller redraws nothing";
 }
 
+// A controller that closes inside its own ready hook owes nothing: the load it heard before it was
+// ready is not redrawn after the close.
+TEST(LogicRegistry, AControllerClosedInItsReadyHookDoesNotRedrawTheLoadItHeardBefore)
+{
+    class ClosingLogic : public CountingLogic
+    {
+    public:
+        ClosingLogic(Calls *calls, LogicRegistryVelkor *registry) : CountingLogic(calls), mRegistry(registry) {}
+        void onReady() override
+        {
+            CountingLogic::onReady();
+            mRegistry->removeInstance(this);
+        }
+
+    private:
+        LogicRegistryVelkor *mRegistry;
+    };
+
+    LogicRegistryVelkor registry;
+    Calls calls;
+    auto logic = std::make_unique<ClosingLogic>(&calls, &registry);
+    eventBusVelkor().emitNew<SceneDataEvent>();
+    QCoreApplication::sendPostedEvents(&eventBusVelkor(), QEvent::MetaCall);
+    ASSERT_TRUE(calls.order.isEmpty()) << "the load is heard before the controller is ready";
+    registry.put(std::move(logic));
+    spinEventLoop();
+    EXPECT_EQ(calls.order, QStringList{"ready"}) << "closed in onReady, then redrew the owed load";
+    EXPECT_EQ(calls.close, 1);
+    EXPECT_EQ(calls.destroyed, 1);
+}
+
 TEST(LogicBinding, PageRemovesOnlyTheControllerItTook)
 {
     Calls calls;
