@@ -260,4 +260,49 @@ TEST(MeterCanvasVelkor, FramesWithoutAPaintLeaveBoundedWorkAndTheNextPaintIsWhol
     }
 }
 
+// Past the bound, the frames' changes are not recorded: the whole widget is asked for instead.
+// Here every frame before the bound moves the bars by a row or two around one level, so what was
+// asked for until then is a narrow band; the levels then jump far from it, and the next paint must
+// show them all the same.
+TEST(MeterCanvasVelkor, BarsThatJumpPastTheBoundAreShownByTheNextPaint)
+{
+    for (bool sibling : {false, true}) {
+        QWidget window;
+        window.resize(200, 220);
+        window.setAutoFillBackground(true);
+        auto *meter = new MeterWidget(&window);
+        meter->move(13, 29);
+        const QRect aboveRect(80, 60, 30, 40);
+        if (sibling) {
+            auto *above = new QWidget(&window);
+            above->setAutoFillBackground(true);
+            above->setGeometry(aboveRect);
+        }
+        meter->values = {0.5, 0.5, 0.5};
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        // Three times as many frames as the bound holds parts, none painted.
+        const int frames = 3 * int(MeterCanvasVelkor::kMaxPendingParts);
+        for (int frame = 1; frame <= frames; ++frame) {
+            const double level = frame % 2 ? 0.51 : 0.5;
+            meter->values = {level, level, level};
+            meter->frame();
+        }
+        meter->values = {0.1, 0.95, 0.3};
+        meter->frame();
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents();
+        QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+        const QImage shown = screen->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = painted(1, meter->values).convertToFormat(QImage::Format_RGB32);
+        int wrong = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if (!sibling || !aboveRect.contains(QPoint(13, 29) + QPoint(x, y)))
+                    wrong += shown.pixel(QPoint(13, 29) + QPoint(x, y)) != expected.pixel(x, y);
+        EXPECT_EQ(wrong, 0) << "the jump past the bound is not shown" << (sibling ? " under the sibling" : "");
+    }
+}
+
 } // namespace
