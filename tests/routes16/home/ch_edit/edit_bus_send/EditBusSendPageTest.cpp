@@ -11,6 +11,7 @@
 #include "widgets/BordWhitBoxBarVelkor.h"
 #include "widgets/ImageButtonVelkor.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -183,12 +184,17 @@ TEST_F(BusSendPage, AStateLoadedBeforeTheControllerIsReadyIsShownAndActedOn)
     resetRoutingState();
     mWindow.reset();
     spinEventLoop();
-    LogicRegistryVelkor::instance().findOrPut<EditBusSendLogic>()->initCh(0);
+    auto *logic = LogicRegistryVelkor::instance().findOrPut<EditBusSendLogic>();
+    logic->initCh(0);
     mPage = new EditBusSendPage;
     load();
     eventBusVelkor().emitNew<SceneDataEvent>();
+    // The bus hands the load out now, while the controller's ready call still waits in the queue.
+    QCoreApplication::sendPostedEvents(&eventBusVelkor(), QEvent::MetaCall);
+    ASSERT_FALSE(logic->isReady()) << "the load must be heard before the controller is ready";
     mWindow = std::make_unique<PageWindow>(mPage);
     spinEventLoop();
+    ASSERT_TRUE(logic->isReady());
     sent();
     SendColumnVelkor *aux5 = column(6);
     EXPECT_TRUE(aux5->onButton()->params().isSelect);
