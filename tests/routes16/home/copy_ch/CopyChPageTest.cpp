@@ -198,8 +198,11 @@ TEST_F(CopyChPageTest, EndToEndCopy)
     tap(page->okButton());  // only the source ticked: nothing
     tap(page->targetButtons().at(4));
     tap(page->targetButtons().at(0));
+    // The mixer's answer is held until Copying has been seen: answered at once, it could end the
+    // busy indicator while the tap still turns the event loop.
+    mixer.setHoldAnswers(true);
     tap(page->okButton());
-    ASSERT_TRUE(h.waitFor([&] { return mixer.requests().size() == 1; }));
+    ASSERT_TRUE(h.waitFor([&] { return mixer.requests().size() == 1; })) << "no copy request reached the mixer";
     const auto frame = mixer.requests().at(0);
     EXPECT_EQ(frame.type, 0xA1);
     EXPECT_EQ(frame.dataType, 8);
@@ -212,10 +215,14 @@ TEST_F(CopyChPageTest, EndToEndCopy)
     EXPECT_TRUE(frame.checkOk);
     EXPECT_EQ(overlayItem().kind, OverlayLogicVelkor::Kind::Busy);
     EXPECT_EQ(overlayItem().text, trVelkor("copyingStr"));
+    EXPECT_EQ(d.mFaderList[4], 64) << "copied before the mixer answered";
 
     // No push by hand: the mixer copies and pushes its whole state, and the busy indicator ends.
-    ASSERT_TRUE(h.waitFor([&] { return d.mFaderList[4] == 62; }));
-    ASSERT_TRUE(h.waitFor([&] { return !OverlayLogicVelkor::instance().isShowing(); }));
+    mixer.setHoldAnswers(false);
+    mixer.releaseHeldAnswers();
+    ASSERT_TRUE(h.waitFor([&] { return d.mFaderList[4] == 62; })) << "the mixer's whole state did not arrive";
+    ASSERT_TRUE(h.waitFor([&] { return !OverlayLogicVelkor::instance().isShowing(); }))
+        << "the busy indicator did not end";
     EXPECT_EQ(d.mFaderList[0], 62);
     EXPECT_EQ(d.mFaderList[1], 61); // not ticked
     // The screen stays open with its ticks.
@@ -234,17 +241,23 @@ TEST_F(CopyChPageTest, TheMixersAnswerEndsCopyingEvenAfterTheScreenClosed)
     OverlayLogicVelkor::instance().dismiss();
     open(2);
     tap(page->targetButtons().at(4));
+    mixer.setHoldAnswers(true);  // the answer comes after the user has left
     tap(page->okButton());
+    ASSERT_TRUE(h.waitFor([&] { return mixer.requests().size() >= 1; })) << "no copy request reached the mixer";
     EXPECT_EQ(overlayItem().text, trVelkor("copyingStr"));
     QStringList shown;
     QObject context;
     QObject::connect(&OverlayLogicVelkor::instance(), &OverlayLogicVelkor::changed, &context,
                      [&] { shown << overlayItem().text; });
     page.reset();  // the user leaves before the answer
+    spinEventLoop();
+    mixer.setHoldAnswers(false);
+    mixer.releaseHeldAnswers();
 
     // The answer itself ends Copying with the completion message; the whole-state push the mixer
     // sends after it then shows the connection's success message.
-    ASSERT_TRUE(h.waitFor([&] { return shown.contains(trVelkor("chCopyCompleteStr")); }));
+    ASSERT_TRUE(h.waitFor([&] { return shown.contains(trVelkor("chCopyCompleteStr")); }))
+        << "the completion message was not shown; shown: " << shown.join(QStringLiteral(", ")).toStdString();
     LogicRegistryVelkor::instance().remove<Home16Logic>();
 }
 
