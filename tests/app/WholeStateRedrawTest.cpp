@@ -77,14 +77,19 @@ QByteArray nextState(const QByteArray &state, int step, int wholeSize)
     return out;
 }
 
-QImage picture(QWidget *window)
+// The window's picture once no tap's ink is fading (it fades on the wall clock); a null image,
+// with a failure saying so, when the ink never settles.
+QImage picture(QWidget *window, const std::string &where)
 {
-    // A tap's ink fades on the wall clock: it is gone before the picture is taken.
     const QList<QAbstractAnimation *> animations = window->findChildren<QAbstractAnimation *>();
-    QTest::qWaitFor([&] {
+    const bool settled = QTest::qWaitFor([&] {
         return std::none_of(animations.begin(), animations.end(),
                             [](const QAbstractAnimation *a) { return a->state() == QAbstractAnimation::Running; });
-    }, 2000);
+    }, kWaitMs);
+    if (!settled) {
+        ADD_FAILURE() << where << ": a tap's ink was still fading after " << kWaitMs << " ms; no picture taken";
+        return {};
+    }
     QImage image(window->size(), QImage::Format_ARGB32);
     image.fill(Qt::magenta);
     window->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -140,13 +145,16 @@ void closeDialogs(QWidget *window)
     spinEventLoop();
 }
 
+bool connected() { return SocketVelkorManger::instance().linkState() == SocketVelkorManger::LinkState::Linked; }
+
 // Frames written by the application and not yet answered are waited for, so a tap's frames
 // have all reached the emulator.
 void settle()
 {
     spinEventLoop();
     auto &link = SocketVelkorManger::instance();
-    LinkHarness::waitFor([&] { return link.sendQueue().isEmpty(); }, 3000);
+    if (!LinkHarness::waitFor([&] { return link.sendQueue().isEmpty(); }, kWaitMs) && connected())
+        ADD_FAILURE() << "frames written were still unanswered after " << kWaitMs << " ms";
     spinEventLoop();
 }
 
@@ -180,10 +188,10 @@ public:
             LinkHarness &harness = tour.harness();
             harness.tcpStates.clear();
             mixer.closeClient();
-            if (!LinkHarness::waitFor([&] { return !harness.tcpStates.isEmpty(); }, 3000))
+            if (!LinkHarness::waitFor([&] { return !harness.tcpStates.isEmpty(); }, kWaitMs))
                 return false;
             harness.tcpStates.clear();
-            if (!harness.connectAndWait(mixer))
+            if (!harness.connectAndWait(mixer, kWaitMs))
                 return false;
         } else {
             // The system settings a tap changed go back first, module by module. Some screens
@@ -203,7 +211,7 @@ public:
             // been applied and its own events handed out, whatever they are.
             const int fences = mFences;
             mixer.push(6, 0, 0, 255, mixer.sceneList);
-            if (!LinkHarness::waitFor([&] { return mFences > fences; }, 3000))
+            if (!LinkHarness::waitFor([&] { return mFences > fences; }, kWaitMs))
                 return false;
         }
         settle();
@@ -332,8 +340,6 @@ struct ConsoleChoices
     decltype(DataMangerVelkor::mLibIndexList) libIndexList;
 };
 
-bool connected() { return SocketVelkorManger::instance().linkState() == SocketVelkorManger::LinkState::Linked; }
-
 using Visit = std::function<void(ScreenTourVelkor &, StateSwap &, const QString &name, QWidget *screen)>;
 
 // Walks every screen of the model, from the console choices given, on a mixer that holds `state`
@@ -395,7 +401,7 @@ TEST_P(WholeStateRedraw, EveryScreenShowsAndActsOnAReplacedState)
             OverlayLogicVelkor::instance().dismiss();
             settle();
             Round r;
-            r.picture = picture(tour.window());
+            r.picture = picture(tour.window(), name.toStdString() + " opened fresh");
             r.taps = tapUntilOneSends(screen, tour);
             fresh.insert(name, r);
         });
@@ -420,9 +426,11 @@ TEST_P(WholeStateRedraw, EveryScreenShowsAndActsOnAReplacedState)
                 stale << name + QStringLiteral(" (%1)").arg(wayName(way));
                 return;
             }
-            const QImage shown = picture(tour.window());
+            const QImage shown = picture(tour.window(), where);
             const QRect diff = differing(shown, expected.picture);
-            if (!diff.isEmpty()) {
+            if (shown.isNull() || expected.picture.isNull()) {
+                stale << name + QStringLiteral(" (%1, no picture)").arg(wayName(way));
+            } else if (!diff.isEmpty()) {
                 stale << name + QStringLiteral(" (%1)").arg(wayName(way));
                 sideBySide(shown, expected.picture, diff).save(fileName(name, model, QString::number(round + 1)));
                 ADD_FAILURE() << where << ": the window differs from the screen opened on the new state, within ("
