@@ -60,7 +60,7 @@ protected:
         ASSERT_TRUE(mixer.listen());
         start = std::make_unique<AppStartVelkor>();
         start->run();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return start->window()->setupDone(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return start->window()->setupDone(); }, kWaitMs));
         nav()->setTransitionDuration(0);
         time.advance(500);
         spinEventLoop();

@@ -298,7 +298,7 @@ bool ScreenTourVelkor::start()
     mHarness = std::make_unique<LinkHarness>();
     mStart = std::make_unique<AppStartVelkor>();
     mStart->run();
-    if (!QTest::qWaitFor([&] { return mStart->window()->setupDone(); }, 5000)) {
+    if (!QTest::qWaitFor([&] { return mStart->window()->setupDone(); }, kWaitMs)) {
         ADD_FAILURE() << "the window set-up did not finish";
         return false;
     }

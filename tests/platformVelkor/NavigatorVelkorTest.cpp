@@ -103,7 +103,7 @@ TEST(Navigator, FadeRunsItsDurationAndASecondPushFinishesTheFirst)
     EXPECT_EQ(b->graphicsEffect(), nullptr) << "the earlier fade was brought to its end";
     EXPECT_FALSE(a->isVisible());
     EXPECT_TRUE(b->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.nav->isTransitionRunning(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.nav->isTransitionRunning(); }, kWaitMs));
     EXPECT_FALSE(b->isVisible());
     EXPECT_EQ(c->graphicsEffect(), nullptr);
 }

@@ -2,7 +2,7 @@
 #include "platformVelkor/TimeSourceVelkor.h"
 #include "SpinEventLoop.h"
 
-#include <QElapsedTimer>
+#include <QTest>
 #include <QObject>
 #include <gtest/gtest.h>
 #include <memory>
@@ -66,10 +66,7 @@ TEST(QtTimeSource, FiresOnTheEventLoopAndStopsWithItsContext)
     const auto id = qt.singleShot(0, &owner, [&] { ++fired; });
     EXPECT_TRUE(qt.isActive(id));
     EXPECT_EQ(fired, 0) << "never inside the call";
-    QElapsedTimer t;
-    t.start();
-    while (fired == 0 && t.elapsed() < 2000)
-        spinEventLoop(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired > 0; }, kWaitMs)) << "the timer never fired";
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(qt.isActive(id));
 

@@ -43,7 +43,7 @@ TEST(AppStart, SplashFirstThenTheHomeFrameAfter500ms)
     EXPECT_TRUE(LogicRegistryVelkor::instance().isRegistered<Splash16Logic>());
     EXPECT_FALSE(start.window()->setupDone());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return start.window()->setupDone(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start.window()->setupDone(); }, kWaitMs));
     spinEventLoop();
     ASSERT_TRUE(static_cast<SplashVlkPage *>(nav->currentPage())->timerStarted());
     start.window()->grab().save(QStringLiteral(VELKOR_RENDER_DIR "/splash_page.png"));
@@ -60,7 +60,7 @@ TEST(AppStart, SplashFirstThenTheHomeFrameAfter500ms)
     time.advance(10'000);
     EXPECT_EQ(nav->routeStack().size(), 2) << "the splash timer runs once";
     EXPECT_EQ(socketCount(), 0) << "nothing touches the network at start-up";
-    EXPECT_TRUE(QTest::qWaitFor([] { return ImageMangerVelkor::imageMangerVelkor().isSettled(); }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([] { return ImageMangerVelkor::imageMangerVelkor().isSettled(); }, kWaitMs))
         << "the image cache was created at start-up";
     EXPECT_EQ(SocketVelkorManger::instance().linkState(), SocketVelkorManger::LinkState::NoLink);
     EXPECT_FALSE(SocketVelkorManger::instance().device().has_value());

@@ -12,7 +12,7 @@ void runSetup(AppWindowVelkor &window)
 {
     window.startSetup();
     EXPECT_FALSE(window.setupDone()) << "start-up does not wait for the window";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.setupDone(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.setupDone(); }, kWaitMs));
     spinEventLoop();
 }
 } // namespace

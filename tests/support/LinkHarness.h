@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MixerEmulator.h"
+#include "SpinEventLoop.h"
 
 #include "velkorManger/SocketVelkorManger.h"
 
@@ -35,9 +36,9 @@ public:
     // Starts a connection to the emulator (which must be listening).
     void connectTo(const MixerEmulator &mixer);
     // Connects and waits for the whole-state reply to announce the connection.
-    bool connectAndWait(const MixerEmulator &mixer, int timeoutMs = 5000);
+    bool connectAndWait(const MixerEmulator &mixer, int timeoutMs = kWaitMs);
     // Spins the event loop until pred() holds or the time is up; returns pred().
-    static bool waitFor(const std::function<bool()> &pred, int timeoutMs = 5000);
+    static bool waitFor(const std::function<bool()> &pred, int timeoutMs = kWaitMs);
     // Spins the event loop for pending work only (queued events, socket notifications).
     static void drain();
 

@@ -11,3 +11,8 @@ inline void spinEventLoop(int rounds = 5)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// The longest a test waits for something that must happen (an answer, a load, a worker's result,
+// a window set up): far longer than any of them takes, also on a machine busy with other work,
+// so only what never happens runs into it. A wait that ends sooner costs only its own time.
+constexpr int kWaitMs = 20000;

@@ -1,7 +1,9 @@
 #include "velkorManger/ImageMangerVelkor.h"
 
+#include "SpinEventLoop.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(ImageMangerVelkor, OneInstanceDecodesEveryPictureLater)
@@ -10,11 +12,7 @@ TEST(ImageMangerVelkor, OneInstanceDecodesEveryPictureLater)
     ImageMangerVelkor &b = ImageMangerVelkor::imageMangerVelkor();
     EXPECT_EQ(&a, &b);
 
-    QElapsedTimer t;
-    t.start();
-    while (!a.isSettled() && t.elapsed() < 5000)
-        QCoreApplication::processEvents();
-    ASSERT_TRUE(a.isSettled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.isSettled(); }, kWaitMs)) << "the pictures were not decoded";
     for (const QImage *img : {&a.mThumbImageBlue(), &a.mMultimediaThumb(), &a.mSoundMiddleImage(),
                               &a.mSoundLeftImage(), &a.mSoundRightImage(), &a.mBusProOrange(),
                               &a.mBusProGreen(), &a.mBusProNormal()})

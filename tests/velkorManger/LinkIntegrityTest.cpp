@@ -101,7 +101,7 @@ TEST(LinkPeer, TheMixerHangingUpClosesTheLinkAtOnce)
     // Far longer watchdog than the test waits: only the socket's own report can close it.
     h.link().setTimeouts(SocketVelkorManger::kConnectTimeoutMs, SocketVelkorManger::kStartupTimeoutMs, 60000);
     mixer.closeClient();
-    ASSERT_TRUE(LinkHarness::waitFor([&] { return h.tcpStates.size() == 2; }, 2000));
+    ASSERT_TRUE(LinkHarness::waitFor([&] { return h.tcpStates.size() == 2; }));
     EXPECT_FALSE(h.tcpStates[1].isConnect);
     EXPECT_EQ(h.tcpStates[1].msg, trVelkor(QStringLiteral("disconnectStr")));
     EXPECT_EQ(h.link().linkState(), SocketVelkorManger::LinkState::Closed);

@@ -1,6 +1,7 @@
 // The emulator's own codec against the application's frame builder (each checks the other), its
 // byte image updates and its discovery responder.
 #include "MixerEmulator.h"
+#include "SpinEventLoop.h"
 
 #include "velkorManger/MessagePack.h"
 
@@ -76,7 +77,7 @@ TEST(MixerEmulator, AnswersDiscoveryProbesFromLoopback)
     QUdpSocket probe;
     ASSERT_TRUE(probe.bind(QHostAddress::LocalHost, 0));
     probe.writeDatagram(QByteArray("QUENDRA"), QHostAddress::LocalHost, m.discoveryPort());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return probe.hasPendingDatagrams(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probe.hasPendingDatagrams(); }, kWaitMs));
     const QByteArray reply = probe.receiveDatagram().data();
     ASSERT_EQ(reply.size(), 34);
     EXPECT_EQ(reply.left(7), QByteArray("QUENDRA"));

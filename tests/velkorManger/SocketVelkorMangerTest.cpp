@@ -329,16 +329,20 @@ public:
         for (int i = 0; i < 8 && !mFull; ++i) {
             auto filler = std::make_unique<QTcpSocket>();
             filler->connectToHost(QHostAddress::LocalHost, mServer.serverPort());
-            LinkHarness::waitFor([&] { return filler->state() != QAbstractSocket::ConnectingState; }, 300);
+            LinkHarness::waitFor([&] { return filler->state() != QAbstractSocket::ConnectingState; }, kSettleMs);
             mFull = filler->state() == QAbstractSocket::ConnectingState;
             mFillers.push_back(std::move(filler));
-            LinkHarness::waitFor([this] { return mServer.hasPendingConnections(); }, 300);
+            LinkHarness::waitFor([this] { return mServer.hasPendingConnections(); }, kSettleMs);
         }
     }
     bool isFull() const { return mFull; }
     quint16 port() const { return mServer.serverPort(); }
 
 private:
+    // Loopback connects complete at once in the kernel; this is room for the event loop to hear
+    // of it on a busy machine, so that a connect still pending after it is one the kernel holds.
+    static constexpr int kSettleMs = 2000;
+
     QTcpServer mServer;
     bool mFull = false;
     std::vector<std::unique_ptr<QTcpSocket>> mFillers;
@@ -348,10 +352,10 @@ private:
 class LinkDeadlineTimer : public ::testing::Test
 {
 protected:
-    static constexpr int kDueMs = 300;    // the deadline under test
-    static constexpr int kOtherMs = 6000; // every other deadline
-    // Room for a loaded machine, and still well short of kOtherMs.
-    static constexpr int kBoundMs = 3000;
+    static constexpr int kDueMs = 300;     // the deadline under test
+    static constexpr int kOtherMs = 60000; // every other deadline
+    // Room for a machine busy with other work, and still well short of kOtherMs.
+    static constexpr int kBoundMs = 20000;
 
     // Waits for the link to announce its closing as the n-th state; the milliseconds from
     // `since` to then, or -1 when it did not come before kBoundMs.

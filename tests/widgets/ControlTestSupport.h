@@ -2,15 +2,16 @@
 
 // Helpers of the control tests: mouse gestures, waiting for the image cache, offscreen renders.
 #include "RenderPathVelkor.h"
+#include "SpinEventLoop.h"
 #include "velkorManger/ImageMangerVelkor.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -19,10 +20,8 @@ namespace controls_test {
 inline void waitForImages()
 {
     ImageMangerVelkor &cache = ImageMangerVelkor::imageMangerVelkor();
-    QElapsedTimer t;
-    t.start();
-    while (!cache.isSettled() && t.elapsed() < 5000)
-        QCoreApplication::processEvents();
+    if (!QTest::qWaitFor([&] { return cache.isSettled(); }, kWaitMs))
+        ADD_FAILURE() << "the image cache did not finish decoding";
 }
 
 inline void press(QWidget *w, QPointF pos) { QTest::mousePress(w, Qt::LeftButton, {}, pos.toPoint()); }

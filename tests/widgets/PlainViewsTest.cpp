@@ -7,6 +7,7 @@
 #include "platformVelkor/DesignSizeVelkor.h"
 
 #include "ControlTestSupport.h"
+#include "SpinEventLoop.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ TEST(ExtendItemPage16, DisabledIgnoresTapsAndIsDrawnAtHalf)
     press(&item, {90, 25});
     release(&item, {90, 25});
     EXPECT_EQ(taps, 1);
-    QTest::qWait(260); // the ink of the earlier tap has faded
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item.inkLevel() == 0; }, kWaitMs)) << "the earlier tap's ink did not fade";
     const QColor bg = grabWidget(&item).pixelColor(5, 25); // white at half over the page grey
     EXPECT_NEAR(bg.red(), (0xFF + 0xCB) / 2, 3);
 }
@@ -115,8 +116,7 @@ TEST(BordWhitBoxBarVelkor, TapAtOnceWithoutDoubleTapOtherwiseWaitsForTheSecondTa
     press(&box, {60, 20});
     release(&box, {60, 20});
     now += 5'000;
-    QTest::qWait(30);
-    EXPECT_EQ(taps, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return taps == 2; }, kWaitMs)) << "the single tap was not reported";
     EXPECT_EQ(doubles, 1);
 
     const QImage img = grabWidget(&box);
@@ -141,6 +141,6 @@ TEST(WifiDeviceItemPage, RowColourAndDefaults)
     press(&sel, {10, 10});
     release(&sel, {10, 10});
     EXPECT_EQ(taps, 1);
-    QTest::qWait(260);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sel.inkLevel() == 0; }, kWaitMs)) << "the tap's ink did not fade";
     EXPECT_TRUE(near(grabWidget(&sel).pixelColor(5, 5), QColor::fromRgba(0xFF2196F3), 30));
 }

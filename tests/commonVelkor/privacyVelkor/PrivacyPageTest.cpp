@@ -92,7 +92,7 @@ TEST(PrivacyPage, ChineseLocaleShowsTheChineseDocumentAndFollowsALocaleChange)
         start.run();
         NavigatorVelkor *nav = start.window()->navigator();
         nav->setTransitionDuration(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return start.window()->setupDone(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return start.window()->setupDone(); }, kWaitMs));
         auto *page = qobject_cast<PrivacyPage *>(nav->pushNamed(AppRoutesVelkor::kPrivacy, false));
         spinEventLoop();
         EXPECT_EQ(page->titleBar()->title(), QStringLiteral("隐私政策"));

@@ -74,7 +74,7 @@ protected:
         tap(bar()->iconButton(5));
         return qobject_cast<WifiConnect16Page *>(home->currentPage());
     }
-    bool waitFor(const std::function<bool()> &pred) { return LinkHarness::waitFor(pred, 5000); }
+    bool waitFor(const std::function<bool()> &pred) { return LinkHarness::waitFor(pred); }
     bool waitOverlay(const QString &text)
     {
         return waitFor([&] { return overlayItem().text == text; });

@@ -73,7 +73,7 @@ protected:
     }
     Main16Page *mainPage() const { return home ? qobject_cast<Main16Page *>(home->currentPage()) : nullptr; }
     ChEdit16Page *editor() const { return mainPage() ? qobject_cast<ChEdit16Page *>(mainPage()->innerPage()) : nullptr; }
-    bool waitFor(const std::function<bool()> &pred) { return LinkHarness::waitFor(pred, 5000); }
+    bool waitFor(const std::function<bool()> &pred) { return LinkHarness::waitFor(pred); }
     bool conference() const { return GetParam() == DataMangerVelkor::kConferenceModel; }
 
     ScopedManualTimeVelkor time;

@@ -134,7 +134,7 @@ protected:
     {
         peer.writeDatagram(datagram, QHostAddress(QHostAddress::LocalHost), logic->localPort());
     }
-    bool waitRows(int n) { return LinkHarness::waitFor([&] { return logic->deviceList().size() >= n; }, 3000); }
+    bool waitRows(int n) { return LinkHarness::waitFor([&] { return logic->deviceList().size() >= n; }); }
 
     ScopedManualTimeVelkor time;
     MixerEmulator mixer{22};

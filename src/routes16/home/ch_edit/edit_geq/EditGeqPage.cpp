@@ -192,6 +192,11 @@ void EditGeqPage::_getBody()
     connect(bar, &QScrollBar::sliderReleased, this, [this] { _scrollEnded(); });
 }
 
+bool EditGeqPage::isScrollAtRest() const
+{
+    return !mScrollIdle->isActive() && mSnap->state() != QAbstractAnimation::Running;
+}
+
 void EditGeqPage::_scrollEnded()
 {
     mScrollIdle->stop();

@@ -48,6 +48,8 @@ public:
     QLabel *gainLabel(int band) const;
     // The idle time after which a resting scroll counts as ended; tests shorten it.
     void setScrollIdleMs(int ms);
+    // No scroll waiting to count as ended and no snap under way: the row is at rest.
+    bool isScrollAtRest() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -4,6 +4,7 @@
 
 #include "routes16/home/ch_edit/edit_eq_oscilloscope/EqPageFixture.h"
 #include "ScrollBarLookVelkor.h"
+#include "SpinEventLoop.h"
 
 #include "modelsVelkor/even/ChChangeEven.h"
 #include "widgets/AdvancedVerticalVelkorSeekBar.h"
@@ -57,7 +58,7 @@ protected:
             QTest::mouseMove(window->windowHandle(), p);
         }
         QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, p);
-        QTest::qWait(EditGeqPage::kScrollIdleMs + 30);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->isScrollAtRest(); }, kWaitMs)) << "the band list never came to rest";
         spinEventLoop();
     }
     // The band whose column stands whole at the list's left edge, or -1.

@@ -4,6 +4,7 @@
 
 #include "LinkCaptureVelkor.h"
 #include "NearerEndRowsVelkor.h"
+#include "SpinEventLoop.h"
 #include "routes16/home/system_set16/SetTestSupport.h"
 
 #include "dialogsVelkor/FormattedLineEditVelkor.h"
@@ -212,7 +213,7 @@ TEST_F(PreferencePageTest, PanelLockNeedsTheMixersCodeOrTheMasterCode)
         // The master code is checked off the UI thread: wait for either answer.
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return system().getValue(PreferenceLogic::kPanelLockModule) != 0 || OverlayLogicVelkor::instance().isShowing();
-        }, 5000));
+        }, kWaitMs)) << "neither accepted nor refused";
         if (c.accepted) {
             EXPECT_EQ(system().getValue(PreferenceLogic::kPanelLockModule), c.type);
             EXPECT_EQ(watch->changed(), QList<QByteArray>{systemFrame(30, QByteArray(1, char(c.type)))});
