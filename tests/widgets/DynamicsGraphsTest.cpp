@@ -4,13 +4,13 @@
 #include "widgets/NoiseGatePaint.h"
 
 #include "modelsVelkor/CompressorModelVelkor.h"
-#include "widgets/GraphTextVelkor.h"
 
+#include "DrawnTextVelkor.h"
 #include "GraphTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QFontMetricsF>
+#include <map>
 
 using namespace graph_test;
 
@@ -167,7 +167,8 @@ TEST_F(DynamicsFixture, CompressorRepaintsOnANewRecordOnly)
 // over the whole range of the editor's record: at the lowest threshold "T" once sat on the
 // "-54.0" under the plot, and at the highest the two captions fell on one spot. Checked on the
 // compressor page's graph (a square of h(380) with sp(13) captions) in a 1280 x 720 and a
-// 1440 x 900 window; the channel editor's small dynamics tile draws no markers.
+// 1440 x 900 window; the channel editor's small dynamics tile draws no markers. The axis captions
+// are taken from what the painter draws, and each marker's letter must be drawn in its box.
 TEST_F(DynamicsFixture, CompressorMarkersStayInsideThePlotAndClearOfTheCaptions)
 {
     struct Window
@@ -176,8 +177,6 @@ TEST_F(DynamicsFixture, CompressorMarkersStayInsideThePlotAndClearOfTheCaptions)
         QSizeF size;
     };
     const Window windows[] = {{"1280 x 720", {1280, 720}}, {"1440 x 900", {1440, 900}}};
-    const QStringList yTitles{"0.0", "-13.5", "-27.0", "-40.0", "-54.0"};
-    const QStringList xTitles{"-54.0", "-40.0", "-27.0", "-13.5", "0.0"};
     const int thresholds[] = {0, 1, 20, 34, 48, 53, 54};
     const int lastRatio = int(CompressorModelVelkor::mRatioTitleList.size()) - 1; // the infinite ratio
     const int ratios[] = {0, 1, 8, lastRatio - 1, lastRatio};
@@ -185,25 +184,8 @@ TEST_F(DynamicsFixture, CompressorMarkersStayInsideThePlotAndClearOfTheCaptions)
     for (const Window &window : windows) {
         DesignSizeVelkor::setWindowSize(window.size);
         const double side = DesignSizeVelkor::h(380);
-        const double font = DesignSizeVelkor::sp(13);
-        const double left = DesignSizeVelkor::w(40);
-        const double bottom = DesignSizeVelkor::w(30);
         const QSizeF size(side, side);
-        const QRectF plot(left, 0, side - left, side - bottom);
-        // Each axis caption: its advance centred in a box as wide as the left margin, one line
-        // high, beside its grid line.
-        const QFontMetricsF fm(GraphTextVelkor::font(font));
-        const double h = GraphTextVelkor::lineHeight(QStringLiteral("0"), font, left);
-        std::vector<std::pair<QString, QRectF>> captions;
-        for (int i = 0; i < 5; ++i) {
-            const double adv = fm.horizontalAdvance(yTitles[i]);
-            captions.emplace_back(yTitles[i], QRectF((left - adv) / 2, i * plot.height() / 4 - h / 2, adv, h));
-        }
-        for (int j = 0; j < 5; ++j) {
-            const double adv = fm.horizontalAdvance(xTitles[j]);
-            captions.emplace_back(xTitles[j],
-                                  QRectF(left + j * plot.width() / 4 - adv / 2, plot.bottom() + h / 2, adv, h));
-        }
+        const QRectF plot(DesignSizeVelkor::w(40), 0, side - DesignSizeVelkor::w(40), side - DesignSizeVelkor::w(30));
         for (const int threshold : thresholds) {
             for (const int ratio : ratios) {
                 for (const auto &[knee, makeUp] : kneeAndMakeUp) {
@@ -216,30 +198,50 @@ TEST_F(DynamicsFixture, CompressorMarkersStayInsideThePlotAndClearOfTheCaptions)
                     model.mMakeUp = makeUp;
                     CompressorVelkorPaint painter(std::make_shared<const CompressorDataVelkor>(
                                                       CompressorDataVelkor::ofModel(model)),
-                                                  font);
-                    painter.updateRefreshPoint(size);
+                                                  DesignSizeVelkor::sp(13));
+                    std::vector<drawn_text::Text> texts;
+                    const QImage drawn = drawn_text::render(size.toSize(), QColor::fromRgba(0xFFCBD1D6), true,
+                                                            [&](QPainter &p, const QSizeF &) { painter.paint(p, size); },
+                                                            &texts);
+                    // The range's corners, for a person to look at.
+                    if ((threshold == 0 || threshold == 54) && (ratio == 0 || ratio == lastRatio) && knee == 0
+                        && makeUp == 0) {
+                        drawn.save(controls_test::renderPath(QStringLiteral("graph_compressor_markers_%1w_t%2_r%3")
+                                                                 .arg(int(window.size.width())).arg(threshold).arg(ratio)));
+                    }
+                    std::vector<drawn_text::Text> captions;
+                    std::map<QString, QRectF> letters;
+                    for (const drawn_text::Text &text : texts) {
+                        if (text.text != QLatin1String("T") && text.text != QLatin1String("R")) {
+                            captions.push_back(text);
+                        } else {
+                            EXPECT_TRUE(letters.emplace(text.text, text.box).second) << text.text.toStdString();
+                        }
+                    }
+                    ASSERT_EQ(captions.size(), 10u); // five on each axis
                     const auto t = painter.thresholdMarkerRect();
                     const auto r = painter.ratioMarkerRect();
                     // Leaving a marker out is no way clear: only a point above the plot has none.
                     EXPECT_EQ(t.has_value(), painter.thresholdMarker().has_value());
                     EXPECT_EQ(r.has_value(), painter.ratioMarker().has_value());
                     for (const auto &[name, box] : {std::pair{"T", t}, std::pair{"R", r}}) {
+                        ASSERT_EQ(box.has_value(), letters.count(name) == 1) << name;
                         if (!box)
                             continue;
+                        // Text is placed to 1/64 px.
+                        EXPECT_TRUE(box->adjusted(-0.05, -0.05, 0.05, 0.05).contains(letters[name]))
+                            << name << " drawn at " << letters[name].x() << ", " << letters[name].y() << ", its box at "
+                            << box->x() << ", " << box->y();
                         EXPECT_TRUE(plot.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(*box))
                             << name << " at " << box->x() << ", " << box->y();
-                        for (const auto &[text, caption] : captions)
-                            EXPECT_FALSE(box->intersects(caption)) << name << " on \"" << text.toStdString() << '"';
+                        for (const drawn_text::Text &caption : captions) {
+                            EXPECT_FALSE(box->intersects(caption.box)) << name << " on \"" << caption.text.toStdString()
+                                                                       << "\" drawn at " << caption.box.x() << ", "
+                                                                       << caption.box.y();
+                        }
                     }
-                    if (t && r)
+                    if (t && r) {
                         EXPECT_FALSE(t->intersects(*r));
-                    // The range's corners, for a person to look at.
-                    if ((threshold == 0 || threshold == 54) && (ratio == 0 || ratio == lastRatio) && knee == 0
-                        && makeUp == 0) {
-                        controls_test::paintToImage(size.toSize(), [&](QPainter &p, const QSizeF &s) {
-                            painter.paint(p, s);
-                        }, QColor::fromRgba(0xFFCBD1D6), QStringLiteral("graph_compressor_markers_%1w_t%2_r%3")
-                                                             .arg(int(window.size.width())).arg(threshold).arg(ratio));
                     }
                 }
             }

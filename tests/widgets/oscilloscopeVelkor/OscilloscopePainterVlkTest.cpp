@@ -4,11 +4,13 @@
 #include "widgets/oscilloscopeVelkor/OscilloscopePainterVlk.h"
 
 #include "widgets/GraphTestSupport.h"
+#include "DrawnTextVelkor.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineF>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -309,9 +311,10 @@ TEST_F(PainterFixture, ABandOfATypeOutsideTheTableIsNeitherDrawnNorGivenAHandle)
 }
 
 // The "HPF" and "LPF" captions are wider than the band names: drawn at the graph's text size they
-// crossed the ring. Each stays inside the ring with a little air, selected or not, on the canvas
-// the equaliser page gives the graph in a 1280 x 720 and a 1440 x 900 window; and the letters
-// drawn stay within the box reported for them.
+// crossed the ring. Every handle's caption, selected or not, keeps its letters inside the ring
+// with a pixel of air, on the canvas the equaliser page gives the graph in a 1280 x 720 and a
+// 1440 x 900 window. The letters are read from the pixels: the graph drawn without its texts,
+// compared with the graph as drawn, leaves the texts' ink.
 TEST_F(PainterFixture, FilterCaptionsStayInsideTheirHandleRing)
 {
     struct Row
@@ -321,42 +324,56 @@ TEST_F(PainterFixture, FilterCaptionsStayInsideTheirHandleRing)
         QSize canvas; // the page's graph less the label strip under it, worked out from its layout
     };
     const Row rows[] = {{"1280 x 720", {1280, 720}, {805, 489}}, {"1440 x 900", {1440, 900}, {905, 593}}};
-    const double inside = OscilloscopePainterVlk::kHandleRadius - OscilloscopePainterVlk::kRingWidth / 2 - 0.5;
+    const QColor page = QColor::fromRgba(0xFFCBD1D6);
+    constexpr double radius = OscilloscopePainterVlk::kHandleRadius;
+    // The ring is stroked on the disc's edge; the letters keep a pixel from its inside.
+    constexpr double reach = radius - OscilloscopePainterVlk::kRingWidth / 2 - 1;
+    // A pixel more than half covered by a caption's letters: 128 of the 232 levels of red between
+    // the letters and their disc (white on blue, blue on white). Letters that stay inside a circle
+    // cover less than half of any pixel whose centre lies outside it.
+    const auto inked = [](QColor drawn, QColor bare) {
+        return std::max({std::abs(drawn.red() - bare.red()), std::abs(drawn.green() - bare.green()),
+                         std::abs(drawn.blue() - bare.blue())}) >= 128;
+    };
     for (const Row &row : rows) {
         DesignSizeVelkor::setWindowSize(row.window);
         for (const int selected : {4, 5, 0}) {
             SCOPED_TRACE(testing::Message() << row.name << ", selected " << selected);
             ChannelEq ch;
             OscilloscopePainterVlk painter(ch.list(), selected, true, 16); // the page's text size
-            const QImage img = controls_test::paintToImage(row.canvas, [&](QPainter &p, const QSizeF &s) {
-                painter.paint(p, s);
-            }, QColor::fromRgba(0xFFCBD1D6), QStringLiteral("graph_eq_filter_captions_%1w_sel%2")
-                                                 .arg(int(row.window.width())).arg(selected));
-            for (const int index : {4, 5}) {
+            const auto paint = [&](QPainter &p, const QSizeF &s) { painter.paint(p, s); };
+            const QImage drawn = controls_test::paintToImage(
+                row.canvas, paint, page,
+                QStringLiteral("graph_eq_filter_captions_%1w_sel%2").arg(int(row.window.width())).arg(selected));
+            const QImage bare = drawn_text::render(row.canvas, page, false, paint);
+            const std::vector<int> shown = painter.handleDrawOrder();
+            ASSERT_EQ(shown.size(), 6u);
+            for (const int index : shown) {
                 const QPointF c = painter.mPointList[std::size_t(index)];
-                const QRectF box = painter.labelRect(index);
-                // Still a caption one reads: three letters of some height.
-                EXPECT_GT(box.width(), 14) << index;
-                EXPECT_GT(box.height(), 6) << index;
-                for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
-                    EXPECT_LT(QLineF(c, corner).length(), inside) << index << " corner " << corner.x() - c.x()
-                                                                  << ", " << corner.y() - c.y();
-            }
-            if (selected == 0)
-                continue;
-            // The selected handle lies on top: its white disc shows no blue letter outside the box.
-            const QPointF c = painter.mPointList[std::size_t(selected)];
-            const QRectF letters = painter.labelRect(selected).adjusted(-1, -1, 1, 1);
-            int stray = 0;
-            for (int y = int(c.y()) - 15; y <= int(c.y()) + 15; ++y) {
-                for (int x = int(c.x()) - 15; x <= int(c.x()) + 15; ++x) {
-                    const QPointF at(x + 0.5, y + 0.5);
-                    if (QLineF(c, at).length() < inside - 1 && !letters.contains(at)
-                        && !controls_test::near(img.pixelColor(x, y), Qt::white, 24))
-                        ++stray;
+                QRect ink;
+                QStringList outside;
+                for (int y = int(c.y() - radius) - 2; y <= int(c.y() + radius) + 2; ++y) {
+                    for (int x = int(c.x() - radius) - 2; x <= int(c.x() + radius) + 2; ++x) {
+                        // Within the handle, its ring included: a caption crossing the ring inks it.
+                        const double d = QLineF(c, QPointF(x + 0.5, y + 0.5)).length();
+                        if (d > radius + 2 || !drawn.rect().contains(x, y)
+                            || !inked(drawn.pixelColor(x, y), bare.pixelColor(x, y)))
+                            continue;
+                        ink |= QRect(x, y, 1, 1);
+                        if (d > reach)
+                            outside << QStringLiteral("%1 (%2, %3)").arg(d, 0, 'f', 2).arg(x + 0.5 - c.x(), 0, 'f', 1)
+                                           .arg(y + 0.5 - c.y(), 0, 'f', 1);
+                    }
+                }
+                EXPECT_TRUE(outside.isEmpty()) << "handle " << index << ": " << outside.size()
+                                               << " px of ink beyond the ring's inside less 1 px, at "
+                                               << outside.join(' ').toStdString();
+                // Still a caption one reads: letters of some height, the filters' three some width.
+                EXPECT_GT(ink.height(), 6) << index;
+                if (index >= 4) {
+                    EXPECT_GT(ink.width(), 14) << index;
                 }
             }
-            EXPECT_EQ(stray, 0);
         }
     }
 }
