@@ -12,18 +12,27 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 int main(int argc, char **argv)
 {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
+    // The GUI application object reads Qt's options in the form Qt knows. It keeps references to
+    // its argc and argv, so both are made before it and outlive it.
+    QList<QByteArray> qtArgs = CommandLineVelkor::argumentsForQt(QList<QByteArray>(argv, argv + argc));
+    std::vector<char *> qtArgv;
+    for (QByteArray &arg : qtArgs)
+        qtArgv.push_back(arg.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArgs.size());
     // The command line is checked before the window system is opened: only a run that starts the
     // window makes the GUI application object. Some application object comes first all the same,
     // so the help names the program.
     std::unique_ptr<QCoreApplication> app;
     if (CommandLineVelkor::needsGuiApplication(args))
-        app = std::make_unique<QApplication>(argc, argv);
+        app = std::make_unique<QApplication>(qtArgc, qtArgv.data());
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
     const CommandLineVelkor::Result options =

@@ -5,7 +5,23 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
+
+// Qt's own options, with a value and without.
+constexpr const char *kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                           "display", "geometry", "title", "name", "style", "stylesheet",
+                                           "qmljsdebugger", "dialogs", "fontengine"};
+constexpr const char *kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+bool isQtValueOption(QByteArrayView name)
+{
+    return std::any_of(std::begin(kQtValueOptions), std::end(kQtValueOptions),
+                       [&](const char *qt) { return name == qt; });
+}
 
 struct Options
 {
@@ -38,12 +54,16 @@ struct Options
             option.setFlags(QCommandLineOption::HiddenFromHelp);
             parser.addOption(option);
         };
-        for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                                 "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title", "name",
-                                 "style", "stylesheet", "qmljsdebugger", "dialogs", "fontengine"})
+        for (const char *name : kQtValueOptions)
             addQt(name, true);
-        for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync"})
+        for (const char *name : kQtFlags)
             addQt(name, false);
+    }
+
+    // True for an option the parser reads the next argument as the value of.
+    bool takesValue(QByteArrayView name) const
+    {
+        return isQtValueOption(name) || target.names().contains(QString::fromLatin1(name));
     }
 };
 
@@ -83,4 +103,39 @@ CommandLineVelkor::Result CommandLineVelkor::read(const QStringList &args, const
             WifiConnect16Logic::setDiscoveryTarget(*target);
     }
     return {};
+}
+
+QList<QByteArray> CommandLineVelkor::argumentsForQt(const QList<QByteArray> &args)
+{
+    const Options options;
+    QList<QByteArray> out;
+    out.reserve(args.size() + 4);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QByteArray &arg = args.at(i);
+        if (i == 0 || !arg.startsWith('-')) {
+            out.append(arg);
+            continue;
+        }
+        if (arg == "--") {
+            out.append(args.mid(i));
+            break;
+        }
+        const qsizetype dashes = arg.startsWith("--") ? 2 : 1;
+        const qsizetype equals = arg.indexOf('=');
+        const qsizetype end = equals < 0 ? arg.size() : equals;
+        const QByteArrayView name = QByteArrayView(arg).sliced(dashes, end - dashes);
+        if (equals < 0) {
+            out.append(arg);
+            // The next argument is this option's value whatever it looks like, as the parser takes
+            // it: "-qwindowtitle -style=x" is a title, not a style.
+            if (options.takesValue(name) && i + 1 < args.size())
+                out.append(args.at(++i));
+        } else if (isQtValueOption(name)) {
+            out.append(arg.left(equals));
+            out.append(arg.mid(equals + 1));
+        } else {
+            out.append(arg);
+        }
+    }
+    return out;
 }

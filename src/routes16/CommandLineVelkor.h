@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,12 @@ public:
     // not take is an error, named with the usage. A valid discovery target is applied to the
     // connection page's search.
     static Result parse(const QStringList &args, const QString &version);
+
+    // `args` (argv as given, the program's name first) for the GUI application object: Qt reads
+    // its value options only as two words and would leave "-platform=offscreen" unread, so each
+    // of Qt's value options written with '=' becomes the option and its value. Everything else,
+    // an option's value that merely looks like one of Qt's included, is kept byte for byte.
+    static QList<QByteArray> argumentsForQt(const QList<QByteArray> &args);
 
 private:
     static Result read(const QStringList &args, const QString &version, bool apply);

@@ -2,12 +2,16 @@
 
 #include "routes16/home/wifi_connect/WifiConnect16Logic.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -76,10 +80,12 @@ TEST(CommandLine, OptionsOfTheProgram)
     for (const Case &c : cases) {
         const auto r = parse(c.args);
         EXPECT_EQ(r.action, c.action) << c.args.join(' ').toStdString();
-        if (c.action == Action::Error)
+        if (c.action == Action::Error) {
             EXPECT_TRUE(r.text.contains(QStringLiteral("Usage: "))) << c.args.join(' ').toStdString();
-        if (c.port)
+        }
+        if (c.port) {
             EXPECT_EQ(WifiConnect16Logic::discoveryTarget().port, c.port) << c.args.join(' ').toStdString();
+        }
     }
     EXPECT_TRUE(parse({"--discovery-targte"}).text.startsWith(QStringLiteral("Unknown option 'discovery-targte'.")));
     EXPECT_TRUE(parse({"foo"}).text.startsWith(QStringLiteral("Unexpected argument 'foo'.")));
@@ -109,51 +115,131 @@ TEST(CommandLine, OnlyARunWithAWindowNeedsTheGuiApplication)
     }
 }
 
+// Qt reads its value options only as two words; written with '=' they are handed to it split,
+// and nothing else changes, not even the bytes of a value.
+TEST(CommandLine, QtValueOptionsWithEqualsAreHandedToQtAsTwoWords)
+{
+    using Args = QList<QByteArray>;
+    const std::pair<Args, Args> cases[] = {
+        {{"-platform=offscreen"}, {"-platform", "offscreen"}},
+        {{"--platform=offscreen"}, {"--platform", "offscreen"}},
+        {{"-qwindowgeometry=800x600", "-platformtheme=gtk3", "-style=fusion"},
+         {"-qwindowgeometry", "800x600", "-platformtheme", "gtk3", "-style", "fusion"}},
+        {{"-platformpluginpath=/opt/p", "-plugin=evdevtouch", "--session=s_1", "-qwindowicon=i.png"},
+         {"-platformpluginpath", "/opt/p", "-plugin", "evdevtouch", "--session", "s_1", "-qwindowicon", "i.png"}},
+        // Split at the first '=': the value may hold more.
+        {{"-qwindowtitle=a=b"}, {"-qwindowtitle", "a=b"}},
+        {{"-platform="}, {"-platform", ""}},
+        {{"-qwindowtitle=Mixer \xff\xfe"}, {"-qwindowtitle", "Mixer \xff\xfe"}},
+        // A flag takes no value, so what follows it is read on its own.
+        {{"-reverse", "-platform=offscreen"}, {"-reverse", "-platform", "offscreen"}},
+        // Already two words, ours, unknown, not options: as given.
+        {{"-platform", "offscreen", "--discovery-target=127.0.0.1:6001", "-bogus=1", "foo"},
+         {"-platform", "offscreen", "--discovery-target=127.0.0.1:6001", "-bogus=1", "foo"}},
+        // The value of an option that takes one, whatever it looks like, stays that value.
+        {{"-qwindowtitle", "-platform=xcb"}, {"-qwindowtitle", "-platform=xcb"}},
+        {{"--discovery-target", "-style=fusion"}, {"--discovery-target", "-style=fusion"}},
+        // After "--" nothing is an option.
+        {{"--", "-platform=offscreen"}, {"--", "-platform=offscreen"}},
+    };
+    // As strings, so that a failure prints the arguments readably.
+    const auto forQt = [](Args args) {
+        args.prepend("velkor_mixer");
+        std::vector<std::string> out;
+        for (const QByteArray &arg : CommandLineVelkor::argumentsForQt(args))
+            out.push_back(arg.toStdString());
+        return out;
+    };
+    for (const auto &[given, expected] : cases) {
+        std::vector<std::string> want{"velkor_mixer"};
+        for (const QByteArray &arg : expected)
+            want.push_back(arg.toStdString());
+        EXPECT_EQ(forQt(given), want) << given.join(' ').toStdString();
+    }
+    // The program's own name is never read as an option.
+    EXPECT_EQ(CommandLineVelkor::argumentsForQt({"-platform=x"}), Args{"-platform=x"});
+}
+
+// The program's environment with a display (the offscreen platform) or with none: without one a
+// run that opened the window system would abort in its platform plugin.
+QProcessEnvironment programEnvironment(bool display)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (display) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+    }
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    return env;
+}
+
+struct ProgramRun
+{
+    bool finished = false;  // false: still running after the wait (the window started)
+    int code = -1;  // -1: still running after the wait, or crashed
+    QString out;
+    QString err;
+};
+
+ProgramRun runProgram(const QStringList &args, bool display = true)
+{
+    QProcess process;
+    process.setProcessEnvironment(programEnvironment(display));
+    process.start(QStringLiteral(VELKOR_MIXER_PROGRAM), args);
+    ProgramRun r;
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        return r;
+    }
+    r.finished = true;
+    if (process.exitStatus() == QProcess::NormalExit)
+        r.code = process.exitCode();
+    r.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return r;
+}
+
+// True once the program paints its window, which only a GUI application object that came up on
+// its platform plugin does; Qt's painting log says so. The wait ends early when the program does.
+bool paintsItsWindow(const QStringList &args, bool display, QString &output)
+{
+    QProcess process;
+    QProcessEnvironment env = programEnvironment(display);
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(VELKOR_MIXER_PROGRAM), args);
+    const QDeadlineTimer deadline(30000);
+    bool painted = false;
+    for (;;) {
+        output += QString::fromLocal8Bit(process.readAll());
+        painted = output.contains(QStringLiteral("AppWindowVelkor"));
+        if (painted || process.state() == QProcess::NotRunning || deadline.hasExpired())
+            break;
+        process.waitForReadyRead(int(deadline.remainingTime()));
+    }
+    process.kill();
+    process.waitForFinished();
+    return painted;
+}
+
 // The program itself, run as a user runs it: its help names it, Qt's own options still work, and
 // a mistyped option stops it with a message instead of starting the window.
 TEST(CommandLine, TheProgramNamesItselfAndRefusesAnUnknownOption)
 {
-    struct Run
-    {
-        int code = -1;  // -1: still running after the wait, or crashed
-        QString out;
-        QString err;
-    };
-    // Without a display a run that opened the window system would abort in its platform plugin.
-    const auto run = [](const QStringList &args, bool display = true) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (display) {
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        } else {
-            for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-                env.remove(QString::fromLatin1(name));
-        }
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(VELKOR_MIXER_PROGRAM), args);
-        Run r;
-        if (!process.waitForFinished(20000)) {
-            process.kill();
-            process.waitForFinished();
-            return r;
-        }
-        if (process.exitStatus() == QProcess::NormalExit)
-            r.code = process.exitCode();
-        r.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-        r.err = QString::fromLocal8Bit(process.readAllStandardError());
-        return r;
-    };
     const QString name = QFileInfo(QStringLiteral(VELKOR_MIXER_PROGRAM)).fileName();
 
-    const Run help = run({QStringLiteral("--help")});
+    const ProgramRun help = runProgram({QStringLiteral("--help")});
     EXPECT_EQ(help.code, 0);
     const QString usage = help.out.section(QLatin1Char('\n'), 0, 0);
     EXPECT_TRUE(usage.startsWith(QStringLiteral("Usage: "))) << usage.toStdString();
     EXPECT_TRUE(usage.contains(name)) << usage.toStdString();
     EXPECT_FALSE(help.out.contains(QStringLiteral("<executable_name>")));
 
-    const Run typo = run({QStringLiteral("--discovery-targte"), QStringLiteral("127.0.0.1")});
+    const ProgramRun typo = runProgram({QStringLiteral("--discovery-targte"), QStringLiteral("127.0.0.1")});
     EXPECT_NE(typo.code, 0) << "the window started";
     EXPECT_NE(typo.code, -1) << "the window started";
     EXPECT_TRUE(typo.err.contains(QStringLiteral("Unknown option 'discovery-targte'."))) << typo.err.toStdString();
@@ -165,7 +251,7 @@ TEST(CommandLine, TheProgramNamesItselfAndRefusesAnUnknownOption)
             {QStringLiteral("foo"), QStringLiteral("Unexpected argument 'foo'.")},
         };
         for (const auto &[arg, message] : mistakes) {
-            const Run r = run({arg}, display);
+            const ProgramRun r = runProgram({arg}, display);
             EXPECT_EQ(r.code, 1) << arg.toStdString() << (display ? "" : " without a display") << "\n"
                                  << r.err.toStdString();
             EXPECT_TRUE(r.err.startsWith(message)) << r.err.toStdString();
@@ -174,10 +260,37 @@ TEST(CommandLine, TheProgramNamesItselfAndRefusesAnUnknownOption)
         }
     }
 
-    const Run version = run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")});
+    const ProgramRun version =
+        runProgram({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")});
     EXPECT_EQ(version.code, 0) << version.err.toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\n$")).match(version.out).hasMatch())
         << version.out.toStdString();
+}
+
+// Qt's value options written with '=' work as the two-word form does: a missing platform plugin
+// stops the program as it does given in two words, and a platform given so is the one used when
+// there is no display.
+TEST(CommandLine, TheProgramUsesQtValueOptionsWrittenWithEquals)
+{
+    for (const char *platform : {"-platform nosuchplugin", "-platform=nosuchplugin", "--platform=nosuchplugin"}) {
+        const ProgramRun r = runProgram(QString::fromLatin1(platform).split(QLatin1Char(' ')));
+        EXPECT_TRUE(r.finished) << platform << ": the window started on the environment's platform";
+        EXPECT_EQ(r.code, -1) << platform << ": ended normally with status " << r.code;
+        EXPECT_TRUE(r.err.contains(QStringLiteral("\"nosuchplugin\""))) << platform << "\n" << r.err.toStdString();
+    }
+
+    const std::pair<const char *, bool> withoutDisplay[] = {
+        {"", false},  // what the runs below would do if the platform were not taken
+        {"-platform offscreen", true},
+        {"-platform=offscreen", true},
+        {"--platform=offscreen -qwindowgeometry=640x400", true},
+    };
+    for (const auto &[args, paints] : withoutDisplay) {
+        QString output;
+        EXPECT_EQ(paintsItsWindow(QString::fromLatin1(args).split(QLatin1Char(' '), Qt::SkipEmptyParts), false, output),
+                  paints)
+            << "'" << args << "' without a display\n" << output.right(2000).toStdString();
+    }
 }
 
 } // namespace

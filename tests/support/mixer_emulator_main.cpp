@@ -7,28 +7,52 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// Digits only, within [low, high]: "abc", "-1", "+5", " 5", "5.0" and 70000 for a port are
+// refused instead of being read as 0 or truncated to 16 bits.
+std::optional<int> wholeNumberIn(const QString &text, int low, int high)
+{
+    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok || value < low || value > high)
+        return std::nullopt;
+    return int(value);
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Emulated 16-channel mixer on 127.0.0.1"));
     parser.addHelpOption();
-    const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("TCP control port (default 5000)."),
+    const QCommandLineOption portOpt(QStringLiteral("port"),
+                                     QStringLiteral("TCP control port, 0 for any free one (default 5000)."),
                                      QStringLiteral("port"), QStringLiteral("5000"));
     const QCommandLineOption modelOpt(QStringLiteral("model"),
                                       QStringLiteral("Model byte: 22 performance, 23 conference (default 22)."),
                                       QStringLiteral("model"), QStringLiteral("22"));
     const QCommandLineOption metersOpt(QStringLiteral("meters-ms"),
-                                       QStringLiteral("Meter frame interval in ms, 0 for none (default 50)."),
+                                       QStringLiteral("Meter frame interval in ms, 0 for none, up to 60000 "
+                                                      "(default 50)."),
                                        QStringLiteral("ms"), QStringLiteral("50"));
     const QCommandLineOption discoveryOpt(QStringLiteral("discovery-port"),
-                                          QStringLiteral("Answer discovery probes on this UDP port of 127.0.0.1."),
+                                          QStringLiteral("Answer discovery probes on this UDP port (1 to 65535) "
+                                                         "of 127.0.0.1."),
                                           QStringLiteral("port"));
     const QCommandLineOption versionOpt(QStringLiteral("version-text"),
                                         QStringLiteral("Firmware text; V1.0.x has no EQ-type libraries."),
                                         QStringLiteral("text"), QStringLiteral("V1.2.0"));
     const QCommandLineOption delayOpt(QStringLiteral("answer-delay-ms"),
-                                      QStringLiteral("Answer every request this many ms late (default 0)."),
+                                      QStringLiteral("Answer every request this many ms late, up to 60000 "
+                                                     "(default 0)."),
                                       QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption movingOpt(QStringLiteral("moving-meters"),
                                        QStringLiteral("Levels that move from one meter frame to the next."));
@@ -41,19 +65,40 @@ int main(int argc, char **argv)
         out << "--model must be 22 or 23\n";
         return 2;
     }
+    // Every numeric option is checked before anything listens; each bad one is named.
+    QTextStream err(stderr);
+    bool numbersOk = true;
+    const auto number = [&](const QCommandLineOption &option, int low, int high) {
+        const QString text = parser.value(option);
+        const std::optional<int> value = wholeNumberIn(text, low, high);
+        if (!value) {
+            err << "--" << option.names().constFirst() << " must be a whole number from " << low << " to " << high
+                << ", not '" << text << "'\n";
+            numbersOk = false;
+        }
+        return value.value_or(0);
+    };
+    // Port 0 listens on any free port; the line below says which.
+    const int port = number(portOpt, 0, 65535);
+    const int meterMs = number(metersOpt, 0, 60000);
+    const int delayMs = number(delayOpt, 0, 60000);
+    // Nothing reports a discovery port chosen by the system, so it must be a real one.
+    const int discoveryPort = parser.isSet(discoveryOpt) ? number(discoveryOpt, 1, 65535) : 0;
+    if (!numbersOk)
+        return 2;
+
     MixerEmulator mixer(model);
     mixer.setVersionText(parser.value(versionOpt));
-    mixer.setAnswerDelayMs(parser.value(delayOpt).toInt());
+    mixer.setAnswerDelayMs(delayMs);
     mixer.setMovingMeters(parser.isSet(movingOpt));
-    if (!mixer.listen(quint16(parser.value(portOpt).toUInt()))) {
-        out << "cannot listen on 127.0.0.1:" << parser.value(portOpt) << "\n";
+    if (!mixer.listen(quint16(port))) {
+        out << "cannot listen on 127.0.0.1:" << port << "\n";
         return 1;
     }
-    if (parser.isSet(discoveryOpt) && !mixer.startDiscovery(quint16(parser.value(discoveryOpt).toUInt()))) {
-        out << "cannot bind discovery on 127.0.0.1:" << parser.value(discoveryOpt) << "\n";
+    if (discoveryPort && !mixer.startDiscovery(quint16(discoveryPort))) {
+        out << "cannot bind discovery on 127.0.0.1:" << discoveryPort << "\n";
         return 1;
     }
-    const int meterMs = parser.value(metersOpt).toInt();
     QObject::connect(&mixer, &MixerEmulator::clientConnected, &mixer, [&] {
         out << "controller connected\n";
         out.flush();
