@@ -76,10 +76,12 @@ TEST(CommandLine, OptionsOfTheProgram)
     for (const Case &c : cases) {
         const auto r = parse(c.args);
         EXPECT_EQ(r.action, c.action) << c.args.join(' ').toStdString();
-        if (c.action == Action::Error)
+        if (c.action == Action::Error) {
             EXPECT_TRUE(r.text.contains(QStringLiteral("Usage: "))) << c.args.join(' ').toStdString();
-        if (c.port)
+        }
+        if (c.port) {
             EXPECT_EQ(WifiConnect16Logic::discoveryTarget().port, c.port) << c.args.join(' ').toStdString();
+        }
     }
     EXPECT_TRUE(parse({"--discovery-targte"}).text.startsWith(QStringLiteral("Unknown option 'discovery-targte'.")));
     EXPECT_TRUE(parse({"foo"}).text.startsWith(QStringLiteral("Unexpected argument 'foo'.")));

@@ -231,8 +231,9 @@ TEST_F(DynamicsFixture, CompressorMarkersStayInsideThePlotAndClearOfTheCaptions)
                         for (const auto &[text, caption] : captions)
                             EXPECT_FALSE(box->intersects(caption)) << name << " on \"" << text.toStdString() << '"';
                     }
-                    if (t && r)
+                    if (t && r) {
                         EXPECT_FALSE(t->intersects(*r));
+                    }
                     // The range's corners, for a person to look at.
                     if ((threshold == 0 || threshold == 54) && (ratio == 0 || ratio == lastRatio) && knee == 0
                         && makeUp == 0) {
