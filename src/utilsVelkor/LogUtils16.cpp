@@ -13,6 +13,18 @@ bool LogUtils16::enabled()
     return c.isDebugEnabled() || c.isInfoEnabled() || c.isWarningEnabled();
 }
 
+bool LogUtils16::enabled(Level level)
+{
+    const QLoggingCategory &c = lcVelkor();
+    switch (level) {
+    case Level::Debug: return c.isDebugEnabled();
+    case Level::Info: return c.isInfoEnabled();
+    case Level::Warning:
+    case Level::Error: return c.isWarningEnabled();
+    }
+    return false;
+}
+
 void LogUtils16::setEnabled(bool on)
 {
     auto &c = const_cast<QLoggingCategory &>(lcVelkor());

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Diagnostics, all through the Qt logging category "velkor", which is off by default in every
-// build: QT_LOGGING_RULES="velkor=true" switches it on. `console` is the plain trace line (info).
+// build: QT_LOGGING_RULES="velkor=true" switches it on. `console` is the plain trace line (info);
+// frame dumps are debug lines, so "velkor.warning=true" shows only what went wrong.
 // Nothing derived from the panel lock code may be passed here.
 class LogUtils16
 {
@@ -18,6 +19,8 @@ public:
 
     // True when anything prints; callers skip building costly lines otherwise.
     static bool enabled();
+    // True when lines of this level print (frame dumps are built only when debug lines are).
+    static bool enabled(Level level);
     // Switches the category on or off in this process (tests).
     static void setEnabled(bool on);
 

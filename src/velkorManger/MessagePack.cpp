@@ -184,8 +184,8 @@ void MessagePack::sendSceneData(int ch, int module, int offset)
 
 void MessagePack::sendSceneData(int ch, int module, int offset, const QByteArray &payload)
 {
-    if (LogUtils16::enabled())
-        LogUtils16::console(QStringLiteral("打印；") + HexUtils16::uint8ListToHex(payload));
+    if (LogUtils16::enabled(LogUtils16::Level::Debug))
+        LogUtils16::d(QStringLiteral("打印；") + HexUtils16::uint8ListToHex(payload));
     _packVlkSendData(payload, ch, offset, kScene, kFrameWrite, module);
 }
 

@@ -365,9 +365,9 @@ void SocketVelkorManger::socketWriteData(const QByteArray &frame)
 {
     if (frame.size() < MessagePack::kFrameOverhead)
         return;
-    if (LogUtils16::enabled())
-        LogUtils16::console(QStringLiteral("添加发送-----------") + MessagePack::frameToLogHex(frame)
-                            + QStringLiteral("-----------------"));
+    if (LogUtils16::enabled(LogUtils16::Level::Debug))
+        LogUtils16::d(QStringLiteral("添加发送-----------") + MessagePack::frameToLogHex(frame)
+                      + QStringLiteral("-----------------"));
     if (mMessagePackList.size() <= 1 || !isCoalescible(frame)) {
         mMessagePackList.append(frame);
         _armSendTimer();
@@ -495,11 +495,11 @@ void SocketVelkorManger::onData16(const QByteArray &chunk)
             case FrameReaderVelkor::Result::NeedMore:
                 if (mReceiveList.buffered() > 0) {
                     ++mPackageCount;
-                    if (LogUtils16::enabled()) {
+                    if (LogUtils16::enabled(LogUtils16::Level::Debug)) {
                         const QString prefix = mReceiveList.buffered() < MessagePack::kHeaderSize
                                                    ? QStringLiteral("A---接收第 ")
                                                    : QStringLiteral("----------------------接收第 ");
-                        LogUtils16::console(prefix + QString::number(mPackageCount) + QStringLiteral(" 包"));
+                        LogUtils16::d(prefix + QString::number(mPackageCount) + QStringLiteral(" 包"));
                     }
                 }
                 return;
@@ -511,7 +511,7 @@ void SocketVelkorManger::onData16(const QByteArray &chunk)
                 break;
             }
             mPackageCount = 0;
-            if (frame.frameType != MessagePack::kFrameMeter && LogUtils16::enabled())
+            if (frame.frameType != MessagePack::kFrameMeter && LogUtils16::enabled(LogUtils16::Level::Debug))
                 _logReceive(frame);
             _pareSocketData(frame);
             if (generation != mGeneration)
@@ -668,10 +668,10 @@ void SocketVelkorManger::_queueStartupReads()
 
 void SocketVelkorManger::_logSend(const QByteArray &frame) const
 {
-    if (!LogUtils16::enabled())
+    if (!LogUtils16::enabled(LogUtils16::Level::Debug))
         return;
     const auto b = [&frame](int i) { return quint8(frame.at(i)); };
-    LogUtils16::i(nowText() + QStringLiteral(" 发送数据Hex:") + MessagePack::frameToLogHex(frame)
+    LogUtils16::d(nowText() + QStringLiteral(" 发送数据Hex:") + MessagePack::frameToLogHex(frame)
                   + QStringLiteral(" 数据总长度：") + QString::number(frame.size())
                   + QStringLiteral(" frameType操作类型:") + hex2(b(4)) + QStringLiteral(" dataType结构类型:") + hex2(b(5))
                   + QStringLiteral(" module模块类型:") + hex2(b(6)) + QStringLiteral(" srcType源类型:") + hex2(b(7))
@@ -684,7 +684,7 @@ void SocketVelkorManger::_logSend(const QByteArray &frame) const
 void SocketVelkorManger::_logReceive(const VlkFrameVelkor &f) const
 {
     const QByteArray lenBytes = HexUtils16::numTo2ListInt(qint64(f.bufLen));
-    LogUtils16::w(nowText() + QStringLiteral(" 头部---5A 5A 5A deviceId设备:") + hex2(f.deviceId)
+    LogUtils16::d(nowText() + QStringLiteral(" 头部---5A 5A 5A deviceId设备:") + hex2(f.deviceId)
                   + QStringLiteral(" frameType操作类型:") + hex2(f.frameType) + QStringLiteral(" dataType结构类型:")
                   + hex2(f.dataType) + QStringLiteral(" module模块类型:") + hex2(f.module)
                   + QStringLiteral(" srcType源类型:") + hex2(f.srcType) + QStringLiteral(";srcIndex源下标:")

@@ -62,9 +62,9 @@ public:
 
     struct Calls
     {
-        std::function<void()> onTap;
-        std::function<void()> onTick;
-        std::function<void()> onButton;
+        std::function<void()> onTap = {};
+        std::function<void()> onTick = {};
+        std::function<void()> onButton = {};
     };
 
     // Column widths in pixels for a row of the given width: the fixed columns at their design

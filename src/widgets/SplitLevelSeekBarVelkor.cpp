@@ -47,17 +47,17 @@ struct BarSprites
 {
     QImage empty;
     QImage full;
-    QImage cap;
+    QImage cap = {};
     // The same pixels read as opaque ones (no copy), for the rows between the ends: Qt copies
     // those where it blends the others pixel by pixel.
-    QImage emptyOpaque;
-    QImage fullOpaque;
+    QImage emptyOpaque = {};
+    QImage fullOpaque = {};
     // Rows at each end whose rounded corners let what lies under them show: between them both
     // pictures are opaque (all rows of a square bar).
     int ends = 0;
     // The fill's top rows with the rounded corners laid over them, by the fill's top: made when
     // first asked for.
-    QHash<int, QImage> capped;
+    QHash<int, QImage> capped = {};
 };
 
 // Bars come in a handful of sizes; a window resize makes new ones, so the cache starts over
@@ -91,7 +91,7 @@ BarSprites &barSprites(const SpriteKey &key)
     const qreal dpr = key.dpr;
     const QSizeF logical(w / dpr, h / dpr);
     const QColor background = QColor::fromRgba(key.background);
-    BarSprites s{blankImage(w, h, dpr), blankImage(w, h, dpr), QImage()};
+    BarSprites s{.empty = blankImage(w, h, dpr), .full = blankImage(w, h, dpr)};
     for (auto [img, value] : {std::pair{&s.empty, 0.0}, std::pair{&s.full, 1.0}}) {
         QPainter ip(img);
         SplitLevelSeekBarVelkor(value, QColor::fromRgba(key.color), background, QColor::fromRgba(key.line),

@@ -8,6 +8,7 @@
 #include "velkorManger/SocketVelkorManger.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
@@ -432,4 +433,106 @@ TEST_F(LinkDeadlineTimer, FrameWithoutAnswerClosesAtTheAnswerDeadline)
     EXPECT_FALSE(h.tcpStates[1].isConnect);
     EXPECT_EQ(h.tcpStates[1].msg, trVelkor(QStringLiteral("disconnectStr")));
     EXPECT_EQ(link().linkState(), State::Closed);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Diagnostics
+
+namespace {
+struct LogLine
+{
+    QtMsgType type;
+    QString text;
+};
+QList<LogLine> gVelkorLines;
+
+void captureVelkor(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (context.category && QByteArrayView(context.category) == "velkor")
+        gVelkorLines.append({type, text});
+}
+
+// Takes the category's lines under the given logging rules while it lives.
+class VelkorLogCapture
+{
+public:
+    explicit VelkorLogCapture(const QString &rules)
+    {
+        gVelkorLines.clear();
+        mPrevious = qInstallMessageHandler(captureVelkor);
+        QLoggingCategory::setFilterRules(rules);
+    }
+    ~VelkorLogCapture()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(mPrevious);
+    }
+
+private:
+    QtMessageHandler mPrevious = nullptr;
+};
+
+// Both dumps show the frame's start marker: the received one in its header field, the sent one
+// in the frame's bytes.
+bool isFrameDump(const QString &text) { return text.contains(QStringLiteral("5A 5A 5A")); }
+
+std::string allLines()
+{
+    QString out;
+    for (const LogLine &line : gVelkorLines)
+        out += QString::number(int(line.type)) + QLatin1Char(' ') + line.text.left(160) + QLatin1Char('\n');
+    return out.toStdString();
+}
+} // namespace
+
+// Frame dumps are traces: with warnings alone switched on (what the README offers for "warnings
+// and errors only") a session where nothing goes wrong prints nothing, and the dumps of both
+// directions come as debug lines whenever debug lines are on.
+TEST(LinkLog, FrameDumpsAreDebugLinesOnly)
+{
+    struct Case
+    {
+        const char *rules;
+        bool dumps;
+    };
+    for (const Case &c : {Case{"velkor.warning=true", false}, Case{"velkor=true", true},
+                          Case{"velkor.debug=true", true}}) {
+        SCOPED_TRACE(c.rules);
+        LinkHarness h;
+        MixerEmulator mixer(MixerEmulator::kPerformance);
+        ASSERT_TRUE(mixer.listen());
+        VelkorLogCapture capture{QString::fromLatin1(c.rules)};
+
+        ASSERT_TRUE(h.connectAndWait(mixer)) << "the start-up exchange did not finish";
+        pack().sendVlkSystemData(27, QByteArray(1, char(0x37)));
+        ASSERT_TRUE(h.waitFor([&] { return link().sendQueue().isEmpty() && mixer.systemBlock.at(27) == char(0x37); }))
+            << "the write was not sent and echoed";
+        const QString sent = QString::fromLatin1(mixer.requests().last().raw.toHex(' ').toUpper());
+
+        // A push from the mixer, in two pieces; nothing goes out in answer.
+        const auto dumps = [] {
+            return std::count_if(gVelkorLines.cbegin(), gVelkorLines.cend(),
+                                 [](const LogLine &line) { return isFrameDump(line.text); });
+        };
+        const auto dumpsBeforePush = dumps();
+        mixer.sendRaw(MixerEmulator::encode(mixer.model(), 0xA1, 5, 27, 0, 0, QByteArray(1, char(0x38))), {5});
+        ASSERT_TRUE(h.waitFor([&] { return data().mSystemModel.getSystemDataByModule(27).startsWith(char(0x38)); }))
+            << "the pushed value did not arrive";
+
+        if (!c.dumps) {
+            EXPECT_TRUE(gVelkorLines.isEmpty()) << allLines();
+            continue;
+        }
+        const auto notDebug = std::find_if(gVelkorLines.cbegin(), gVelkorLines.cend(), [](const LogLine &line) {
+            return isFrameDump(line.text) && line.type != QtDebugMsg;
+        });
+        if (notDebug != gVelkorLines.cend()) {
+            ADD_FAILURE() << "a frame dump at message type " << int(notDebug->type) << ": "
+                          << notDebug->text.left(160).toStdString();
+        }
+        EXPECT_TRUE(std::any_of(gVelkorLines.cbegin(), gVelkorLines.cend(),
+                                [&](const LogLine &line) { return line.text.contains(sent); }))
+            << "no dump of the sent frame " << sent.toStdString() << "\n" << allLines();
+        EXPECT_GT(dumps(), dumpsBeforePush) << "no dump of the pushed frame\n" << allLines();
+    }
 }

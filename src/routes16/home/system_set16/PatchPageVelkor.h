@@ -40,9 +40,9 @@ protected:
 
     struct BoardSource
     {
-        std::function<QList<PatchBoardVelkor::Row>()> top;
-        std::function<QList<PatchBoardVelkor::Row>()> sources;
-        std::function<PatchBoardVelkor::Row()> middle; // the action row's centred pair, if any
+        std::function<QList<PatchBoardVelkor::Row>()> top = {};
+        std::function<QList<PatchBoardVelkor::Row>()> sources = {};
+        std::function<PatchBoardVelkor::Row()> middle = {}; // the action row's centred pair, if any
     };
     // Draws the board from `source` now and whenever `logic` redraws: `topId` the destination
     // rows, `bottomId` the source rows and the action row, a whole redraw everything. Without

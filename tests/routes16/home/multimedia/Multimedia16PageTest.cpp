@@ -222,7 +222,7 @@ TEST_F(MultimediaFrameTest, UsbTabShowsANumberOutsideItsRangeAtTheNearerEnd)
         {"position 0xFFFFFFFF of 245000", position(0xFFFFFFFF), timeText, bar, "00:04:05/00:04:05", 1},
     };
     nearer_end::expectNearerEnds(rows, {[] {}, redraw, [&queued] { return SocketVelkorManger::instance().sendQueue() == queued; }});
-    for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+    for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         TextLookupVelkor::instance().setCurrentLocale(locale);
         redraw();
         render(frame.get(), QStringLiteral("usb_tab_outside_%1").arg(locale));

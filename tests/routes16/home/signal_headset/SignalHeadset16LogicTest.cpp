@@ -241,12 +241,12 @@ TEST_F(SignalHeadsetLogicTest, RedrawsBothPanelsOnStateEventsAndOnlyTheHeadphone
         spy.clear();
         r.fire();
         spinEventLoop();
-        if (r.ids.isEmpty())
+        if (r.ids.isEmpty()) {
             EXPECT_EQ(spy.count(), 0);
-        else
+        } else {
             ASSERT_EQ(spy.count(), 1) << r.ids.join(',').toStdString();
-        if (!r.ids.isEmpty())
             EXPECT_EQ(spy.at(0).at(0).toStringList(), r.ids);
+        }
     }
 
     // After the close hook nothing reaches the controller.

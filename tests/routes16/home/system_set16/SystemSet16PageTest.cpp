@@ -243,7 +243,7 @@ TEST_F(SystemSetFrame, ChevronPagesWorkInTheirTitleBarThroughTheWindow)
 {
     SystemSetScreensVelkor::registerPages();
     const QString savedLocale = TextLookupVelkor::instance().currentLocale();
-    for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+    for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         TextLookupVelkor::instance().setCurrentLocale(locale);
         const QString lang = locale.left(2);
         for (int model : {DataMangerVelkor::kPerformanceModel, DataMangerVelkor::kConferenceModel}) {

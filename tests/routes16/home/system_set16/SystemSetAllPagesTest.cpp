@@ -120,7 +120,7 @@ protected:
 
 TEST_F(SystemSetAllPages, EveryRegisteredPageOpensShowsItsTitleIsReachableAndReturns)
 {
-    for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+    for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         TextLookupVelkor::instance().setCurrentLocale(locale);
         for (int model : {DataMangerVelkor::kPerformanceModel, DataMangerVelkor::kConferenceModel}) {
             SCOPED_TRACE(QStringLiteral("%1 model %2").arg(locale).arg(model).toStdString());

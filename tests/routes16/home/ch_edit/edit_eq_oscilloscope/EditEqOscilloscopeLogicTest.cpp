@@ -68,10 +68,12 @@ TEST_F(EqLogicTest, BandListFollowsTheChannelKind)
             continue;
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(list[std::size_t(i)], &band(r.ch, i)) << r.ch;
-        if (r.count > 4)
+        if (r.count > 4) {
             EXPECT_EQ(list[4], &velkorDataManger().mXoverList[std::size_t(r.ch)][0]) << r.ch;
-        if (r.count > 5)
+        }
+        if (r.count > 5) {
             EXPECT_EQ(list[5], &velkorDataManger().mXoverList[std::size_t(r.ch)][1]) << r.ch;
+        }
     }
 }
 

@@ -136,7 +136,7 @@ TEST_F(EffectPages, EveryPageShowsItsColumnsInBothLanguages)
         SCOPED_TRACE(row.name);
         setModel(row.conference);
         setShowcaseValues();
-        for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+        for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
             TextLookupVelkor::instance().setCurrentLocale(locale);
             page.reset(row.make(&window));
             page->setGeometry(0, 0, kPageWidth, kPageHeight);

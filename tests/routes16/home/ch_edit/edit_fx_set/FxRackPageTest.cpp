@@ -157,7 +157,7 @@ TEST_F(FxRackPage, TheTopRowFitsItsPageInEitherModeAndLanguage)
     // in normal mode, the whole editor width in change mode. A long preset name is cut with an
     // ellipsis inside its button.
     velkorDataManger().mEffectList[0].setLibName(QStringLiteral("Long Hall Reverb With Tail"));
-    for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+    for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         TextLookupVelkor::instance().setCurrentLocale(locale);
         for (const auto &[changeMode, width] : {std::pair{false, 995}, std::pair{true, 1135}}) {
             auto *page = open<EditFxSetPage, EditFxSetLogic>(22, changeMode);
@@ -201,7 +201,7 @@ TEST_F(FxRackPage, AChannelWithoutEffectsShowsOnlyThePanel)
 TEST_F(FxRackPage, RendersOfBothRacksInBothLanguages)
 {
     EffectModelVelkor &b = velkorDataManger().mEffectList[0];
-    for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+    for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         TextLookupVelkor::instance().setCurrentLocale(locale);
         setModel(false);
         b.mEchoes.mSwitch = 1;

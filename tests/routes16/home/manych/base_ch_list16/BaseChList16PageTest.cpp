@@ -277,7 +277,7 @@ TEST_F(StripPageTest, ANumberOutsideItsRangeReadsAtTheNearerEnd)
                                         },
                                         [this] { return sent().isEmpty(); }});
     const QString savedLocale = TextLookupVelkor::instance().currentLocale();
-    for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
+    for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("zh_CN")}) {
         TextLookupVelkor::instance().setCurrentLocale(locale);
         LogicRegistryVelkor::instance().updateAll();
         spinEventLoop();

@@ -76,8 +76,9 @@ TEST(LayerPageImages, RowPiecesByPosition)
                          {30, true, "input_middle_sel", "ib_first_sel"}, {34, false, "input_middle", "ib_last"},
                          {33, false, "input_middle", "ib_middle"}}) {
         const QString slot = QStringLiteral("imagesVelkor/%1.png").arg(QLatin1String(r.slot));
-        if (r.index < 9)
+        if (r.index < 9) {
             EXPECT_EQ(Layer16Page::slotImage(r.index, r.sel), slot) << r.index;
+        }
         EXPECT_EQ(Layer16Page::choiceImage(r.index, r.sel), QStringLiteral("imagesVelkor/%1.png").arg(QLatin1String(r.choice)))
             << r.index;
     }
