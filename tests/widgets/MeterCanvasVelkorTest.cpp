@@ -214,24 +214,56 @@ TEST(MeterCanvasVelkor, APictureCopiedOverABarCopiedStraightHoldsThatBar)
     EXPECT_EQ(show({0.02, 0.1, 0.02}), 0); // the rounded bars' ends painted, the band copied
 }
 
+// A meter at an offset in a window that is shown, and, when asked, a sibling widget above part of
+// it; the frames sent to it are not painted until the test lets the event loop run.
+struct ShownMeter
+{
+    static constexpr QPoint kAt{13, 29};
+    explicit ShownMeter(bool withSibling) : sibling(withSibling)
+    {
+        window.resize(200, 220);
+        window.setAutoFillBackground(true);
+        meter = new MeterWidget(&window);
+        meter->move(kAt);
+        if (sibling) {
+            auto *above = new QWidget(&window);
+            above->setAutoFillBackground(true);
+            above->setGeometry(kAbove);
+        }
+    }
+    // Lets the posted repaints run, then counts the meter's pixels in the window (those outside the
+    // sibling) that differ from painting every bar whole.
+    int wrongPixelsAfterThePaint()
+    {
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents();
+        QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+        const QImage shown = screen->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = painted(1, meter->values).convertToFormat(QImage::Format_RGB32);
+        int wrong = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if (!sibling || !kAbove.contains(kAt + QPoint(x, y)))
+                    wrong += shown.pixel(kAt + QPoint(x, y)) != expected.pixel(x, y);
+        return wrong;
+    }
+
+    static constexpr QRect kAbove{80, 60, 30, 40};
+    bool sibling;
+    QWidget window;
+    MeterWidget *meter = nullptr;
+};
+
 // A window shown but not painted (on a hidden workspace) keeps getting meter frames: what they
 // leave for the next paint stays bounded, and that paint shows every bar as a whole repaint does,
 // straight into the window or through a sibling's overlap.
 TEST(MeterCanvasVelkor, FramesWithoutAPaintLeaveBoundedWorkAndTheNextPaintIsWhole)
 {
     for (bool sibling : {false, true}) {
-        QWidget window;
-        window.resize(200, 220);
-        window.setAutoFillBackground(true);
-        auto *meter = new MeterWidget(&window);
-        meter->move(13, 29);
-        if (sibling) {
-            auto *above = new QWidget(&window);
-            above->setAutoFillBackground(true);
-            above->setGeometry(80, 60, 30, 40);
-        }
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ShownMeter shown(sibling);
+        MeterWidget *meter = shown.meter;
+        shown.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
         QCoreApplication::processEvents();
         // Three thousand frames, none painted: the bars move every frame.
         for (int frame = 1; frame <= 3000; ++frame) {
@@ -240,18 +272,8 @@ TEST(MeterCanvasVelkor, FramesWithoutAPaintLeaveBoundedWorkAndTheNextPaintIsWhol
             meter->frame();
             ASSERT_LE(meter->pendingParts(), MeterCanvasVelkor::kMaxPendingParts) << "frame " << frame;
         }
-        for (int pass = 0; pass < 3; ++pass)
-            QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(shown.wrongPixelsAfterThePaint(), 0) << (sibling ? "under the sibling" : "alone");
         EXPECT_EQ(meter->pendingParts(), 0u);
-        QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-        const QImage shown = screen->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage expected = painted(1, meter->values).convertToFormat(QImage::Format_RGB32);
-        int wrong = 0;
-        for (int y = 0; y < expected.height(); ++y)
-            for (int x = 0; x < expected.width(); ++x)
-                if (!sibling || !QRect(80, 60, 30, 40).contains(QPoint(13, 29) + QPoint(x, y)))
-                    wrong += shown.pixel(QPoint(13, 29) + QPoint(x, y)) != expected.pixel(x, y);
-        EXPECT_EQ(wrong, 0) << (sibling ? "under the sibling" : "alone");
         // Frames after that paint are recorded and painted part by part again.
         meter->values = {0.9, 0.1, 0.4};
         meter->frame();
@@ -267,20 +289,11 @@ TEST(MeterCanvasVelkor, FramesWithoutAPaintLeaveBoundedWorkAndTheNextPaintIsWhol
 TEST(MeterCanvasVelkor, BarsThatJumpPastTheBoundAreShownByTheNextPaint)
 {
     for (bool sibling : {false, true}) {
-        QWidget window;
-        window.resize(200, 220);
-        window.setAutoFillBackground(true);
-        auto *meter = new MeterWidget(&window);
-        meter->move(13, 29);
-        const QRect aboveRect(80, 60, 30, 40);
-        if (sibling) {
-            auto *above = new QWidget(&window);
-            above->setAutoFillBackground(true);
-            above->setGeometry(aboveRect);
-        }
+        ShownMeter shown(sibling);
+        MeterWidget *meter = shown.meter;
         meter->values = {0.5, 0.5, 0.5};
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        shown.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
         QCoreApplication::processEvents();
         // Three times as many frames as the bound holds parts, none painted.
         const int frames = 3 * int(MeterCanvasVelkor::kMaxPendingParts);
@@ -291,17 +304,8 @@ TEST(MeterCanvasVelkor, BarsThatJumpPastTheBoundAreShownByTheNextPaint)
         }
         meter->values = {0.1, 0.95, 0.3};
         meter->frame();
-        for (int pass = 0; pass < 3; ++pass)
-            QCoreApplication::sendPostedEvents();
-        QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-        const QImage shown = screen->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage expected = painted(1, meter->values).convertToFormat(QImage::Format_RGB32);
-        int wrong = 0;
-        for (int y = 0; y < expected.height(); ++y)
-            for (int x = 0; x < expected.width(); ++x)
-                if (!sibling || !aboveRect.contains(QPoint(13, 29) + QPoint(x, y)))
-                    wrong += shown.pixel(QPoint(13, 29) + QPoint(x, y)) != expected.pixel(x, y);
-        EXPECT_EQ(wrong, 0) << "the jump past the bound is not shown" << (sibling ? " under the sibling" : "");
+        EXPECT_EQ(shown.wrongPixelsAfterThePaint(), 0)
+            << "the jump past the bound is not shown" << (sibling ? " under the sibling" : "");
     }
 }
 
