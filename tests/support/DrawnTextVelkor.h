@@ -95,14 +95,10 @@ private:
     void drawPath(const QPainterPath &path) override { mOut.drawPath(path); }
     void drawPoints(const QPointF *points, int count) override { mOut.drawPoints(points, count); }
     void drawPoints(const QPoint *points, int count) override { mOut.drawPoints(points, count); }
-    void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
-    {
-        if (mode == PolylineMode)
-            mOut.drawPolyline(points, count);
-        else
-            mOut.drawPolygon(points, count, mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
-    }
-    void drawPolygon(const QPoint *points, int count, PolygonDrawMode mode) override
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override { _polygon(points, count, mode); }
+    void drawPolygon(const QPoint *points, int count, PolygonDrawMode mode) override { _polygon(points, count, mode); }
+    template <class Point>
+    void _polygon(const Point *points, int count, PolygonDrawMode mode)
     {
         if (mode == PolylineMode)
             mOut.drawPolyline(points, count);
