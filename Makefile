@@ -13,8 +13,9 @@ run: setup
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target velkor_mixer
 	./$(RELEASE_DIR)/src/velkor_mixer
 
-# The tests build in batches (unity) from a fresh configure, which also sorts new files into
-# batches; the fuzzer's own clang build follows, then the tests and the fuzzing run.
+# The tests build in batches (unity). CMake runs again on the existing cache every time, which
+# sorts new files into batches; the fuzzer's own clang build follows, then the tests and the
+# fuzzing run.
 test: setup
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKOR_SANITIZE=ON -DVELKOR_UNITY=ON \
 	  -DVELKOR_LINE_DEBUG=ON
