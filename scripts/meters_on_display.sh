@@ -4,7 +4,8 @@
 # frames a second whose levels move, on the main page, the level screen and the channel editor's
 # compressor page in turn. The application runs pinned to one core, the emulator to another:
 # CORES=app,emulator chooses them (0,1 unless told; 0,0 on a one-core machine). It runs
-# scripts/setup.sh first, which installs missing packages with apt-get.
+# scripts/setup.sh first, which installs missing packages with apt-get, then builds what it runs
+# in build/bench, JOBS compile steps at a time (3 unless told).
 #
 # Each screen is measured RUNS times (3 unless told); the share of one core is printed for each
 # run, then the least, the median and the most of them: on a shared machine the other tenants
