@@ -7,6 +7,7 @@
 
 #include "constansVelkore/TextLookupVelkor.h"
 #include "modelsVelkor/even/TcpStateEvent.h"
+#include "platformVelkor/ManualTimeSourceVelkor.h"
 
 #include <gtest/gtest.h>
 
@@ -195,10 +196,16 @@ TEST_F(CopyChLogicTest, OptionsWriteTheirSystemModule)
 
 TEST_F(CopyChLogicTest, LinkEventsEndTheBusyIndicatorAndSystemEventsRedraw)
 {
+    ScopedManualTimeVelkor time;  // every screen timer runs on it
     CopyChLogic *logic = open(2);
     logic->clickItem(1);
     logic->clickConfirm();
     ASSERT_EQ(overlayItem().kind, OverlayLogicVelkor::Kind::Busy);
+    // Nothing but the mixer ends it: a minute on the clock without a word from the link.
+    time.advance(60'000);
+    spinEventLoop();
+    ASSERT_EQ(overlayItem().kind, OverlayLogicVelkor::Kind::Busy) << "Copying ended on a timer";
+    EXPECT_EQ(overlayItem().text, trVelkor("copyingStr"));
     eventBusVelkor().emitNew<TcpStateEvent>(true, QString());  // the mixer pushed the whole state
     spinEventLoop();
     EXPECT_FALSE(OverlayLogicVelkor::instance().isShowing());

@@ -3,6 +3,7 @@
 #include "LinkHarness.h"
 #include "MixerEmulator.h"
 #include "platformVelkor/LogicRegistryVelkor.h"
+#include "platformVelkor/ManualTimeSourceVelkor.h"
 #include "routes16/home/Home16Logic.h"
 #include "routes16/home/HomeTestSupport.h"
 #include "SpinEventLoop.h"
@@ -51,6 +52,31 @@ protected:
         QTest::mouseClick(w, Qt::LeftButton);
         spinEventLoop();
     }
+    // Moves the application's clock a minute, a second at a time, while the mixer sends a meter
+    // frame each second, as a live link does; each is read before the clock moves on.
+    static void aMinuteOfMeters(ScopedManualTimeVelkor &time, MixerEmulator &mixer)
+    {
+        for (int second = 0; second < 60; ++second) {
+            const int answered = mixer.meterAnswers();
+            mixer.sendMeterFrame();
+            ASSERT_TRUE(LinkHarness::waitFor([&] { return mixer.meterAnswers() > answered; }))
+                << "the meter frame of second " << second << " was not answered";
+            time.advance(1000);
+        }
+        spinEventLoop();
+    }
+    // Every text the overlay shows from now on, in order.
+    struct OverlayLog
+    {
+        OverlayLog()
+        {
+            QObject::connect(&OverlayLogicVelkor::instance(), &OverlayLogicVelkor::changed, &context,
+                             [this] { texts << overlayItem().text; });
+        }
+        std::string seen() const { return texts.join(QStringLiteral(", ")).toStdString(); }
+        QObject context;
+        QStringList texts;
+    };
     static QString caption(ImageButtonVelkor *b) { return qobject_cast<QLabel *>(b->child())->text(); }
     static bool ticked(ImageButtonVelkor *b)
     {
@@ -184,6 +210,8 @@ TEST_F(CopyChPageTest, Renders)
 // and pushes its whole state, which ends the busy indicator and shows the copied settings.
 TEST_F(CopyChPageTest, EndToEndCopy)
 {
+    // Every timer of the screens runs on this clock, which moves only when the test moves it.
+    ScopedManualTimeVelkor time;
     MixerEmulator mixer;
     ASSERT_TRUE(mixer.listen());
     LinkHarness h;
@@ -217,6 +245,18 @@ TEST_F(CopyChPageTest, EndToEndCopy)
     EXPECT_EQ(overlayItem().text, trVelkor("copyingStr"));
     EXPECT_EQ(d.mFaderList[4], 64) << "copied before the mixer answered";
 
+    // Only the mixer ends Copying: a minute on the clock with the answer held leaves it showing.
+    // No home controller runs here, so no link watchdog counts on the clock and the link stays
+    // up: the minute moves only the copy screen's and the overlay's timers.
+    ASSERT_FALSE(d.mNoReplyCount.isTicking()) << "a link watchdog runs on the test's clock";
+    OverlayLog log;
+    time.advance(60'000);
+    spinEventLoop();
+    EXPECT_EQ(overlayItem().kind, OverlayLogicVelkor::Kind::Busy) << "Copying ended without the mixer's answer";
+    EXPECT_EQ(overlayItem().text, trVelkor("copyingStr"));
+    EXPECT_TRUE(log.texts.isEmpty()) << "shown before the mixer answered: " << log.seen();
+    ASSERT_EQ(LinkHarness::link().linkState(), SocketVelkorManger::LinkState::Linked);
+
     // No push by hand: the mixer copies and pushes its whole state, and the busy indicator ends.
     mixer.setHoldAnswers(false);
     mixer.releaseHeldAnswers();
@@ -231,13 +271,18 @@ TEST_F(CopyChPageTest, EndToEndCopy)
 
 TEST_F(CopyChPageTest, TheMixersAnswerEndsCopyingEvenAfterTheScreenClosed)
 {
+    ScopedManualTimeVelkor time;
     MixerEmulator mixer;
     ASSERT_TRUE(mixer.listen());
     LinkHarness h;
-    ASSERT_TRUE(h.connectAndWait(mixer));
+    // The home controller is up before the link, as in the application: the connection starts
+    // its link watchdog on the test's clock.
     auto *home = LogicRegistryVelkor::instance().findOrPut<Home16Logic>();
     spinEventLoop();
     ASSERT_TRUE(home->isReady());
+    ASSERT_TRUE(h.connectAndWait(mixer));
+    spinEventLoop();
+    ASSERT_TRUE(home->isHeartbeatRunning());
     OverlayLogicVelkor::instance().dismiss();
     open(2);
     tap(page->targetButtons().at(4));
@@ -245,19 +290,30 @@ TEST_F(CopyChPageTest, TheMixersAnswerEndsCopyingEvenAfterTheScreenClosed)
     tap(page->okButton());
     ASSERT_TRUE(h.waitFor([&] { return mixer.requests().size() >= 1; })) << "no copy request reached the mixer";
     EXPECT_EQ(overlayItem().text, trVelkor("copyingStr"));
-    QStringList shown;
-    QObject context;
-    QObject::connect(&OverlayLogicVelkor::instance(), &OverlayLogicVelkor::changed, &context,
-                     [&] { shown << overlayItem().text; });
+    OverlayLog log;
+
+    // Only the mixer's answer ends Copying: a minute passes with it held and Copying still shows.
+    // The mixer goes on sending meter frames meanwhile, as a live one does, so the watchdog (it
+    // closes a link silent for 30 of its 200 ms ticks) sees a link that is up, as it is, and
+    // the minute is about the copy alone.
+    ASSERT_NO_FATAL_FAILURE(aMinuteOfMeters(time, mixer));
+    EXPECT_EQ(overlayItem().kind, OverlayLogicVelkor::Kind::Busy) << "Copying ended without the mixer's answer";
+    EXPECT_EQ(overlayItem().text, trVelkor("copyingStr"));
+    EXPECT_TRUE(log.texts.isEmpty()) << "shown before the mixer answered: " << log.seen();
+    ASSERT_EQ(LinkHarness::link().linkState(), SocketVelkorManger::LinkState::Linked);
+    EXPECT_TRUE(home->isHeartbeatRunning());
+
     page.reset();  // the user leaves before the answer
     spinEventLoop();
+    EXPECT_EQ(overlayItem().text, trVelkor("copyingStr"));
     mixer.setHoldAnswers(false);
     mixer.releaseHeldAnswers();
 
     // The answer itself ends Copying with the completion message; the whole-state push the mixer
     // sends after it then shows the connection's success message.
-    ASSERT_TRUE(h.waitFor([&] { return shown.contains(trVelkor("chCopyCompleteStr")); }))
-        << "the completion message was not shown; shown: " << shown.join(QStringLiteral(", ")).toStdString();
+    ASSERT_TRUE(h.waitFor([&] { return log.texts.contains(trVelkor("chCopyCompleteStr")); }))
+        << "the completion message was not shown; shown: " << log.seen();
+    EXPECT_EQ(log.texts.first(), trVelkor("chCopyCompleteStr"));
     LogicRegistryVelkor::instance().remove<Home16Logic>();
 }
 

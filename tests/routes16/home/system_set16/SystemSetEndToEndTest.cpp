@@ -107,9 +107,11 @@ TEST(SystemSetEndToEnd, WritesReachTheMixerAndPushesShow)
     resetRegistry();
 }
 
-// Six taps on the DCA page in 1.3 s against a mixer that answers 300 ms late: each tap writes the
-// whole group with its own channel as source, so the echo of an older tap arrives while a newer
-// one waits. None of the six may be lost, on the mixer or on screen.
+// Six taps on the DCA page against a mixer that answers late: each tap writes the whole group
+// with its own channel as source, and each tap after the first is made while the write before it
+// is still unanswered, so the echo of the older tap arrives while the newer write waits. The
+// mixer's answers are held and let go one at a time, so that this happens on every tap however
+// slow the machine. None of the six may be lost, on the mixer or on screen.
 TEST(SystemSetEndToEnd, SixQuickDcaTapsAgainstALateMixerAllLand)
 {
     constexpr int kDcaAt = 1908; // DCA groups in the emulator's whole state, 32 bytes each
@@ -121,27 +123,49 @@ TEST(SystemSetEndToEnd, SixQuickDcaTapsAgainstALateMixerAllLand)
         LinkHarness harness;
         ASSERT_TRUE(harness.connectAndWait(mixer));
         ASSERT_EQ(mixer.wholeState.mid(kDcaAt, 32), QByteArray(32, '\0'));
-        mixer.setAnswerDelayMs(300);
 
         auto frame = openFrame();
         clickThroughWindow(qobject_cast<Set16Page *>(frame->currentPage())->tiles().at(2));
         auto *dca = qobject_cast<DcaGroup16Page *>(frame->currentPage());
         ASSERT_NE(dca, nullptr);
-        for (int cell = 0; cell < 6; ++cell) { // CH 1..6 into DCA1, one tap every 260 ms
-            if (cell > 0)
-                QTest::qWait(260);
-            clickThroughWindow(dca->grid()->cells().at(cell));
+        const SocketVelkorManger &link = LinkHarness::link();
+        auto linkIdle = [&] { return !link.isHeadInFlight() && link.sendQueue().isEmpty(); };
+        ASSERT_TRUE(LinkHarness::waitFor(linkIdle)) << "the link still had frames under way before the taps";
+        mixer.clearRecords();
+        auto cell = [&](int i) { return dca->grid()->cells().at(i); };
+
+        mixer.setHoldAnswers(true);
+        clickThroughWindow(cell(0)); // CH 1 into DCA1
+        ASSERT_TRUE(LinkHarness::waitFor([&] { return mixer.requests().size() == 1; }))
+            << "the write of CH1 did not reach the mixer";
+        for (int i = 1; i < 6; ++i) {
+            // CH i+1 tapped while the write of CH i is unanswered: its write waits behind it.
+            clickThroughWindow(cell(i));
+            ASSERT_EQ(link.sendQueue().size(), 2) << "the write of CH" << i + 1 << " does not wait";
+            // The echo of CH i's write, which lacks CH i+1, arrives now; taking it sends the
+            // waiting write, so the mixer's receiving that write tells the echo was read.
+            mixer.releaseHeldAnswers();
+            ASSERT_TRUE(LinkHarness::waitFor([&] { return mixer.requests().size() == i + 1; }))
+                << "the write of CH" << i + 1 << " did not follow the echo of CH" << i;
+            LinkHarness::drain();
+            for (int shown = 0; shown <= i; ++shown) {
+                EXPECT_TRUE(cell(shown)->params().isSelect)
+                    << "CH" << shown + 1 << " on screen after the echo of CH" << i;
+            }
         }
-        ASSERT_TRUE(LinkHarness::waitFor(
-            [&] { return !LinkHarness::link().isHeadInFlight() && LinkHarness::link().sendQueue().isEmpty(); }));
-        QTest::qWait(350); // an answer still under way
+        // The last echo, with nothing waiting behind it; every answer is sent from now on.
+        mixer.setHoldAnswers(false);
+        mixer.releaseHeldAnswers();
+        ASSERT_TRUE(LinkHarness::waitFor([&] { return linkIdle() && mixer.answersSent() == mixer.requests().size(); }))
+            << "the mixer's answers did not all arrive";
         LinkHarness::drain();
 
+        EXPECT_EQ(mixer.requests().size(), 6);
         const QByteArray onMixer = mixer.wholeState.mid(kDcaAt, 32);
         EXPECT_EQ(onMixer, velkorDataManger().mDcaGroupList[0].getAllData());
-        for (int cell = 0; cell < 6; ++cell) {
-            EXPECT_EQ(onMixer.at(1 + cell), 1) << "CH" << cell + 1 << " on the mixer";
-            EXPECT_TRUE(dca->grid()->cells().at(cell)->params().isSelect) << "CH" << cell + 1 << " on screen";
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(onMixer.at(1 + i), 1) << "CH" << i + 1 << " on the mixer";
+            EXPECT_TRUE(cell(i)->params().isSelect) << "CH" << i + 1 << " on screen";
         }
         EXPECT_EQ(mixer.protocolErrors(), 0);
 
