@@ -14,7 +14,14 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
 
 namespace {
 using Result = SocketVelkorManger::ConnectResult;
@@ -314,6 +321,29 @@ TEST(LinkConnect, ConnectionThatHangsGivesUpAfterFiveSeconds)
 // phase's deadline closes too late.
 
 namespace {
+// How many connections the kernel has set up for a listening socket that nobody has accepted
+// yet, and how many it keeps: while more wait than it keeps, it drops every new connection
+// request, so a connect to the socket stays pending. -1 each where the kernel does not tell.
+struct AcceptQueue
+{
+    int waiting = -1;
+    int kept = -1;
+    bool dropsNewConnects() const { return kept >= 0 && waiting > kept; }
+};
+
+AcceptQueue acceptQueueOf(qintptr listener)
+{
+#ifdef Q_OS_LINUX
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (::getsockopt(int(listener), IPPROTO_TCP, TCP_INFO, &info, &size) == 0 && info.tcpi_state == TCP_LISTEN)
+        return {int(info.tcpi_unacked), int(info.tcpi_sacked)};  // a listener's accept queue goes here
+#else
+    Q_UNUSED(listener);
+#endif
+    return {};
+}
+
 // A loopback listener that takes no more connections: the one it has accepted fills its own
 // queue, and the one left waiting fills the kernel's, so the kernel drops further connection
 // requests and a connect to it stays pending until the caller gives up.
@@ -324,28 +354,41 @@ public:
     {
         mServer.setListenBacklogSize(0);
         mServer.setMaxPendingConnections(1);
-        if (!mServer.listen(QHostAddress::LocalHost))
+        if (!mServer.listen(QHostAddress::LocalHost)) {
+            mWhyNot = "no loopback listener: " + mServer.errorString().toStdString();
             return;
-        // The first connection left pending shows that both queues are full.
-        for (int i = 0; i < 8 && !mFull; ++i) {
-            auto filler = std::make_unique<QTcpSocket>();
-            filler->connectToHost(QHostAddress::LocalHost, mServer.serverPort());
-            LinkHarness::waitFor([&] { return filler->state() != QAbstractSocket::ConnectingState; }, kSettleMs);
-            mFull = filler->state() == QAbstractSocket::ConnectingState;
-            mFillers.push_back(std::move(filler));
-            LinkHarness::waitFor([this] { return mServer.hasPendingConnections(); }, kSettleMs);
+        }
+        connectFiller();
+        if (!LinkHarness::waitFor([this] { return mServer.hasPendingConnections(); })) {
+            mWhyNot = "the listener did not take the first connection within " + std::to_string(kWaitMs) + " ms";
+            return;
+        }
+        // The listener's own queue is full now: it leaves the next connection in the kernel's,
+        // which a backlog of 0 lets hold one.
+        connectFiller();
+        if (!LinkHarness::waitFor([this] { return acceptQueueOf(mServer.socketDescriptor()).dropsNewConnects(); })) {
+            const AcceptQueue q = acceptQueueOf(mServer.socketDescriptor());
+            mWhyNot = "the kernel's accept queue did not fill within " + std::to_string(kWaitMs) + " ms: "
+                      + std::to_string(q.waiting) + " waiting, " + std::to_string(q.kept) + " kept";
         }
     }
-    bool isFull() const { return mFull; }
+    ::testing::AssertionResult isFull() const
+    {
+        if (mWhyNot.empty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << mWhyNot;
+    }
     quint16 port() const { return mServer.serverPort(); }
 
 private:
-    // Loopback connects complete at once in the kernel; this is room for the event loop to hear
-    // of it on a busy machine, so that a connect still pending after it is one the kernel holds.
-    static constexpr int kSettleMs = 2000;
+    void connectFiller()
+    {
+        mFillers.push_back(std::make_unique<QTcpSocket>());
+        mFillers.back()->connectToHost(QHostAddress::LocalHost, mServer.serverPort());
+    }
 
     QTcpServer mServer;
-    bool mFull = false;
+    std::string mWhyNot;
     std::vector<std::unique_ptr<QTcpSocket>> mFillers;
 };
 } // namespace
@@ -354,12 +397,10 @@ class LinkDeadlineTimer : public ::testing::Test
 {
 protected:
     static constexpr int kDueMs = 300;     // the deadline under test
-    static constexpr int kOtherMs = 60000; // every other deadline
-    // Room for a machine busy with other work, and still well short of kOtherMs.
-    static constexpr int kBoundMs = 20000;
+    static constexpr int kOtherMs = 60000; // every other deadline, well beyond kWaitMs
 
     // Waits for the link to announce its closing as the n-th state; the milliseconds from
-    // `since` to then, or -1 when it did not come before kBoundMs.
+    // `since` to then, or -1 when it did not come within kWaitMs.
     qint64 closeAnnouncedAfter(const QElapsedTimer &since, int n, bool *wasLinked = nullptr)
     {
         const bool announced = h.waitFor(
@@ -368,7 +409,7 @@ protected:
                     *wasLinked = true;
                 return h.tcpStates.size() >= n;
             },
-            int(std::max<qint64>(0, kBoundMs - since.elapsed())));
+            int(std::max<qint64>(0, kWaitMs - since.elapsed())));
         return announced ? since.elapsed() : -1;
     }
 
@@ -386,7 +427,7 @@ TEST_F(LinkDeadlineTimer, ConnectThatStaysPendingGivesUpAtTheConnectDeadline)
               Result::Started);
     bool wasLinked = false;
     const qint64 elapsed = closeAnnouncedAfter(clock, 1, &wasLinked);
-    ASSERT_GE(elapsed, 0) << "the pending connect was not given up within " << kBoundMs << " ms";
+    ASSERT_GE(elapsed, 0) << "the pending connect was not given up within " << kWaitMs << " ms";
     EXPECT_GE(elapsed, kDueMs);
     EXPECT_FALSE(wasLinked) << "the connect completed: this is not the connect phase";
     EXPECT_FALSE(h.tcpStates[0].isConnect);
@@ -404,7 +445,7 @@ TEST_F(LinkDeadlineTimer, StartUpWithoutAnswersFailsAtTheStartUpDeadline)
     clock.start();
     h.connectTo(mixer);
     const qint64 elapsed = closeAnnouncedAfter(clock, 1);
-    ASSERT_GE(elapsed, 0) << "the unanswered start-up was not given up within " << kBoundMs << " ms";
+    ASSERT_GE(elapsed, 0) << "the unanswered start-up was not given up within " << kWaitMs << " ms";
     EXPECT_GE(elapsed, kDueMs);
     ASSERT_FALSE(mixer.requests().isEmpty()) << "the link never reached the start-up reads";
     EXPECT_EQ(mixer.requests().first().type, 0xA0);
@@ -425,7 +466,7 @@ TEST_F(LinkDeadlineTimer, FrameWithoutAnswerClosesAtTheAnswerDeadline)
     clock.start();
     pack().sendVlkSystemData(27, QByteArray(1, char(10)));
     const qint64 elapsed = closeAnnouncedAfter(clock, 2);
-    ASSERT_GE(elapsed, 0) << "the unanswered frame did not close the link within " << kBoundMs << " ms";
+    ASSERT_GE(elapsed, 0) << "the unanswered frame did not close the link within " << kWaitMs << " ms";
     EXPECT_GE(elapsed, kDueMs);
     ASSERT_FALSE(mixer.requests().isEmpty());
     EXPECT_EQ(mixer.requests().last().type, 0xA1) << "the write reached the mixer";
