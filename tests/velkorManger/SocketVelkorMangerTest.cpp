@@ -4,6 +4,8 @@
 #include "MixerEmulator.h"
 
 #include "constansVelkore/TextLookupVelkor.h"
+#include "modelsVelkor/SystemModelVelkor.h"
+#include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 #include "velkorManger/SocketVelkorManger.h"
 
@@ -148,13 +150,44 @@ TEST_P(LinkWithEmulator, GarbageFromTheMixerClosesTheLink)
     EXPECT_EQ(h.messages[0].kind, SocketVelkorManger::MessageKind::Error);
 }
 
+// Each piece goes out once the link has read the one before, so the link holds part of a frame
+// across reads: in the header, in the payload, and behind a whole frame.
 TEST_P(LinkWithEmulator, PushesInPiecesArriveOnce)
 {
     ASSERT_TRUE(h.connectAndWait(mixer));
     const QByteArray meter = MixerEmulator::encode(GetParam(), 0xA9, 0xA9, 0, 0, 0, mixer.meterPayload());
-    mixer.sendRaw(meter + meter, {5, 20, 700, 1});
-    ASSERT_TRUE(h.waitFor([&] { return mixer.meterAnswers() == 2; }));
-    EXPECT_EQ(h.tcpStates.size(), 1);
+    const QByteArray stream = meter + meter;
+    struct Piece
+    {
+        qsizetype size;
+        int answers;    // meter frames answered once the link has read the piece
+        int partialReads;  // reads that ended inside the frame the link now holds part of
+    };
+    const qsizetype m = meter.size();
+    ASSERT_EQ(link().packageCount(), 0) << "a frame was partly read before the pieces";
+    qsizetype at = 0;
+    for (const Piece &piece : {Piece{5, 0, 1}, Piece{20, 0, 2}, Piece{m - 25 + 5, 1, 1}, Piece{m - 5, 2, 0}}) {
+        mixer.sendRaw(stream.mid(at, piece.size));
+        at += piece.size;
+        ASSERT_TRUE(h.waitFor([&] {
+            return (mixer.meterAnswers() == piece.answers && link().packageCount() == piece.partialReads)
+                || h.tcpStates.size() > 1;
+        })) << "after " << at << " of " << stream.size() << " bytes the link did not reach " << piece.answers
+            << " answers and " << piece.partialReads << " partial reads: " << mixer.meterAnswers() << " answers, "
+            << link().packageCount() << " partial reads";
+        ASSERT_EQ(h.tcpStates.size(), 1)
+            << "the link closed after " << at << " bytes: " << h.tcpStates.last().msg.toStdString();
+    }
+    ASSERT_EQ(at, stream.size());
+
+    // A request from the link goes out behind any answer to the pieces: once the mixer has it,
+    // a doubled answer would have come too.
+    const qsizetype requestsBefore = mixer.requests().size();
+    pack().sendVlkSystemData(27, QByteArray(1, char(9)));
+    ASSERT_TRUE(h.waitFor([&] { return mixer.requests().size() > requestsBefore; }))
+        << "the write behind the pieces did not reach the mixer";
+    EXPECT_EQ(mixer.meterAnswers(), 2);
+    EXPECT_EQ(mixer.badMeterAnswers(), 0);
 }
 
 TEST_P(LinkWithEmulator, SecondConnectClosesTheFirstSilently)
@@ -516,6 +549,8 @@ private:
 // Both dumps show the frame's start marker: the received one in its header field, the sent one
 // in the frame's bytes.
 bool isFrameDump(const QString &text) { return text.contains(QStringLiteral("5A 5A 5A")); }
+// The trace of a read that ended inside a frame: "receiving piece n".
+bool isPartialReadTrace(const QString &text) { return text.contains(QStringLiteral("接收第")); }
 
 std::string allLines()
 {
@@ -528,7 +563,8 @@ std::string allLines()
 
 // Frame dumps are traces: with warnings alone switched on (what the README offers for "warnings
 // and errors only") a session where nothing goes wrong prints nothing, and the dumps of both
-// directions come as debug lines whenever debug lines are on.
+// directions, and the trace of a read that ends inside a frame, come as debug lines whenever
+// debug lines are on.
 TEST(LinkLog, FrameDumpsAreDebugLinesOnly)
 {
     struct Case
@@ -550,27 +586,50 @@ TEST(LinkLog, FrameDumpsAreDebugLinesOnly)
             << "the write was not sent and echoed";
         const QString sent = QString::fromLatin1(mixer.requests().last().raw.toHex(' ').toUpper());
 
-        // A push from the mixer, in two pieces; nothing goes out in answer.
+        // A push from the mixer, in two pieces, the second sent once the link holds the first:
+        // the link reassembles the frame across two reads. Nothing goes out in answer.
         const auto dumps = [] {
             return std::count_if(gVelkorLines.cbegin(), gVelkorLines.cend(),
                                  [](const LogLine &line) { return isFrameDump(line.text); });
         };
         const auto dumpsBeforePush = dumps();
-        mixer.sendRaw(MixerEmulator::encode(mixer.model(), 0xA1, 5, 27, 0, 0, QByteArray(1, char(0x38))), {5});
-        ASSERT_TRUE(h.waitFor([&] { return data().mSystemModel.getSystemDataByModule(27).startsWith(char(0x38)); }))
-            << "the pushed value did not arrive";
+        QObject listener;
+        int systemEvents = 0;
+        eventBusVelkor().onEventBus<SystemModelVelkor>(&listener, [&](const SystemModelVelkor &) { ++systemEvents; });
+        const QByteArray push = MixerEmulator::encode(mixer.model(), 0xA1, 5, 27, 0, 0, QByteArray(1, char(0x38)));
+        const auto closed = [&] { return h.tcpStates.size() > 1; };
+        const auto closedText = [&] { return closed() ? h.tcpStates.last().msg.toStdString() : std::string(); };
+        ASSERT_EQ(link().packageCount(), 0) << "a frame was partly read before the push";
+        mixer.sendRaw(push.left(5));
+        ASSERT_TRUE(h.waitFor([&] { return link().packageCount() > 0 || closed(); }))
+            << "the link did not read the push's first piece";
+        ASSERT_FALSE(closed()) << "the link closed on the first piece: " << closedText();
+        mixer.sendRaw(push.mid(5));
+        const auto pushed = [] { return data().mSystemModel.getSystemDataByModule(27).startsWith(char(0x38)); };
+        ASSERT_TRUE(h.waitFor([&] { return pushed() || closed(); })) << "the pushed value did not arrive";
+        ASSERT_TRUE(pushed()) << "the link closed on the second piece: " << closedText();
+        EXPECT_EQ(link().packageCount(), 0) << "the push left part of a frame behind";
+        // The push's event comes before the levels of a meter frame sent behind it.
+        const int levelEventsBefore = h.levelEvents;
+        mixer.sendMeterFrame();
+        ASSERT_TRUE(h.waitFor([&] { return h.levelEvents > levelEventsBefore; }))
+            << "the meter frame behind the push was not shown";
+        EXPECT_EQ(systemEvents, 1) << "the push was applied " << systemEvents << " times";
 
         if (!c.dumps) {
             EXPECT_TRUE(gVelkorLines.isEmpty()) << allLines();
             continue;
         }
         const auto notDebug = std::find_if(gVelkorLines.cbegin(), gVelkorLines.cend(), [](const LogLine &line) {
-            return isFrameDump(line.text) && line.type != QtDebugMsg;
+            return (isFrameDump(line.text) || isPartialReadTrace(line.text)) && line.type != QtDebugMsg;
         });
         if (notDebug != gVelkorLines.cend()) {
-            ADD_FAILURE() << "a frame dump at message type " << int(notDebug->type) << ": "
+            ADD_FAILURE() << "a frame trace at message type " << int(notDebug->type) << ": "
                           << notDebug->text.left(160).toStdString();
         }
+        EXPECT_TRUE(std::any_of(gVelkorLines.cbegin(), gVelkorLines.cend(),
+                                [](const LogLine &line) { return isPartialReadTrace(line.text); }))
+            << "no trace of the read that ended inside the push\n" << allLines();
         EXPECT_TRUE(std::any_of(gVelkorLines.cbegin(), gVelkorLines.cend(),
                                 [&](const LogLine &line) { return line.text.contains(sent); }))
             << "no dump of the sent frame " << sent.toStdString() << "\n" << allLines();
