@@ -2,16 +2,25 @@
 // bytes that wait, and reach other devices unchanged.
 #include "velkorManger/PeerWriteVelkor.h"
 
+#include "SpinEventLoop.h"
+
 #include <QBuffer>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
+// Written through the same path after the bytes under test: the peer reads until it sees it, so
+// anything written in between, late or doubled, stands before it. It holds no zero byte, so it
+// cannot occur in counted() data, each of whose 4-byte words ends in one.
+const QByteArray kEndMarker("\xA5\xC3 end of the writes under test \xC3\xA5");
+
 // A connected pair over loopback: `client` is the application's side.
 struct Pair
 {
@@ -19,54 +28,47 @@ struct Pair
     QTcpSocket client;
     std::unique_ptr<QTcpSocket> peer;
 
-    bool open()
+    ::testing::AssertionResult open()
     {
         if (!server.listen(QHostAddress::LocalHost))
-            return false;
+            return ::testing::AssertionFailure() << "no loopback listener: " << server.errorString().toStdString();
         client.connectToHost(QHostAddress::LocalHost, server.serverPort());
-        if (!client.waitForConnected(5000) || !server.waitForNewConnection(5000))
-            return false;
+        if (!client.waitForConnected(kWaitMs))
+            return ::testing::AssertionFailure() << "the client did not connect within " << kWaitMs << " ms: "
+                                                 << client.errorString().toStdString();
+        if (!server.waitForNewConnection(kWaitMs))
+            return ::testing::AssertionFailure() << "the listener took no connection within " << kWaitMs << " ms";
         peer.reset(server.nextPendingConnection());
-        return peer != nullptr;
+        if (!peer)
+            return ::testing::AssertionFailure() << "the listener handed over no connection";
+        return ::testing::AssertionSuccess();
     }
 
     // Reads on the peer's side without running the event loop, so nothing the client's socket
-    // keeps in its own buffer can go out meanwhile.
-    QByteArray peerReads(qsizetype want)
+    // keeps in its own buffer can go out meanwhile, until `enough` holds for what came.
+    QByteArray peerReadsWithoutEventLoop(const std::function<bool(const QByteArray &)> &enough)
     {
         QByteArray got;
-        QElapsedTimer clock;
-        clock.start();
-        while (got.size() < want && clock.elapsed() < 3000) {
-            if (peer->bytesAvailable() == 0)
-                peer->waitForReadyRead(100);
+        const QDeadlineTimer deadline(kWaitMs);
+        while (!enough(got)) {
+            if (peer->bytesAvailable() == 0 && !peer->waitForReadyRead(int(deadline.remainingTime())))
+                break;
             got += peer->readAll();
         }
         return got;
     }
 
-    // Reads on the peer's side, without the event loop, until nothing more comes.
-    QByteArray peerReadsUntilQuiet()
+    // Runs the event loop, so the client hands over what its socket holds, while the peer reads
+    // until the end marker has come (its absence shows a wait that ran out).
+    QByteArray readUntilEndMarker()
     {
         QByteArray got;
-        while (peer->bytesAvailable() > 0 || peer->waitForReadyRead(200))
-            got += peer->readAll();
-        return got;
-    }
-
-    // Lets the client hand over what its socket holds while the peer reads it.
-    QByteArray flushAndRead(qsizetype want)
-    {
-        QByteArray got;
-        QElapsedTimer clock;
-        clock.start();
-        while (got.size() < want && clock.elapsed() < 5000) {
-            if (client.bytesToWrite() > 0)
-                client.waitForBytesWritten(10);
-            if (peer->bytesAvailable() == 0)
-                peer->waitForReadyRead(10);
-            got += peer->readAll();
-        }
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                got += peer->readAll();
+                return got.contains(kEndMarker);
+            },
+            kWaitMs));
         return got;
     }
 };
@@ -89,6 +91,25 @@ qsizetype firstDifference(const QByteArray &got, const QByteArray &want)
             return i;
     return got.size() == want.size() ? -1 : n;
 }
+
+// What the peer read up to the end marker is `want`, exactly: nothing missing, nothing doubled,
+// nothing in between.
+::testing::AssertionResult isWantThenEndMarker(const QByteArray &got, const QByteArray &want)
+{
+    const qsizetype at = got.indexOf(kEndMarker);
+    if (at < 0)
+        return ::testing::AssertionFailure() << "the end marker did not come within " << kWaitMs << " ms; "
+                                             << got.size() << " of " << want.size() << " bytes came";
+    const QByteArray before = got.left(at);
+    const qsizetype differs = firstDifference(before, want);
+    if (differs >= 0)
+        return ::testing::AssertionFailure() << before.size() << " bytes came before the end marker, " << want.size()
+                                             << " were written; they differ from byte " << differs << " on";
+    if (got.size() > at + kEndMarker.size())
+        return ::testing::AssertionFailure() << got.size() - at - kEndMarker.size()
+                                             << " bytes came after the end marker";
+    return ::testing::AssertionSuccess();
+}
 } // namespace
 
 TEST(PeerWrite, BytesLeaveBeforeTheEventLoopRuns)
@@ -97,8 +118,12 @@ TEST(PeerWrite, BytesLeaveBeforeTheEventLoopRuns)
     ASSERT_TRUE(pair.open());
     const QByteArray answer = QByteArray::fromHex("5a5a5a16a80000000000000000000016aa");
     PeerWriteVelkor::write(&pair.client, answer);
-    EXPECT_EQ(pair.client.bytesToWrite(), 0);
-    EXPECT_EQ(pair.peerReads(answer.size()), answer);
+    ASSERT_EQ(pair.client.bytesToWrite(), 0) << "the bytes wait in the socket for the event loop";
+    PeerWriteVelkor::write(&pair.client, kEndMarker);
+    ASSERT_EQ(pair.client.bytesToWrite(), 0) << "the end marker waits in the socket for the event loop";
+    const QByteArray got =
+        pair.peerReadsWithoutEventLoop([](const QByteArray &bytes) { return bytes.contains(kEndMarker); });
+    EXPECT_TRUE(isWantThenEndMarker(got, answer));
 }
 
 TEST(PeerWrite, BytesWaitBehindWhatTheSocketStillHolds)
@@ -112,8 +137,8 @@ TEST(PeerWrite, BytesWaitBehindWhatTheSocketStillHolds)
     const QByteArray second("bc");
     PeerWriteVelkor::write(&pair.client, second);
     EXPECT_EQ(pair.client.bytesToWrite(), first.size() + second.size());
-    ASSERT_TRUE(pair.client.waitForBytesWritten(3000));
-    EXPECT_EQ(pair.peerReads(first.size() + second.size()), first + second);
+    PeerWriteVelkor::write(&pair.client, kEndMarker);
+    EXPECT_TRUE(isWantThenEndMarker(pair.readUntilEndMarker(), first + second));
 }
 
 TEST(PeerWrite, WhatTheKernelDoesNotTakeFollowsOnceAndInOrder)
@@ -125,21 +150,25 @@ TEST(PeerWrite, WhatTheKernelDoesNotTakeFollowsOnceAndInOrder)
     pair.peer->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 64 * 1024);
     const QByteArray first = counted(0, 512 * 1024);
     PeerWriteVelkor::write(&pair.client, first);
+    // What the socket did not take on, the kernel took; without the event loop no more goes out.
+    const qsizetype kernelTook = first.size() - pair.client.bytesToWrite();
+    ASSERT_GT(kernelTook, 0) << "the kernel took none of the write; the socket holds " << pair.client.bytesToWrite()
+                             << " of " << first.size() << " bytes";
+    ASSERT_LT(kernelTook, first.size()) << "the kernel took the whole write";
 
     // The peer takes what the kernel took, so the kernel has room again while the rest still
     // waits in the socket: a further write must queue behind that rest, not pass it.
-    const QByteArray taken = pair.peerReadsUntilQuiet();
-    ASSERT_GT(taken.size(), 0) << "the kernel took none of the write";
-    ASSERT_LT(taken.size(), first.size()) << "the kernel took the whole write";
-    EXPECT_EQ(pair.client.bytesToWrite(), first.size() - taken.size());
+    const QByteArray taken =
+        pair.peerReadsWithoutEventLoop([&](const QByteArray &bytes) { return bytes.size() >= kernelTook; });
+    ASSERT_EQ(taken.size(), kernelTook) << "the peer did not get what the kernel took within " << kWaitMs
+                                        << " ms, or got more";
+    ASSERT_EQ(firstDifference(taken, first.left(kernelTook)), -1) << "what the kernel took is not the write's start";
     const QByteArray second = counted(quint32(first.size() / 4), 1024);
     PeerWriteVelkor::write(&pair.client, second);
+    PeerWriteVelkor::write(&pair.client, kEndMarker);
 
-    const QByteArray want = first + second;
-    const QByteArray got = taken + pair.flushAndRead(want.size() - taken.size());
-    EXPECT_EQ(got.size(), want.size());
-    EXPECT_EQ(firstDifference(got, want), -1) << "of " << want.size() << " bytes, the kernel took " << taken.size()
-                                              << " at once";
+    EXPECT_TRUE(isWantThenEndMarker(taken + pair.readUntilEndMarker(), first + second))
+        << "of " << first.size() + second.size() << " bytes, the kernel took " << kernelTook << " at once";
 }
 
 TEST(PeerWrite, OtherDevicesAndUnconnectedSocketsGetTheBytesThemselves)

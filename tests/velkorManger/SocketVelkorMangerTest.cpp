@@ -4,6 +4,8 @@
 #include "MixerEmulator.h"
 
 #include "constansVelkore/TextLookupVelkor.h"
+#include "modelsVelkor/SystemModelVelkor.h"
+#include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "velkorManger/DataMangerVelkor.h"
 #include "velkorManger/SocketVelkorManger.h"
 
@@ -14,7 +16,14 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
 
 namespace {
 using Result = SocketVelkorManger::ConnectResult;
@@ -141,13 +150,44 @@ TEST_P(LinkWithEmulator, GarbageFromTheMixerClosesTheLink)
     EXPECT_EQ(h.messages[0].kind, SocketVelkorManger::MessageKind::Error);
 }
 
+// Each piece goes out once the link has read the one before, so the link holds part of a frame
+// across reads: in the header, in the payload, and behind a whole frame.
 TEST_P(LinkWithEmulator, PushesInPiecesArriveOnce)
 {
     ASSERT_TRUE(h.connectAndWait(mixer));
     const QByteArray meter = MixerEmulator::encode(GetParam(), 0xA9, 0xA9, 0, 0, 0, mixer.meterPayload());
-    mixer.sendRaw(meter + meter, {5, 20, 700, 1});
-    ASSERT_TRUE(h.waitFor([&] { return mixer.meterAnswers() == 2; }));
-    EXPECT_EQ(h.tcpStates.size(), 1);
+    const QByteArray stream = meter + meter;
+    struct Piece
+    {
+        qsizetype size;
+        int answers;    // meter frames answered once the link has read the piece
+        int partialReads;  // reads that ended inside the frame the link now holds part of
+    };
+    const qsizetype m = meter.size();
+    ASSERT_EQ(link().packageCount(), 0) << "a frame was partly read before the pieces";
+    qsizetype at = 0;
+    for (const Piece &piece : {Piece{5, 0, 1}, Piece{20, 0, 2}, Piece{m - 25 + 5, 1, 1}, Piece{m - 5, 2, 0}}) {
+        mixer.sendRaw(stream.mid(at, piece.size));
+        at += piece.size;
+        ASSERT_TRUE(h.waitFor([&] {
+            return (mixer.meterAnswers() == piece.answers && link().packageCount() == piece.partialReads)
+                || h.tcpStates.size() > 1;
+        })) << "after " << at << " of " << stream.size() << " bytes the link did not reach " << piece.answers
+            << " answers and " << piece.partialReads << " partial reads: " << mixer.meterAnswers() << " answers, "
+            << link().packageCount() << " partial reads";
+        ASSERT_EQ(h.tcpStates.size(), 1)
+            << "the link closed after " << at << " bytes: " << h.tcpStates.last().msg.toStdString();
+    }
+    ASSERT_EQ(at, stream.size());
+
+    // A request from the link goes out behind any answer to the pieces: once the mixer has it,
+    // a doubled answer would have come too.
+    const qsizetype requestsBefore = mixer.requests().size();
+    pack().sendVlkSystemData(27, QByteArray(1, char(9)));
+    ASSERT_TRUE(h.waitFor([&] { return mixer.requests().size() > requestsBefore; }))
+        << "the write behind the pieces did not reach the mixer";
+    EXPECT_EQ(mixer.meterAnswers(), 2);
+    EXPECT_EQ(mixer.badMeterAnswers(), 0);
 }
 
 TEST_P(LinkWithEmulator, SecondConnectClosesTheFirstSilently)
@@ -314,6 +354,29 @@ TEST(LinkConnect, ConnectionThatHangsGivesUpAfterFiveSeconds)
 // phase's deadline closes too late.
 
 namespace {
+// How many connections the kernel has set up for a listening socket that nobody has accepted
+// yet, and how many it keeps: while more wait than it keeps, it drops every new connection
+// request, so a connect to the socket stays pending. -1 each where the kernel does not tell.
+struct AcceptQueue
+{
+    int waiting = -1;
+    int kept = -1;
+    bool dropsNewConnects() const { return kept >= 0 && waiting > kept; }
+};
+
+AcceptQueue acceptQueueOf(qintptr listener)
+{
+#ifdef Q_OS_LINUX
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (::getsockopt(int(listener), IPPROTO_TCP, TCP_INFO, &info, &size) == 0 && info.tcpi_state == TCP_LISTEN)
+        return {int(info.tcpi_unacked), int(info.tcpi_sacked)};  // a listener's accept queue goes here
+#else
+    Q_UNUSED(listener);
+#endif
+    return {};
+}
+
 // A loopback listener that takes no more connections: the one it has accepted fills its own
 // queue, and the one left waiting fills the kernel's, so the kernel drops further connection
 // requests and a connect to it stays pending until the caller gives up.
@@ -324,28 +387,41 @@ public:
     {
         mServer.setListenBacklogSize(0);
         mServer.setMaxPendingConnections(1);
-        if (!mServer.listen(QHostAddress::LocalHost))
+        if (!mServer.listen(QHostAddress::LocalHost)) {
+            mWhyNot = "no loopback listener: " + mServer.errorString().toStdString();
             return;
-        // The first connection left pending shows that both queues are full.
-        for (int i = 0; i < 8 && !mFull; ++i) {
-            auto filler = std::make_unique<QTcpSocket>();
-            filler->connectToHost(QHostAddress::LocalHost, mServer.serverPort());
-            LinkHarness::waitFor([&] { return filler->state() != QAbstractSocket::ConnectingState; }, kSettleMs);
-            mFull = filler->state() == QAbstractSocket::ConnectingState;
-            mFillers.push_back(std::move(filler));
-            LinkHarness::waitFor([this] { return mServer.hasPendingConnections(); }, kSettleMs);
+        }
+        connectFiller();
+        if (!LinkHarness::waitFor([this] { return mServer.hasPendingConnections(); })) {
+            mWhyNot = "the listener did not take the first connection within " + std::to_string(kWaitMs) + " ms";
+            return;
+        }
+        // The listener's own queue is full now: it leaves the next connection in the kernel's,
+        // which a backlog of 0 lets hold one.
+        connectFiller();
+        if (!LinkHarness::waitFor([this] { return acceptQueueOf(mServer.socketDescriptor()).dropsNewConnects(); })) {
+            const AcceptQueue q = acceptQueueOf(mServer.socketDescriptor());
+            mWhyNot = "the kernel's accept queue did not fill within " + std::to_string(kWaitMs) + " ms: "
+                      + std::to_string(q.waiting) + " waiting, " + std::to_string(q.kept) + " kept";
         }
     }
-    bool isFull() const { return mFull; }
+    ::testing::AssertionResult isFull() const
+    {
+        if (mWhyNot.empty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << mWhyNot;
+    }
     quint16 port() const { return mServer.serverPort(); }
 
 private:
-    // Loopback connects complete at once in the kernel; this is room for the event loop to hear
-    // of it on a busy machine, so that a connect still pending after it is one the kernel holds.
-    static constexpr int kSettleMs = 2000;
+    void connectFiller()
+    {
+        mFillers.push_back(std::make_unique<QTcpSocket>());
+        mFillers.back()->connectToHost(QHostAddress::LocalHost, mServer.serverPort());
+    }
 
     QTcpServer mServer;
-    bool mFull = false;
+    std::string mWhyNot;
     std::vector<std::unique_ptr<QTcpSocket>> mFillers;
 };
 } // namespace
@@ -354,12 +430,10 @@ class LinkDeadlineTimer : public ::testing::Test
 {
 protected:
     static constexpr int kDueMs = 300;     // the deadline under test
-    static constexpr int kOtherMs = 60000; // every other deadline
-    // Room for a machine busy with other work, and still well short of kOtherMs.
-    static constexpr int kBoundMs = 20000;
+    static constexpr int kOtherMs = 60000; // every other deadline, well beyond kWaitMs
 
     // Waits for the link to announce its closing as the n-th state; the milliseconds from
-    // `since` to then, or -1 when it did not come before kBoundMs.
+    // `since` to then, or -1 when it did not come within kWaitMs.
     qint64 closeAnnouncedAfter(const QElapsedTimer &since, int n, bool *wasLinked = nullptr)
     {
         const bool announced = h.waitFor(
@@ -368,7 +442,7 @@ protected:
                     *wasLinked = true;
                 return h.tcpStates.size() >= n;
             },
-            int(std::max<qint64>(0, kBoundMs - since.elapsed())));
+            int(std::max<qint64>(0, kWaitMs - since.elapsed())));
         return announced ? since.elapsed() : -1;
     }
 
@@ -386,7 +460,7 @@ TEST_F(LinkDeadlineTimer, ConnectThatStaysPendingGivesUpAtTheConnectDeadline)
               Result::Started);
     bool wasLinked = false;
     const qint64 elapsed = closeAnnouncedAfter(clock, 1, &wasLinked);
-    ASSERT_GE(elapsed, 0) << "the pending connect was not given up within " << kBoundMs << " ms";
+    ASSERT_GE(elapsed, 0) << "the pending connect was not given up within " << kWaitMs << " ms";
     EXPECT_GE(elapsed, kDueMs);
     EXPECT_FALSE(wasLinked) << "the connect completed: this is not the connect phase";
     EXPECT_FALSE(h.tcpStates[0].isConnect);
@@ -404,7 +478,7 @@ TEST_F(LinkDeadlineTimer, StartUpWithoutAnswersFailsAtTheStartUpDeadline)
     clock.start();
     h.connectTo(mixer);
     const qint64 elapsed = closeAnnouncedAfter(clock, 1);
-    ASSERT_GE(elapsed, 0) << "the unanswered start-up was not given up within " << kBoundMs << " ms";
+    ASSERT_GE(elapsed, 0) << "the unanswered start-up was not given up within " << kWaitMs << " ms";
     EXPECT_GE(elapsed, kDueMs);
     ASSERT_FALSE(mixer.requests().isEmpty()) << "the link never reached the start-up reads";
     EXPECT_EQ(mixer.requests().first().type, 0xA0);
@@ -425,7 +499,7 @@ TEST_F(LinkDeadlineTimer, FrameWithoutAnswerClosesAtTheAnswerDeadline)
     clock.start();
     pack().sendVlkSystemData(27, QByteArray(1, char(10)));
     const qint64 elapsed = closeAnnouncedAfter(clock, 2);
-    ASSERT_GE(elapsed, 0) << "the unanswered frame did not close the link within " << kBoundMs << " ms";
+    ASSERT_GE(elapsed, 0) << "the unanswered frame did not close the link within " << kWaitMs << " ms";
     EXPECT_GE(elapsed, kDueMs);
     ASSERT_FALSE(mixer.requests().isEmpty());
     EXPECT_EQ(mixer.requests().last().type, 0xA1) << "the write reached the mixer";
@@ -475,6 +549,8 @@ private:
 // Both dumps show the frame's start marker: the received one in its header field, the sent one
 // in the frame's bytes.
 bool isFrameDump(const QString &text) { return text.contains(QStringLiteral("5A 5A 5A")); }
+// The trace of a read that ended inside a frame: "receiving piece n".
+bool isPartialReadTrace(const QString &text) { return text.contains(QStringLiteral("接收第")); }
 
 std::string allLines()
 {
@@ -487,7 +563,8 @@ std::string allLines()
 
 // Frame dumps are traces: with warnings alone switched on (what the README offers for "warnings
 // and errors only") a session where nothing goes wrong prints nothing, and the dumps of both
-// directions come as debug lines whenever debug lines are on.
+// directions, and the trace of a read that ends inside a frame, come as debug lines whenever
+// debug lines are on.
 TEST(LinkLog, FrameDumpsAreDebugLinesOnly)
 {
     struct Case
@@ -509,27 +586,50 @@ TEST(LinkLog, FrameDumpsAreDebugLinesOnly)
             << "the write was not sent and echoed";
         const QString sent = QString::fromLatin1(mixer.requests().last().raw.toHex(' ').toUpper());
 
-        // A push from the mixer, in two pieces; nothing goes out in answer.
+        // A push from the mixer, in two pieces, the second sent once the link holds the first:
+        // the link reassembles the frame across two reads. Nothing goes out in answer.
         const auto dumps = [] {
             return std::count_if(gVelkorLines.cbegin(), gVelkorLines.cend(),
                                  [](const LogLine &line) { return isFrameDump(line.text); });
         };
         const auto dumpsBeforePush = dumps();
-        mixer.sendRaw(MixerEmulator::encode(mixer.model(), 0xA1, 5, 27, 0, 0, QByteArray(1, char(0x38))), {5});
-        ASSERT_TRUE(h.waitFor([&] { return data().mSystemModel.getSystemDataByModule(27).startsWith(char(0x38)); }))
-            << "the pushed value did not arrive";
+        QObject listener;
+        int systemEvents = 0;
+        eventBusVelkor().onEventBus<SystemModelVelkor>(&listener, [&](const SystemModelVelkor &) { ++systemEvents; });
+        const QByteArray push = MixerEmulator::encode(mixer.model(), 0xA1, 5, 27, 0, 0, QByteArray(1, char(0x38)));
+        const auto closed = [&] { return h.tcpStates.size() > 1; };
+        const auto closedText = [&] { return closed() ? h.tcpStates.last().msg.toStdString() : std::string(); };
+        ASSERT_EQ(link().packageCount(), 0) << "a frame was partly read before the push";
+        mixer.sendRaw(push.left(5));
+        ASSERT_TRUE(h.waitFor([&] { return link().packageCount() > 0 || closed(); }))
+            << "the link did not read the push's first piece";
+        ASSERT_FALSE(closed()) << "the link closed on the first piece: " << closedText();
+        mixer.sendRaw(push.mid(5));
+        const auto pushed = [] { return data().mSystemModel.getSystemDataByModule(27).startsWith(char(0x38)); };
+        ASSERT_TRUE(h.waitFor([&] { return pushed() || closed(); })) << "the pushed value did not arrive";
+        ASSERT_TRUE(pushed()) << "the link closed on the second piece: " << closedText();
+        EXPECT_EQ(link().packageCount(), 0) << "the push left part of a frame behind";
+        // The push's event comes before the levels of a meter frame sent behind it.
+        const int levelEventsBefore = h.levelEvents;
+        mixer.sendMeterFrame();
+        ASSERT_TRUE(h.waitFor([&] { return h.levelEvents > levelEventsBefore; }))
+            << "the meter frame behind the push was not shown";
+        EXPECT_EQ(systemEvents, 1) << "the push was applied " << systemEvents << " times";
 
         if (!c.dumps) {
             EXPECT_TRUE(gVelkorLines.isEmpty()) << allLines();
             continue;
         }
         const auto notDebug = std::find_if(gVelkorLines.cbegin(), gVelkorLines.cend(), [](const LogLine &line) {
-            return isFrameDump(line.text) && line.type != QtDebugMsg;
+            return (isFrameDump(line.text) || isPartialReadTrace(line.text)) && line.type != QtDebugMsg;
         });
         if (notDebug != gVelkorLines.cend()) {
-            ADD_FAILURE() << "a frame dump at message type " << int(notDebug->type) << ": "
+            ADD_FAILURE() << "a frame trace at message type " << int(notDebug->type) << ": "
                           << notDebug->text.left(160).toStdString();
         }
+        EXPECT_TRUE(std::any_of(gVelkorLines.cbegin(), gVelkorLines.cend(),
+                                [](const LogLine &line) { return isPartialReadTrace(line.text); }))
+            << "no trace of the read that ended inside the push\n" << allLines();
         EXPECT_TRUE(std::any_of(gVelkorLines.cbegin(), gVelkorLines.cend(),
                                 [&](const LogLine &line) { return line.text.contains(sent); }))
             << "no dump of the sent frame " << sent.toStdString() << "\n" << allLines();
