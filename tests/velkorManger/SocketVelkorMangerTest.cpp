@@ -207,6 +207,9 @@ TEST_P(LinkWithEmulator, ALateReplyAfterACloseAnnouncesNothing)
     link().closeVlkSocket(QString(), false);
     mixer.push(4, 255, 0, 0, mixer.wholeState);
     mixer.sendMeterFrame();
+    // The mixer sees the connection end only when the application really let go of its socket;
+    // a socket left open would still take the push and the meter frame.
+    ASSERT_TRUE(h.waitFor([&] { return !mixer.hasClient(); })) << "the mixer never saw the connection closed";
     h.drain();
     EXPECT_TRUE(h.tcpStates.isEmpty());
     EXPECT_EQ(mixer.meterAnswers(), 0);
