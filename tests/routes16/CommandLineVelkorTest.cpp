@@ -2,14 +2,19 @@
 
 #include "routes16/home/wifi_connect/WifiConnect16Logic.h"
 
+#include "SpinEventLoop.h"
+
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,15 +188,25 @@ struct ProgramRun
     QString err;
 };
 
-ProgramRun runProgram(const QStringList &args, bool display = true)
+// Runs the program to its end, `input` written to its standard input. A run that does not end
+// within the shared bound fails the test, naming the arguments.
+ProgramRun runProgram(const QStringList &args, bool display = true,
+                      const QProcessEnvironment &extra = QProcessEnvironment(), const QByteArray &input = {})
 {
     QProcess process;
-    process.setProcessEnvironment(programEnvironment(display));
+    QProcessEnvironment env = programEnvironment(display);
+    for (const QString &name : extra.keys())
+        env.insert(name, extra.value(name));
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(VELKOR_MIXER_PROGRAM), args);
+    process.write(input);
+    process.closeWriteChannel();
     ProgramRun r;
-    if (!process.waitForFinished(20000)) {
+    if (!process.waitForFinished(kWaitMs)) {
+        ADD_FAILURE() << "'" << args.join(QLatin1Char(' ')).toStdString() << "' did not end within " << kWaitMs
+                      << " ms";
         process.kill();
-        process.waitForFinished();
+        process.waitForFinished(kWaitMs);
         return r;
     }
     r.finished = true;
@@ -291,6 +306,54 @@ TEST(CommandLine, TheProgramUsesQtValueOptionsWrittenWithEquals)
                   paints)
             << "'" << args << "' without a display\n" << output.right(2000).toStdString();
     }
+}
+
+// --set-panel-master-code with the code from a pipe, as a script gives it: the prompt goes to
+// stderr on a line of its own and so does a refusal, the result line goes to stdout, the status
+// tells which, and the code shows in neither stream. No display is needed. The settings go to a
+// configuration folder of the test's own.
+TEST(CommandLine, TheProgramSetsThePanelMasterCodeFromAPipe)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    const QString settings = config.path() + QStringLiteral("/Velkor/VelkorMixer.ini");
+    const std::string prompt = "Panel master code (4 letters, digits or CJK characters): \n";
+    const QStringList args{QStringLiteral("--set-panel-master-code")};
+
+    const ProgramRun stored = runProgram(args, false, env, "7q7Q\n");
+    EXPECT_EQ(stored.code, 0) << stored.err.toStdString();
+    EXPECT_EQ(stored.err.toStdString(), prompt);
+    EXPECT_EQ(stored.out.toStdString(),
+              "Panel master code stored (as a salted hash) in " + settings.toStdString() + "\n");
+    QFile file(settings);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << settings.toStdString();
+    const QByteArray record = file.readAll();
+    file.close();
+    EXPECT_TRUE(record.contains("masterCodeHash=pbkdf2-sha256$")) << record.toStdString();
+    EXPECT_FALSE(record.contains("7q7Q"));
+
+    const ProgramRun refused = runProgram(args, false, env, "12\n");
+    EXPECT_EQ(refused.code, 2) << refused.err.toStdString();
+    EXPECT_EQ(refused.out.toStdString(), "");
+    EXPECT_EQ(refused.err.toStdString(),
+              prompt + "Not stored: the code must be exactly 4 letters, digits or CJK characters.\n");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), record.toStdString()) << "a refused code changed the settings";
+    file.close();
+
+    // A configuration folder that cannot be made: a file holds its place.
+    const QString blocked = config.filePath(QStringLiteral("blocked"));
+    QFile blocker(blocked);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), blocked);
+    const ProgramRun unwritable = runProgram(args, false, env, "7q7Q\n");
+    EXPECT_EQ(unwritable.code, 1) << unwritable.err.toStdString();
+    EXPECT_EQ(unwritable.out.toStdString(), "");
+    EXPECT_EQ(unwritable.err.toStdString(),
+              prompt + "Not stored: cannot write " + blocked.toStdString() + "/Velkor/VelkorMixer.ini\n");
 }
 
 } // namespace
