@@ -217,28 +217,41 @@ ProgramRun runProgram(const QStringList &args, bool display = true,
     return r;
 }
 
-// True once the program paints its window, which only a GUI application object that came up on
-// its platform plugin does; Qt's painting log says so. The wait ends early when the program does.
-bool paintsItsWindow(const QStringList &args, bool display, QString &output)
+// The window system a run of the program came up on, as its own start-up line (a debug line of
+// its logging category) names it; none when it ended without one. The wait ends as soon as the
+// line is printed or the program has ended, and a run that does neither within the shared bound
+// fails the test.
+std::optional<QString> platformItStartsOn(const QStringList &args, bool display, QString &output)
 {
+    static const QRegularExpression line(QStringLiteral("\\bQt platform: (\\S+)\\n"));
     QProcess process;
     QProcessEnvironment env = programEnvironment(display);
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("velkor.debug=true"));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral(VELKOR_MIXER_PROGRAM), args);
-    const QDeadlineTimer deadline(30000);
-    bool painted = false;
+    const QDeadlineTimer deadline(kWaitMs);
+    std::optional<QString> platform;
     for (;;) {
+        // Once it has ended, everything it wrote has been read into the process's buffer.
+        const bool running = process.state() != QProcess::NotRunning;
         output += QString::fromLocal8Bit(process.readAll());
-        painted = output.contains(QStringLiteral("AppWindowVelkor"));
-        if (painted || process.state() == QProcess::NotRunning || deadline.hasExpired())
+        if (const QRegularExpressionMatch m = line.match(output); m.hasMatch()) {
+            platform = m.captured(1);
             break;
+        }
+        if (!running)
+            break;
+        if (deadline.hasExpired()) {
+            ADD_FAILURE() << "'" << args.join(QLatin1Char(' ')).toStdString() << "' neither named its platform nor "
+                          << "ended within " << kWaitMs << " ms";
+            break;
+        }
         process.waitForReadyRead(int(deadline.remainingTime()));
     }
     process.kill();
-    process.waitForFinished();
-    return painted;
+    process.waitForFinished(kWaitMs);
+    return platform;
 }
 
 // The program itself, run as a user runs it: its help names it, Qt's own options still work, and
@@ -284,7 +297,7 @@ TEST(CommandLine, TheProgramNamesItselfAndRefusesAnUnknownOption)
 
 // Qt's value options written with '=' work as the two-word form does: a missing platform plugin
 // stops the program as it does given in two words, and a platform given so is the one used when
-// there is no display.
+// there is no display, or instead of the environment's.
 TEST(CommandLine, TheProgramUsesQtValueOptionsWrittenWithEquals)
 {
     for (const char *platform : {"-platform nosuchplugin", "-platform=nosuchplugin", "--platform=nosuchplugin"}) {
@@ -294,17 +307,28 @@ TEST(CommandLine, TheProgramUsesQtValueOptionsWrittenWithEquals)
         EXPECT_TRUE(r.err.contains(QStringLiteral("\"nosuchplugin\""))) << platform << "\n" << r.err.toStdString();
     }
 
-    const std::pair<const char *, bool> withoutDisplay[] = {
-        {"", false},  // what the runs below would do if the platform were not taken
-        {"-platform offscreen", true},
-        {"-platform=offscreen", true},
-        {"--platform=offscreen -qwindowgeometry=640x400", true},
+    struct Case
+    {
+        const char *args;
+        bool display;  // the environment names the offscreen platform
+        std::optional<QString> platform;  // the one it starts on, none: it ends without starting
     };
-    for (const auto &[args, paints] : withoutDisplay) {
+    const Case cases[] = {
+        {"", false, std::nullopt},  // what the runs below would do if the platform were not taken
+        {"-platform offscreen", false, QStringLiteral("offscreen")},
+        {"-platform=offscreen", false, QStringLiteral("offscreen")},
+        {"--platform=offscreen -qwindowgeometry=640x400", false, QStringLiteral("offscreen")},
+        {"", true, QStringLiteral("offscreen")},
+        {"-platform=minimal", true, QStringLiteral("minimal")},
+    };
+    for (const Case &c : cases) {
         QString output;
-        EXPECT_EQ(paintsItsWindow(QString::fromLatin1(args).split(QLatin1Char(' '), Qt::SkipEmptyParts), false, output),
-                  paints)
-            << "'" << args << "' without a display\n" << output.right(2000).toStdString();
+        const QStringList args = QString::fromLatin1(c.args).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const std::optional<QString> platform = platformItStartsOn(args, c.display, output);
+        const std::string got = platform ? platform->toStdString() : "(none)";
+        const std::string want = c.platform ? c.platform->toStdString() : "(none)";
+        EXPECT_EQ(got, want) << "'" << c.args << "'" << (c.display ? "" : " without a display") << "\n"
+            << output.right(2000).toStdString();
     }
 }
 
