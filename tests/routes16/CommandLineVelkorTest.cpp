@@ -380,4 +380,21 @@ TEST(CommandLine, TheProgramSetsThePanelMasterCodeFromAPipe)
               prompt + "Not stored: cannot write " + blocked.toStdString() + "/Velkor/VelkorMixer.ini\n");
 }
 
+// The version is written in one place, the project's declaration in the top-level CMakeLists.txt
+// (read here as text), and that is what the program prints.
+TEST(CommandLine, TheProgramPrintsTheVersionTheProjectDeclares)
+{
+    QFile file(QFileInfo(QStringLiteral(VELKOR_README)).dir().filePath(QStringLiteral("CMakeLists.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QRegularExpression project(QStringLiteral("^project\\(VelkorMixer VERSION (\\d+\\.\\d+\\.\\d+)[ )]"),
+                                     QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch declared = project.match(QString::fromUtf8(file.readAll()));
+    ASSERT_TRUE(declared.hasMatch()) << "no project(VelkorMixer VERSION x.y.z ...) in "
+                                     << file.fileName().toStdString();
+
+    const ProgramRun r = runProgram({QStringLiteral("--version")}, false);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.toStdString(), declared.captured(1).toStdString() + "\n");
+}
+
 } // namespace
