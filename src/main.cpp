@@ -6,6 +6,7 @@
 #include "routes16/home/system_set16/SystemSetScreensVelkor.h"
 #include "routes16/home/system_set16/preference/PreferenceLogic.h"
 #include "routes16/home/PanelMasterCodeVelkor.h"
+#include "utilsVelkor/LogUtils16.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -44,6 +45,8 @@ int main(int argc, char **argv)
     case CommandLineVelkor::Action::SetPanelMasterCode: return PanelMasterCodeVelkor::runCommandLine();
     case CommandLineVelkor::Action::Run: break;
     }
+    // Which window system the run got: the environment's, or the one a -platform option asked for.
+    LogUtils16::d(QStringLiteral("Qt platform: %1").arg(QGuiApplication::platformName()));
     ConsoleScreensVelkor::registerPages();
     ChEditScreensVelkor::registerPages();
     EffectsScreensVelkor::registerPages();

@@ -2,14 +2,19 @@
 
 #include "routes16/home/wifi_connect/WifiConnect16Logic.h"
 
+#include "SpinEventLoop.h"
+
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,15 +188,25 @@ struct ProgramRun
     QString err;
 };
 
-ProgramRun runProgram(const QStringList &args, bool display = true)
+// Runs the program to its end, `input` written to its standard input. A run that does not end
+// within the shared bound fails the test, naming the arguments.
+ProgramRun runProgram(const QStringList &args, bool display = true,
+                      const QProcessEnvironment &extra = QProcessEnvironment(), const QByteArray &input = {})
 {
     QProcess process;
-    process.setProcessEnvironment(programEnvironment(display));
+    QProcessEnvironment env = programEnvironment(display);
+    for (const QString &name : extra.keys())
+        env.insert(name, extra.value(name));
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(VELKOR_MIXER_PROGRAM), args);
+    process.write(input);
+    process.closeWriteChannel();
     ProgramRun r;
-    if (!process.waitForFinished(20000)) {
+    if (!process.waitForFinished(kWaitMs)) {
+        ADD_FAILURE() << "'" << args.join(QLatin1Char(' ')).toStdString() << "' did not end within " << kWaitMs
+                      << " ms";
         process.kill();
-        process.waitForFinished();
+        process.waitForFinished(kWaitMs);
         return r;
     }
     r.finished = true;
@@ -202,28 +217,41 @@ ProgramRun runProgram(const QStringList &args, bool display = true)
     return r;
 }
 
-// True once the program paints its window, which only a GUI application object that came up on
-// its platform plugin does; Qt's painting log says so. The wait ends early when the program does.
-bool paintsItsWindow(const QStringList &args, bool display, QString &output)
+// The window system a run of the program came up on, as its own start-up line (a debug line of
+// its logging category) names it; none when it ended without one. The wait ends as soon as the
+// line is printed or the program has ended, and a run that does neither within the shared bound
+// fails the test.
+std::optional<QString> platformItStartsOn(const QStringList &args, bool display, QString &output)
 {
+    static const QRegularExpression line(QStringLiteral("\\bQt platform: (\\S+)\\n"));
     QProcess process;
     QProcessEnvironment env = programEnvironment(display);
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("velkor.debug=true"));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral(VELKOR_MIXER_PROGRAM), args);
-    const QDeadlineTimer deadline(30000);
-    bool painted = false;
+    const QDeadlineTimer deadline(kWaitMs);
+    std::optional<QString> platform;
     for (;;) {
+        // Once it has ended, everything it wrote has been read into the process's buffer.
+        const bool running = process.state() != QProcess::NotRunning;
         output += QString::fromLocal8Bit(process.readAll());
-        painted = output.contains(QStringLiteral("AppWindowVelkor"));
-        if (painted || process.state() == QProcess::NotRunning || deadline.hasExpired())
+        if (const QRegularExpressionMatch m = line.match(output); m.hasMatch()) {
+            platform = m.captured(1);
             break;
+        }
+        if (!running)
+            break;
+        if (deadline.hasExpired()) {
+            ADD_FAILURE() << "'" << args.join(QLatin1Char(' ')).toStdString() << "' neither named its platform nor "
+                          << "ended within " << kWaitMs << " ms";
+            break;
+        }
         process.waitForReadyRead(int(deadline.remainingTime()));
     }
     process.kill();
-    process.waitForFinished();
-    return painted;
+    process.waitForFinished(kWaitMs);
+    return platform;
 }
 
 // The program itself, run as a user runs it: its help names it, Qt's own options still work, and
@@ -269,7 +297,7 @@ TEST(CommandLine, TheProgramNamesItselfAndRefusesAnUnknownOption)
 
 // Qt's value options written with '=' work as the two-word form does: a missing platform plugin
 // stops the program as it does given in two words, and a platform given so is the one used when
-// there is no display.
+// there is no display, or instead of the environment's.
 TEST(CommandLine, TheProgramUsesQtValueOptionsWrittenWithEquals)
 {
     for (const char *platform : {"-platform nosuchplugin", "-platform=nosuchplugin", "--platform=nosuchplugin"}) {
@@ -279,18 +307,94 @@ TEST(CommandLine, TheProgramUsesQtValueOptionsWrittenWithEquals)
         EXPECT_TRUE(r.err.contains(QStringLiteral("\"nosuchplugin\""))) << platform << "\n" << r.err.toStdString();
     }
 
-    const std::pair<const char *, bool> withoutDisplay[] = {
-        {"", false},  // what the runs below would do if the platform were not taken
-        {"-platform offscreen", true},
-        {"-platform=offscreen", true},
-        {"--platform=offscreen -qwindowgeometry=640x400", true},
+    struct Case
+    {
+        const char *args;
+        bool display;  // the environment names the offscreen platform
+        std::optional<QString> platform;  // the one it starts on, none: it ends without starting
     };
-    for (const auto &[args, paints] : withoutDisplay) {
+    const Case cases[] = {
+        {"", false, std::nullopt},  // what the runs below would do if the platform were not taken
+        {"-platform offscreen", false, QStringLiteral("offscreen")},
+        {"-platform=offscreen", false, QStringLiteral("offscreen")},
+        {"--platform=offscreen -qwindowgeometry=640x400", false, QStringLiteral("offscreen")},
+        {"", true, QStringLiteral("offscreen")},
+        {"-platform=minimal", true, QStringLiteral("minimal")},
+    };
+    for (const Case &c : cases) {
         QString output;
-        EXPECT_EQ(paintsItsWindow(QString::fromLatin1(args).split(QLatin1Char(' '), Qt::SkipEmptyParts), false, output),
-                  paints)
-            << "'" << args << "' without a display\n" << output.right(2000).toStdString();
+        const QStringList args = QString::fromLatin1(c.args).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const std::optional<QString> platform = platformItStartsOn(args, c.display, output);
+        const std::string got = platform ? platform->toStdString() : "(none)";
+        const std::string want = c.platform ? c.platform->toStdString() : "(none)";
+        EXPECT_EQ(got, want) << "'" << c.args << "'" << (c.display ? "" : " without a display") << "\n"
+            << output.right(2000).toStdString();
     }
+}
+
+// --set-panel-master-code with the code from a pipe, as a script gives it: the prompt goes to
+// stderr on a line of its own and so does a refusal, the result line goes to stdout, the status
+// tells which, and the code shows in neither stream. No display is needed. The settings go to a
+// configuration folder of the test's own.
+TEST(CommandLine, TheProgramSetsThePanelMasterCodeFromAPipe)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    const QString settings = config.path() + QStringLiteral("/Velkor/VelkorMixer.ini");
+    const std::string prompt = "Panel master code (4 letters, digits or CJK characters): \n";
+    const QStringList args{QStringLiteral("--set-panel-master-code")};
+
+    const ProgramRun stored = runProgram(args, false, env, "7q7Q\n");
+    EXPECT_EQ(stored.code, 0) << stored.err.toStdString();
+    EXPECT_EQ(stored.err.toStdString(), prompt);
+    EXPECT_EQ(stored.out.toStdString(),
+              "Panel master code stored (as a salted hash) in " + settings.toStdString() + "\n");
+    QFile file(settings);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << settings.toStdString();
+    const QByteArray record = file.readAll();
+    file.close();
+    EXPECT_TRUE(record.contains("masterCodeHash=pbkdf2-sha256$")) << record.toStdString();
+    EXPECT_FALSE(record.contains("7q7Q"));
+
+    const ProgramRun refused = runProgram(args, false, env, "12\n");
+    EXPECT_EQ(refused.code, 2) << refused.err.toStdString();
+    EXPECT_EQ(refused.out.toStdString(), "");
+    EXPECT_EQ(refused.err.toStdString(),
+              prompt + "Not stored: the code must be exactly 4 letters, digits or CJK characters.\n");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), record.toStdString()) << "a refused code changed the settings";
+    file.close();
+
+    // A configuration folder that cannot be made: a file holds its place.
+    const QString blocked = config.filePath(QStringLiteral("blocked"));
+    QFile blocker(blocked);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), blocked);
+    const ProgramRun unwritable = runProgram(args, false, env, "7q7Q\n");
+    EXPECT_EQ(unwritable.code, 1) << unwritable.err.toStdString();
+    EXPECT_EQ(unwritable.out.toStdString(), "");
+    EXPECT_EQ(unwritable.err.toStdString(),
+              prompt + "Not stored: cannot write " + blocked.toStdString() + "/Velkor/VelkorMixer.ini\n");
+}
+
+// The version is written in one place, the project's declaration in the top-level CMakeLists.txt
+// (read here as text), and that is what the program prints.
+TEST(CommandLine, TheProgramPrintsTheVersionTheProjectDeclares)
+{
+    QFile file(QFileInfo(QStringLiteral(VELKOR_README)).dir().filePath(QStringLiteral("CMakeLists.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QRegularExpression project(QStringLiteral("^project\\(VelkorMixer VERSION (\\d+\\.\\d+\\.\\d+)[ )]"),
+                                     QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch declared = project.match(QString::fromUtf8(file.readAll()));
+    ASSERT_TRUE(declared.hasMatch()) << "no project(VelkorMixer VERSION x.y.z ...) in "
+                                     << file.fileName().toStdString();
+
+    const ProgramRun r = runProgram({QStringLiteral("--version")}, false);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.toStdString(), declared.captured(1).toStdString() + "\n");
 }
 
 } // namespace

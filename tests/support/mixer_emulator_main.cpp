@@ -57,34 +57,43 @@ int main(int argc, char **argv)
     const QCommandLineOption movingOpt(QStringLiteral("moving-meters"),
                                        QStringLiteral("Levels that move from one meter frame to the next."));
     parser.addOptions({portOpt, modelOpt, metersOpt, movingOpt, discoveryOpt, versionOpt, delayOpt});
-    parser.process(app);
 
+    // Every refusal goes to stderr, one line for each thing wrong, with status 2 and nothing on
+    // stdout, before anything listens: a script tells a refused command line from a running mixer
+    // by the status alone, and stdout carries only what the running emulator reports.
     QTextStream out(stdout);
-    const int model = parser.value(modelOpt).toInt();
-    if (model != MixerEmulator::kPerformance && model != MixerEmulator::kConference) {
-        out << "--model must be 22 or 23\n";
+    QTextStream err(stderr);
+    if (!parser.parse(app.arguments())) {
+        err << parser.errorText() << "\n";
         return 2;
     }
-    // Every numeric option is checked before anything listens; each bad one is named.
-    QTextStream err(stderr);
-    bool numbersOk = true;
+    // The command line is known to be well formed now: this only prints the help and exits.
+    parser.process(app);
+
+    bool valuesOk = true;
+    const auto refuse = [&](const QCommandLineOption &option, const QString &what, const QString &text) {
+        err << "--" << option.names().constFirst() << " must be " << what << ", not '" << text << "'\n";
+        valuesOk = false;
+    };
     const auto number = [&](const QCommandLineOption &option, int low, int high) {
         const QString text = parser.value(option);
         const std::optional<int> value = wholeNumberIn(text, low, high);
-        if (!value) {
-            err << "--" << option.names().constFirst() << " must be a whole number from " << low << " to " << high
-                << ", not '" << text << "'\n";
-            numbersOk = false;
-        }
+        if (!value)
+            refuse(option, QStringLiteral("a whole number from %1 to %2").arg(low).arg(high), text);
         return value.value_or(0);
     };
-    // Port 0 listens on any free port; the line below says which.
+    const QString modelText = parser.value(modelOpt);
+    const int model = wholeNumberIn(modelText, 0, 255).value_or(-1);
+    if (model != MixerEmulator::kPerformance && model != MixerEmulator::kConference)
+        refuse(modelOpt, QStringLiteral("%1 or %2").arg(MixerEmulator::kPerformance).arg(MixerEmulator::kConference),
+               modelText);
+    // Port 0 listens on any free port; the listening line says which.
     const int port = number(portOpt, 0, 65535);
     const int meterMs = number(metersOpt, 0, 60000);
     const int delayMs = number(delayOpt, 0, 60000);
     // Nothing reports a discovery port chosen by the system, so it must be a real one.
     const int discoveryPort = parser.isSet(discoveryOpt) ? number(discoveryOpt, 1, 65535) : 0;
-    if (!numbersOk)
+    if (!valuesOk)
         return 2;
 
     MixerEmulator mixer(model);
@@ -92,11 +101,11 @@ int main(int argc, char **argv)
     mixer.setAnswerDelayMs(delayMs);
     mixer.setMovingMeters(parser.isSet(movingOpt));
     if (!mixer.listen(quint16(port))) {
-        out << "cannot listen on 127.0.0.1:" << port << "\n";
+        err << "cannot listen on 127.0.0.1:" << port << "\n";
         return 1;
     }
     if (discoveryPort && !mixer.startDiscovery(quint16(discoveryPort))) {
-        out << "cannot bind discovery on 127.0.0.1:" << discoveryPort << "\n";
+        err << "cannot bind discovery on 127.0.0.1:" << discoveryPort << "\n";
         return 1;
     }
     QObject::connect(&mixer, &MixerEmulator::clientConnected, &mixer, [&] {
@@ -109,6 +118,7 @@ int main(int argc, char **argv)
         out << "controller disconnected\n";
         out.flush();
     });
+    // The port actually bound, which is the system's choice for --port 0.
     out << "mixer model " << model << " listening on 127.0.0.1:" << mixer.port() << "\n";
     out.flush();
     return app.exec();

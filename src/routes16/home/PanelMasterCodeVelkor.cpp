@@ -206,34 +206,49 @@ void PanelMasterCodeVelkor::checkUnlock(const QString &code, const QString &mixe
         done(false);
 }
 
-int PanelMasterCodeVelkor::runSetCommand(QTextStream &in, QTextStream &out, bool hideEcho, int iterations)
+int PanelMasterCodeVelkor::runSetCommand(QTextStream &in, QTextStream &out, QTextStream &err, bool terminal,
+                                         int iterations)
 {
     QString code;
     {
-        const EchoOff quiet(hideEcho);
-        out << "Panel master code (4 letters, digits or CJK characters): " << Qt::flush;
+        const EchoOff quiet(terminal);
+        // The prompt goes to stderr, as password prompts do, so that stdout holds only the result.
+        // On a terminal the typed line ends the prompt's line; input from a pipe is not shown, so
+        // the prompt ends its own line and the messages after it start on lines of their own.
+        err << "Panel master code (4 letters, digits or CJK characters): ";
+        if (!terminal)
+            err << "\n";
+        err << Qt::flush;
         code = in.readLine();
+        // The Enter typed was not echoed either.
         if (quiet.active())
-            out << "\n";
+            err << "\n" << Qt::flush;
     }
     if (code.endsWith(QLatin1Char('\r')))
         code.chop(1);
     if (!isValidCode(code)) {
-        out << "Not stored: the code must be exactly 4 letters, digits or CJK characters.\n" << Qt::flush;
+        err << "Not stored: the code must be exactly 4 letters, digits or CJK characters.\n" << Qt::flush;
         return 2;
     }
     if (!setCode(code, iterations)) {
-        out << "Not stored: cannot write " << settingsFile() << "\n" << Qt::flush;
+        err << "Not stored: cannot write " << settingsFile() << "\n" << Qt::flush;
         return 1;
     }
     out << "Panel master code stored (as a salted hash) in " << settingsFile() << "\n" << Qt::flush;
     return 0;
 }
 
-
 int PanelMasterCodeVelkor::runCommandLine()
 {
+#if defined(Q_OS_WIN)
+    const bool terminal = _isatty(_fileno(stdin));
+#elif defined(Q_OS_UNIX)
+    const bool terminal = isatty(STDIN_FILENO);
+#else
+    const bool terminal = false;
+#endif
     QTextStream in(stdin);
     QTextStream out(stdout);
-    return runSetCommand(in, out, true);
+    QTextStream err(stderr);
+    return runSetCommand(in, out, err, terminal);
 }

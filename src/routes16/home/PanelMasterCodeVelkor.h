@@ -50,8 +50,11 @@ public:
     static QByteArray makeRecord(const QString &code, const QByteArray &salt, int iterations);
 
     // Reads the code from standard input (without echo on a terminal), stores its hash and
-    // gives the process exit code.
+    // gives the process exit code: 0 stored, 1 the settings file cannot be written, 2 the code
+    // is refused. The prompt and refusals go to stderr, the result line to stdout.
     static int runCommandLine();
-    // The same with the code's source and the report's sink given (for tests).
-    static int runSetCommand(QTextStream &in, QTextStream &out, bool hideEcho, int iterations = kIterations);
+    // The same with the streams given (for tests); `terminal`: the input is typed on a terminal,
+    // whose echo is turned off while the code is read.
+    static int runSetCommand(QTextStream &in, QTextStream &out, QTextStream &err, bool terminal,
+                             int iterations = kIterations);
 };

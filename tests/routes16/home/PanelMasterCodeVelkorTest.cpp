@@ -78,17 +78,22 @@ TEST_F(MasterCodeTest, CommandLineReadsTheCodeAndNeverPrintsIt)
 {
     QString input = QStringLiteral("7q7Q\n");
     QString output;
+    QString errors;
     QTextStream in(&input);
     QTextStream out(&output);
-    EXPECT_EQ(PanelMasterCodeVelkor::runSetCommand(in, out, false, 30), 0);
+    QTextStream err(&errors);
+    EXPECT_EQ(PanelMasterCodeVelkor::runSetCommand(in, out, err, false, 30), 0);
     EXPECT_FALSE(output.contains(QStringLiteral("7q7Q")));
+    EXPECT_FALSE(errors.contains(QStringLiteral("7q7Q")));
     EXPECT_TRUE(PanelMasterCodeVelkor::matches(QStringLiteral("7q7Q")));
 
     QString bad = QStringLiteral("12\r\n");
     QTextStream badIn(&bad);
     output.clear();
-    EXPECT_EQ(PanelMasterCodeVelkor::runSetCommand(badIn, out, false, 30), 2);
-    EXPECT_FALSE(output.contains(QStringLiteral("12\r")));
+    errors.clear();
+    EXPECT_EQ(PanelMasterCodeVelkor::runSetCommand(badIn, out, err, false, 30), 2);
+    EXPECT_FALSE(output.contains(QStringLiteral("12")));
+    EXPECT_FALSE(errors.contains(QStringLiteral("12")));
     // A refused code leaves the stored one in force.
     EXPECT_TRUE(PanelMasterCodeVelkor::matches(QStringLiteral("7q7Q")));
 }

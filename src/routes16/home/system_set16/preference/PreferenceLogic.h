@@ -21,7 +21,8 @@ public:
     static constexpr int kLockCodeModule = 40;
     static constexpr int kSceneSetCount = 4;
     static constexpr int kLockCodeLength = 4;
-    static inline const QString kAppVersion = QStringLiteral("1.0.13");
+    // The project's version in the top-level CMakeLists.txt, the one place it is written.
+    static inline const QString kAppVersion = QStringLiteral(VELKOR_APP_VERSION);
 
     static inline const QString updateLanguage = QStringLiteral("updateLanguage");
     static inline const QString updateBrightness = QStringLiteral("updateBrightness");
