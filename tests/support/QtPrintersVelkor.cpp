@@ -77,9 +77,9 @@ std::uint32_t pixelDigest(const QImage &image)
     return h;
 }
 
-const char *specName(QColor::Spec spec)
+const char *colourModelName(QColor::Spec model)
 {
-    switch (spec) {
+    switch (model) {
     case QColor::Invalid: return "invalid";
     case QColor::Rgb: return "Rgb";
     case QColor::Hsv: return "Hsv";
@@ -169,7 +169,7 @@ void PrintTo(const QColor &color, std::ostream *os)
     }
     *os << "QColor(" << color.name(QColor::HexArgb).toStdString();
     if (color.spec() != QColor::Rgb)
-        *os << ", " << specName(color.spec());
+        *os << ", " << colourModelName(color.spec());
     // 16 bits a channel: say so when the 8-bit form above hides a difference.
     const QRgba64 wide = color.rgba64();
     const auto exact = [](quint16 v) { return v % 257 == 0; };
