@@ -5,6 +5,7 @@
 #include "ContactSheetVelkor.h"
 #include "ScreenCheckerVelkor.h"
 #include "SpinEventLoop.h"
+#include "WindowWaitVelkor.h"
 
 #include "widgets/ImageButtonVelkor.h"
 #include "widgets/ListScrollVelkor.h"
@@ -68,7 +69,7 @@ protected:
         ok = new QPushButton(QStringLiteral("OK"), panel);
         ok->setGeometry(20, 20, 100, 40);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(windowExposed(&window));
     }
     void settle()
     {

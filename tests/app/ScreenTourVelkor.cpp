@@ -144,24 +144,30 @@ QWidget *withText(QWidget *screen, const char *key)
 }
 
 // Selects the first preset of a library dialog (pressed through the window) and returns the
-// button given, or nullptr when the library lists none.
+// button given. The emulator's libraries always hold presets: when none is listed, the step that
+// needs one is not reached, and that is a failure, not a step to leave out.
 QWidget *selectFirstPreset(QWidget *dialog, QWidget *button)
 {
     auto *lib = as<BaseLibPageVelkor>(dialog);
-    LinkHarness::waitFor([&] { return !lib->rows().isEmpty(); }, 2000);
-    if (lib->rows().isEmpty())
+    if (!LinkHarness::waitFor([&] { return !lib->rows().isEmpty(); })) {
+        ADD_FAILURE() << "the preset library listed no preset within " << kWaitMs << " ms, so the step "
+                      << ScreenCheckerVelkor::describe(button).toStdString() << " on a selected preset was not reached";
         return nullptr;
+    }
     ScreenCheckerVelkor::clickThroughWindow(lib->rows().first());
     spinEventLoop();
     return button;
 }
 
+// The same for the scene list, which the emulator always fills.
 QWidget *selectFirstScene(QWidget *screen, QWidget *button)
 {
     auto *page = as<ScenesVelkorPage>(screen);
-    LinkHarness::waitFor([&] { return !page->rows().isEmpty(); }, 2000);
-    if (page->rows().isEmpty())
+    if (!LinkHarness::waitFor([&] { return !page->rows().isEmpty(); })) {
+        ADD_FAILURE() << "the scenes page listed no scene within " << kWaitMs << " ms, so the step "
+                      << ScreenCheckerVelkor::describe(button).toStdString() << " on a selected scene was not reached";
         return nullptr;
+    }
     ListRowVelkor *row = page->rows().first();
     const QPoint at = row->columnRect(ScenesVelkorPage::Name).center().toPoint();
     QTest::mouseClick(row->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, row->mapTo(row->window(), at));
@@ -409,8 +415,11 @@ void ScreenTourVelkor::visitSettings(const QString &prefix)
     const int count = SystemSet16Logic::pageCount(isMeet);
     for (int i = 1; i <= count; ++i) {
         const int index = i % count;
-        if (!frame() && !openHomePage(Home16Logic::kSettingsPage))
+        if (!frame() && !openHomePage(Home16Logic::kSettingsPage)) {
+            ADD_FAILURE() << prefix.toStdString() << ": the settings frame does not open again, so its page " << index
+                          << " and those after it were not visited";
             return;
+        }
         frame()->logic()->clickPagePosition(index);
         spinEventLoop();
         QPointer<QWidget> page = frame()->currentPage();
@@ -488,8 +497,13 @@ void ScreenTourVelkor::visitEditor(const QString &prefix, Main16Page *main)
             if (channel != 0)
                 showChannel(channel);
             for (int module = 0; module <= 12; ++module) {
-                if (!editor)
-                    return;  // a visitor's taps closed it
+                if (!editor) {
+                    // A visitor's taps may close it; the tour's own presses must not.
+                    if (!mVisitor)
+                        ADD_FAILURE() << prefix.toStdString() << ": the channel editor closed before module " << module
+                                      << " of channel " << channel << " was visited";
+                    return;
+                }
                 if (seen.contains(module) || !EditPagesVelkor::hasPage(module)
                     || !EditFunModel::checkFunctionModelEnable(channel, module))
                     continue;
@@ -518,6 +532,9 @@ void ScreenTourVelkor::visitEditor(const QString &prefix, Main16Page *main)
         visitEffectsChangeMode(prefix, editor);
         logic->clickLeftTabBar(0);
         spinEventLoop();
+    } else {
+        ADD_FAILURE() << prefix.toStdString() << ": the channel editor shows without its controller, so its module pages "
+                      << "were not visited";
     }
     // The editor closes with the top bar's main-page icon.
     leave(visit, editor, [&] { return main->logic()->innerPosition() == from && !velkorDataManger().mIsChEditShow; },
@@ -527,9 +544,12 @@ void ScreenTourVelkor::visitEditor(const QString &prefix, Main16Page *main)
 void ScreenTourVelkor::visitEffectPages(const QString &prefix, QWidget *editor, FxRackViewVelkor *rack)
 {
     const int count = rack->rackLogic() ? rack->rackLogic()->effectCount() : 0;
-    for (int i = 1; i < count; ++i)
+    for (int i = 1; i < count; ++i) {
         if (press(rack->tile(i).name))
             inspect(QStringLiteral("%1-effect%2").arg(prefix).arg(i), editor);
+        else if (!mVisitor)
+            ADD_FAILURE() << prefix.toStdString() << ": the rack shows no tile for its effect " << i << " to open";
+    }
     if (count > 1)
         press(rack->tile(0).name);
 }
@@ -537,8 +557,12 @@ void ScreenTourVelkor::visitEffectPages(const QString &prefix, QWidget *editor, 
 void ScreenTourVelkor::visitEffectsChangeMode(const QString &prefix, QWidget *editor)
 {
     auto *frame = as<ChEdit16Page>(editor);
-    if (!press(frame->rightBar()->effectButton()))
+    if (!press(frame->rightBar()->effectButton())) {
+        if (!mVisitor)
+            ADD_FAILURE() << prefix.toStdString() << ": the editor shows no effect button, so the rack in change mode "
+                          << "was not visited";
         return;
+    }
     auto *rack = qobject_cast<FxRackViewVelkor *>(frame->modulePage());
     if (!rack) {
         ADD_FAILURE() << prefix.toStdString() << ": the effect button shows no effects rack";

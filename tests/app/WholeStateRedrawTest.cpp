@@ -11,11 +11,17 @@
 
 #include "modelsVelkor/InfoSceneModel.h"
 #include "platformVelkor/OverlayLogicVelkor.h"
+#include "platformVelkor/TimeSourceVelkor.h"
 #include "routes16/home/ch_edit/ChEdit16Page.h"
+#include "routes16/home/manych/base_ch_list16/BaseChList16Logic.h"
+#include "routes16/home/manych/base_ch_list16/BaseChList16Page.h"
 #include "routes16/home/wifi_connect/WifiConnect16Page.h"
 #include "utilsVelkor/EventBusUtilsVelkor.h"
 #include "velkorManger/SocketVelkorManger.h"
 #include "velkorManger/DataMangerVelkor.h"
+#include "widgets/BordWhitBoxBarVelkor.h"
+#include "widgets/ClockVelkor.h"
+#include "widgets/ImageButtonVelkor.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -228,6 +234,22 @@ private:
 constexpr int kMaxTaps = 8;
 constexpr int kTapGapMs = 350;
 
+// The gesture rules of the window's controls (a double tap on a strip or a level box, a long
+// press on a button) read the application's clock, which moves only when the walk moves it, in
+// place of the wall clock: however long the machine takes between two taps, or between a press
+// and its release, cannot turn them into another gesture.
+void gesturesOnApplicationClock(QWidget *window)
+{
+    const ClockVelkor::Source micros = [] { return TimeSourceVelkor::current().now() * 1000; };
+    for (BaseChList16Page *strips : window->findChildren<BaseChList16Page *>())
+        if (BaseChList16Logic *logic = strips->logic())
+            logic->setClock(micros);
+    for (BordWhitBoxBarVelkor *box : window->findChildren<BordWhitBoxBarVelkor *>())
+        box->setClock(micros);
+    for (ImageButtonVelkor *button : window->findChildren<ImageButtonVelkor *>())
+        button->setClock(micros);
+}
+
 // Taps the screen's controls through the window, in tree order, until one of them sends
 // something. A dialog one opens is cancelled; the walk stops when the screen is left.
 QList<Tap> tapUntilOneSends(QWidget *screen, ScreenTourVelkor &tour)
@@ -252,18 +274,15 @@ QList<Tap> tapUntilOneSends(QWidget *screen, ScreenTourVelkor &tour)
         candidates.append(all.at(i * all.size() / tries));
 
     QList<Tap> taps;
-    QPointer<QWidget> previous;
     for (const QPointer<QWidget> &c : candidates) {
         if (!guard || !guard->isVisible())
             break;
         if (!c || !c->isVisible() || !c->isEnabled())
             continue;
-        // Taps this far apart are never taken for a double tap, on the application's clock or
-        // on the wall clock (a strip and the fader inside it count as one).
+        // Taps this far apart are never taken for a double tap (a strip and the fader inside it
+        // count as one). The controls a tap built are on the application's clock before the next.
+        gesturesOnApplicationClock(window);
         tour.advanceTime(kTapGapMs);
-        if (previous && (previous == c || previous->isAncestorOf(c) || c->isAncestorOf(previous)))
-            QTest::qWait(kTapGapMs);
-        previous = c;
         const qsizetype before = mixer.requests().size();
         Tap tap{ScreenCheckerVelkor::describe(c), {}};
         ScreenCheckerVelkor::clickThroughWindow(c);

@@ -1,5 +1,6 @@
 #include "platformVelkor/AppLifecycleVelkor.h"
 #include "SpinEventLoop.h"
+#include "WindowWaitVelkor.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -18,7 +19,7 @@ TEST(AppLifecycle, PausedWhenMinimisedOrHiddenResumedWhenShownAgain)
     QObject::connect(&lifecycle, &AppLifecycleVelkor::stateChanged, &window, [&](State s) { seen << s; });
 
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(windowExposed(&window));
     EXPECT_TRUE(seen.isEmpty()) << "the first show is no resume";
 
     window.showMinimized();
@@ -42,7 +43,7 @@ TEST(AppLifecycle, LosingTheFocusIsNoPause)
     lifecycle.watch(&window);
     window.show();
     other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ASSERT_TRUE(windowExposed(&other));
     QSignalSpy spy(&lifecycle, &AppLifecycleVelkor::stateChanged);
     other.activateWindow();
     window.activateWindow();
@@ -59,7 +60,7 @@ TEST(AppLifecycle, MetricsChangeOnResize)
     window.resize(1280, 720);
     lifecycle.watch(&window);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(windowExposed(&window));
     QSignalSpy spy(&lifecycle, &AppLifecycleVelkor::metricsChanged);
     window.resize(2560, 800);
     spinEventLoop();

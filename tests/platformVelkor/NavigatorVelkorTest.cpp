@@ -1,6 +1,7 @@
 #include "platformVelkor/BackGuardVelkor.h"
 #include "platformVelkor/NavigatorVelkor.h"
 #include "SpinEventLoop.h"
+#include "WindowWaitVelkor.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
@@ -91,7 +92,7 @@ TEST(Navigator, FadeRunsItsDurationAndASecondPushFinishesTheFirst)
     Fixture f;
     f.nav->setTransitionDuration(NavigatorVelkor::kFadeMs);
     QWidget *a = f.nav->pushNamed(QStringLiteral("/a"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.window));
+    ASSERT_TRUE(windowExposed(&f.window));
     QWidget *b = f.nav->pushNamed(QStringLiteral("/b"));
     EXPECT_TRUE(f.nav->isTransitionRunning());
     auto *effect = qobject_cast<QGraphicsOpacityEffect *>(b->graphicsEffect());

@@ -2,6 +2,7 @@
 #include "platformVelkor/OverlayLogicVelkor.h"
 #include "platformVelkor/OverlayViewVelkor.h"
 #include "SpinEventLoop.h"
+#include "WindowWaitVelkor.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -120,7 +121,7 @@ TEST(OverlayView, FollowsTheLogicNeverTakesInputAndRenders)
     overlay.showBusy(QStringLiteral("Connecting..."));
     EXPECT_FALSE(view.isVisible()) << "the host is not shown yet";
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(windowExposed(&host));
     spinEventLoop();
     EXPECT_TRUE(view.isVisible());
     composite(host, view).save(QStringLiteral(VELKOR_RENDER_DIR "/overlay_busy.png"));

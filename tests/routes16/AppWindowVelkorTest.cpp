@@ -2,6 +2,7 @@
 #include "platformVelkor/WindowPlacementVelkor.h"
 #include "routes16/AppWindowVelkor.h"
 #include "SpinEventLoop.h"
+#include "WindowWaitVelkor.h"
 
 #include <QCursor>
 #include <QTest>
@@ -41,7 +42,7 @@ TEST(AppWindow, OpensAsANormalCentredWindowOfTheDesignSize)
     // The offscreen platform adds a 2-pixel frame after the move.
     EXPECT_LE((window.frameGeometry().topLeft() - expected).manhattanLength(), 4)
         << window.frameGeometry().x() << "," << window.frameGeometry().y();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(windowActive(&window));
 }
 
 TEST(AppWindow, NeverSmallerThanTheMinimumAndTheScaleFollowsTheSize)

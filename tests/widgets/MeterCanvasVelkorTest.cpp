@@ -1,5 +1,6 @@
 #include "widgets/MeterCanvasVelkor.h"
 #include "widgets/SplitLevelSeekBarVelkor.h"
+#include "WindowWaitVelkor.h"
 
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -152,7 +153,7 @@ TEST(MeterCanvasVelkor, FramesPaintedIntoTheWindowShowTheBarsInPlace)
             above->setGeometry(aboveRect);
         }
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(windowExposed(&window));
         QCoreApplication::processEvents();
         QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
         for (int frame = 1; frame < 10; ++frame) {
@@ -194,7 +195,7 @@ TEST(MeterCanvasVelkor, APictureCopiedOverABarCopiedStraightHoldsThatBar)
     meter->values = {0.0, 0.05, 0.0};
     meter->move(7, 9);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(windowExposed(&window));
     QCoreApplication::processEvents();
     QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     const auto show = [&](std::vector<double> values) {
@@ -263,7 +264,7 @@ TEST(MeterCanvasVelkor, FramesWithoutAPaintLeaveBoundedWorkAndTheNextPaintIsWhol
         ShownMeter shown(sibling);
         MeterWidget *meter = shown.meter;
         shown.window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+        ASSERT_TRUE(windowExposed(&shown.window));
         QCoreApplication::processEvents();
         // Three thousand frames, none painted: the bars move every frame.
         for (int frame = 1; frame <= 3000; ++frame) {
@@ -293,7 +294,7 @@ TEST(MeterCanvasVelkor, BarsThatJumpPastTheBoundAreShownByTheNextPaint)
         MeterWidget *meter = shown.meter;
         meter->values = {0.5, 0.5, 0.5};
         shown.window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+        ASSERT_TRUE(windowExposed(&shown.window));
         QCoreApplication::processEvents();
         // Three times as many frames as the bound holds parts, none painted.
         const int frames = 3 * int(MeterCanvasVelkor::kMaxPendingParts);

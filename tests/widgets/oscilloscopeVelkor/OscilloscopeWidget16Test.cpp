@@ -1,6 +1,7 @@
 #include "widgets/oscilloscopeVelkor/OscilloscopeWidget16.h"
 
 #include "widgets/GraphTestSupport.h"
+#include "WindowWaitVelkor.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -345,7 +346,7 @@ TEST_F(GraphFixture, TouchPinchAndASecondFingerJoiningADrag)
     make(1);
     ch.band(1).mQ = 10;
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_TRUE(windowExposed(w.get()));
     repaint();
     // One device for the process: Qt keeps registered devices until it exits.
     static QPointingDevice *device = QTest::createTouchDevice();

@@ -7,6 +7,7 @@
 #include "MixerEmulator.h"
 #include "routes16/home/ch_edit/ChEditConsoleFixture.h"
 #include "ScrollBarLookVelkor.h"
+#include "WindowWaitVelkor.h"
 
 #include "constansVelkore/TextLookupVelkor.h"
 #include "modelsVelkor/even/ChChangeEven.h"
@@ -79,7 +80,7 @@ protected:
         page = std::make_unique<ChEdit16Page>();
         page->resize(1280, 640);
         page->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        EXPECT_TRUE(windowExposed(page.get()));
         spinEventLoop();
         return page.get();
     }

@@ -7,6 +7,7 @@
 #include "LinkCaptureVelkor.h"
 #include "RenderPathVelkor.h"
 #include "SpinEventLoop.h"
+#include "WindowWaitVelkor.h"
 #include "routes16/home/system_set16/SetTestSupport.h"
 
 #include "constansVelkore/TextLookupVelkor.h"
@@ -178,7 +179,7 @@ public:
         page->setParent(mWindow.get());
         page->setGeometry(kLeft, 0, kWidth, 720);
         mWindow->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(mWindow.get()));
+        EXPECT_TRUE(windowExposed(mWindow.get()));
         spinEventLoop();
     }
     QWidget *window() const { return mWindow.get(); }
