@@ -32,7 +32,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Emulated 16-channel mixer on 127.0.0.1"));
-    parser.addHelpOption();
+    const QCommandLineOption helpOpt = parser.addHelpOption();
     const QCommandLineOption portOpt(QStringLiteral("port"),
                                      QStringLiteral("TCP control port, 0 for any free one (default 5000)."),
                                      QStringLiteral("port"), QStringLiteral("5000"));
@@ -67,8 +67,8 @@ int main(int argc, char **argv)
         err << parser.errorText() << "\n";
         return 2;
     }
-    // The command line is known to be well formed now: this only prints the help and exits.
-    parser.process(app);
+    if (parser.isSet(helpOpt))
+        parser.showHelp();  // exits
 
     bool valuesOk = true;
     const auto refuse = [&](const QCommandLineOption &option, const QString &what, const QString &text) {

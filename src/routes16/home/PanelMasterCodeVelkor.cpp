@@ -57,6 +57,18 @@ QByteArray derive(const QString &code, const QByteArray &salt, int iterations)
                                               PanelMasterCodeVelkor::kHashBytes);
 }
 
+// True when standard input is a terminal a person types on, not a pipe or a file.
+bool stdinIsTerminal()
+{
+#if defined(Q_OS_WIN)
+    return _isatty(_fileno(stdin));
+#elif defined(Q_OS_UNIX)
+    return isatty(STDIN_FILENO);
+#else
+    return false;
+#endif
+}
+
 // Turns terminal echo off for its lifetime, so the code typed is not shown.
 class EchoOff
 {
@@ -67,12 +79,12 @@ public:
             return;
 #if defined(Q_OS_WIN)
         mHandle = GetStdHandle(STD_INPUT_HANDLE);
-        if (_isatty(_fileno(stdin)) && GetConsoleMode(mHandle, &mMode)) {
+        if (stdinIsTerminal() && GetConsoleMode(mHandle, &mMode)) {
             SetConsoleMode(mHandle, mMode & ~DWORD(ENABLE_ECHO_INPUT));
             mActive = true;
         }
 #elif defined(Q_OS_UNIX)
-        if (isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &mSaved) == 0) {
+        if (stdinIsTerminal() && tcgetattr(STDIN_FILENO, &mSaved) == 0) {
             termios quiet = mSaved;
             quiet.c_lflag &= ~tcflag_t(ECHO);
             tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
@@ -240,15 +252,8 @@ int PanelMasterCodeVelkor::runSetCommand(QTextStream &in, QTextStream &out, QTex
 
 int PanelMasterCodeVelkor::runCommandLine()
 {
-#if defined(Q_OS_WIN)
-    const bool terminal = _isatty(_fileno(stdin));
-#elif defined(Q_OS_UNIX)
-    const bool terminal = isatty(STDIN_FILENO);
-#else
-    const bool terminal = false;
-#endif
     QTextStream in(stdin);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return runSetCommand(in, out, err, terminal);
+    return runSetCommand(in, out, err, stdinIsTerminal());
 }
